@@ -1,0 +1,92 @@
+#include "board.h"
+
+#include <cmath>
+
+void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    const std::int16_t oldBlankCol = blankCol;
+    const std::int16_t oldBlankRow = blankRow;
+    AnimateSlide(g, blankCol, blankRow, tileCol, tileRow);
+
+    // The caller may pass the same variables twice over, so read the tile's cell before writing.
+    const std::int16_t oldTileCol = tileCol;
+    const std::int16_t oldTileRow = tileRow;
+    blankCol = oldTileCol;
+    blankRow = oldTileRow;
+    tileCol = oldBlankCol;
+    tileRow = oldBlankRow;
+
+    g.Board[oldBlankRow][oldBlankCol] = g.Board[oldTileRow][oldTileCol];
+    g.Board[oldTileRow][oldTileCol] = BlankLabel;
+    g.Moved = true;
+
+    // The count stops at the top of its 16-bit field, so it can always be shown and saved.
+    if (g.MoveCount < MaxMoveCount)
+        ++g.MoveCount;
+    g.View.ShowMoveCount(g.MoveCount);
+}
+
+void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow)
+{
+    const int dx = destCol - tileCol;
+    const int dy = destRow - tileRow;
+    const int tile = g.Board[tileRow][tileCol].TileNumber();
+    if (tile < 0)
+        return;
+
+    if (destCol == tileCol) {
+        // The top edge is carried in a whole number of twips, rounded half to even.
+        auto top = std::int16_t(std::nearbyint(g.View.GetTileButtonTop(tile)));
+        for (int step = g.Speed; step <= CellTwips; step += g.Speed) {
+            top = std::int16_t(top + dy * g.Speed);
+            g.View.SetTileButtonTop(tile, top);
+        }
+    } else {
+        for (int step = g.Speed; step <= CellTwips; step += g.Speed)
+            g.View.SetTileButtonLeft(tile, g.View.GetTileButtonLeft(tile) + dx * g.Speed);
+    }
+}
+
+void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row)
+{
+    for (row = 1; row <= g.NumRows; ++row)
+        for (col = 1; col <= g.NumCols; ++col)
+            if (g.Board[row][col] == g.SearchLabel)
+                return;
+    col = g.NumCols;
+    row = g.NumRows;
+}
+
+void FindGoalTile(Game& g, std::int16_t& col, std::int16_t& row, std::int16_t targetCol, std::int16_t targetRow)
+{
+    g.SearchLabel = g.Goal[targetRow][targetCol];
+    FindLabel(g, col, row);
+}
+
+void ClearBoard(Game& g)
+{
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col)
+            g.Board[row][col] = BlankLabel;
+}
+
+void CheckSolved(Game& g)
+{
+    g.Solved = true;
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col)
+            if (g.Goal[row][col] != g.Board[row][col])
+                g.Solved = false;
+    if (g.Solved)
+        g.View.ShowFinished();
+}
+
+void SetupLayout(Game& g)
+{
+    g.View.HideTileButtons();
+    ClearBoard(g);
+    g.MoveCount = 0;
+    g.View.ResetAutoButton();
+    g.ManualMode = true;
+    g.View.SetWindowSize(g.NumCols * CellTwips + 2880, g.NumRows * CellTwips + 2520);
+}

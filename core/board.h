@@ -1,0 +1,32 @@
+// The board and its moves: sliding a tile with its animation, finding labels, testing for the solve.
+#pragma once
+
+#include "game.h"
+
+#include <cstdint>
+
+constexpr std::int16_t MaxMoveCount = 32767;
+
+// Slides the tile in (tileCol, tileRow) into the blank cell (blankCol, blankRow) and swaps the
+// variables, so the blank variables end on the tile's former cell.
+// Precondition: the blank cell holds BlankLabel and is next to the tile in its row or column.
+void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow);
+
+// Moves the tile button one cell, Speed twips per step, from the tile's cell towards the destination.
+void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow);
+
+// The first cell in row order holding SearchLabel; the bottom-right cell when there is none.
+void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row);
+
+// The cell of the tile that belongs at the target cell; leaves that tile's label in SearchLabel.
+void FindGoalTile(Game& g, std::int16_t& col, std::int16_t& row, std::int16_t targetCol, std::int16_t targetRow);
+
+// Blanks every cell of the current size; Goal and Locked stay.
+void ClearBoard(Game& g);
+
+// Sets Solved, and puts the window in the finished state when the board matches the goal.
+void CheckSolved(Game& g);
+
+// Lays the window out for the size in NumCols and NumRows: no tiles, an empty board, no moves,
+// auto-play off.
+void SetupLayout(Game& g);

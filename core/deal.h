@@ -1,0 +1,23 @@
+// Dealing: random arrangements of the tiles, dealt again until the parity test shows they can be solved.
+#pragma once
+
+#include "game.h"
+
+#include <cstdint>
+
+struct InversionCounts {
+    std::int16_t Board = 0;
+    std::int16_t Goal = 0;
+};
+
+// Deals a solvable board of NumCols x NumRows (3..10 each) into Board and Goal.
+void NewBoard(Game& g);
+
+// One random arrangement with the blank bottom right, and the goal arrangement.
+void ShuffleBoard(Game& g);
+
+// True when the board can be turned into the goal by sliding.
+bool CheckParity(const Game& g);
+
+// Pairs out of text order between the cell and every later cell in row order, blank excluded.
+InversionCounts CountInversionsAfter(const Game& g, std::int16_t col, std::int16_t row);

@@ -1,0 +1,183 @@
+#include "board_text.h"
+#include "deal.h"
+#include "recording_view.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct DealTest : ::testing::Test {
+    RecordingView view;
+    Game g{view};
+};
+
+int SumOfGoalCounts(const Game& g)
+{
+    int sum = 0;
+    for (std::int16_t row = 1; row <= g.NumRows; ++row)
+        for (std::int16_t col = 1; col <= g.NumCols; ++col)
+            sum += CountInversionsAfter(g, col, row).Goal;
+    return sum;
+}
+
+int SumOfBoardCounts(const Game& g)
+{
+    int sum = 0;
+    for (std::int16_t row = 1; row <= g.NumRows; ++row)
+        for (std::int16_t col = 1; col <= g.NumCols; ++col)
+            sum += CountInversionsAfter(g, col, row).Board;
+    return sum;
+}
+
+struct GoalCountCase {
+    std::int16_t cols;
+    std::int16_t rows;
+    int goalCount;
+};
+
+class GoalCount : public DealTest, public ::testing::WithParamInterface<GoalCountCase> {};
+
+// Two-digit labels sort before the one-digit labels with a larger first digit, so the goal
+// itself has pairs out of text order.
+TEST_P(GoalCount, CountsTheGoalsPairsOutOfTextOrder)
+{
+    g.NumCols = GetParam().cols;
+    g.NumRows = GetParam().rows;
+    SetGoal(g);
+    g.Board = g.Goal;
+    EXPECT_EQ(SumOfGoalCounts(g), GetParam().goalCount);
+    EXPECT_EQ(SumOfBoardCounts(g), GetParam().goalCount);
+    EXPECT_TRUE(CheckParity(g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GoalCount,
+    ::testing::Values(GoalCountCase{3, 3, 0}, GoalCountCase{4, 3, 16}, GoalCountCase{3, 4, 16},
+                      GoalCountCase{4, 4, 48}, GoalCountCase{5, 5, 115}, GoalCountCase{10, 3, 150},
+                      GoalCountCase{3, 10, 150}, GoalCountCase{10, 10, 360}));
+
+struct ParityCase {
+    int size;
+    const char* board;
+    int boardCount;
+    bool solvable;
+};
+
+class Parity : public DealTest, public ::testing::WithParamInterface<ParityCase> {};
+
+TEST_P(Parity, AcceptsExactlyTheEvenDifferences)
+{
+    SetBoard(g, GetParam().size, GetParam().size, GetParam().board);
+    EXPECT_EQ(SumOfBoardCounts(g), GetParam().boardCount);
+    EXPECT_EQ(CheckParity(g), GetParam().solvable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Parity,
+    ::testing::Values(ParityCase{3, "2 1 3 / 4 5 6 / 7 8 0", 1, false},
+                      ParityCase{3, "2 3 1 / 4 5 6 / 7 8 0", 2, true},
+                      ParityCase{3, "8 7 6 / 5 4 3 / 2 1 0", 28, true},
+                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 0", 49, false},
+                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 9 11 12 / 13 14 15 0", 47, false},
+                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 11 9 12 / 13 14 15 0", 46, true},
+                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0", 48, true}));
+
+TEST_F(DealTest, CountsOnlyLaterCellsAndSkipTheBlank)
+{
+    SetBoard(g, 3, 3, "8 7 6 / 5 4 3 / 2 1 0");
+    EXPECT_EQ(CountInversionsAfter(g, 1, 1).Board, 7);
+    EXPECT_EQ(CountInversionsAfter(g, 3, 1).Board, 5);  // the scan wraps to row 2
+    EXPECT_EQ(CountInversionsAfter(g, 2, 3).Board, 0);
+    EXPECT_EQ(CountInversionsAfter(g, 3, 3).Board, 0);
+    EXPECT_EQ(CountInversionsAfter(g, 3, 3).Goal, 0);
+}
+
+std::uint64_t FixedClock() { return 12345; }
+
+struct DealSize {
+    std::int16_t cols;
+    std::int16_t rows;
+};
+
+class Deal : public DealTest, public ::testing::WithParamInterface<DealSize> {};
+
+TEST_P(Deal, DealsEveryTileOnceWithTheBlankBottomRight)
+{
+    g.Random.ReadClock = FixedClock;
+    g.NumCols = GetParam().cols;
+    g.NumRows = GetParam().rows;
+    const int cells = g.NumCols * g.NumRows;
+
+    for (int deal = 0; deal < 20; ++deal) {
+        NewBoard(g);
+
+        std::set<int> tiles;
+        for (int row = 1; row <= g.NumRows; ++row)
+            for (int col = 1; col <= g.NumCols; ++col) {
+                if (row == g.NumRows && col == g.NumCols)
+                    continue;
+                tiles.insert(g.Board[row][col].TileNumber());
+                EXPECT_EQ(g.Goal[row][col], Label::OfNumber((row - 1) * g.NumCols + col));
+            }
+        EXPECT_EQ(tiles.size(), std::size_t(cells - 1));
+        EXPECT_EQ(*tiles.begin(), 1);
+        EXPECT_EQ(*tiles.rbegin(), cells - 1);
+        EXPECT_EQ(g.Board[g.NumRows][g.NumCols], BlankLabel);
+        EXPECT_EQ(g.Goal[g.NumRows][g.NumCols], BlankLabel);
+        EXPECT_TRUE(CheckParity(g));
+    }
+    EXPECT_FALSE(view.WorkingNoticeVisible);
+    EXPECT_GE(view.WorkingNoticeShows, 20);
+    EXPECT_FALSE(view.SizeLabelVisible);
+    EXPECT_FALSE(view.PlayControlsVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Deal,
+    ::testing::Values(DealSize{3, 3}, DealSize{4, 4}, DealSize{5, 5}, DealSize{6, 6}, DealSize{7, 7},
+                      DealSize{8, 8}, DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}));
+
+TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
+{
+    RecordingView otherView;
+    Game other{otherView};
+    for (Game* game : {&g, &other}) {
+        game->Random.ReadClock = FixedClock;
+        game->NumCols = 5;
+        game->NumRows = 4;
+        NewBoard(*game);
+    }
+    EXPECT_EQ(BoardText(g), BoardText(other));
+}
+
+TEST_F(DealTest, AttemptsWithinOneClockTickDealDifferentBoards)
+{
+    g.Random.ReadClock = FixedClock;
+    g.NumCols = 4;
+    g.NumRows = 4;
+    std::set<std::string> boards;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        ShuffleBoard(g);
+        boards.insert(BoardText(g));
+    }
+    EXPECT_EQ(boards.size(), 50u);
+}
+
+// Over many 3 x 3 deals each tile lands in the first cell about equally often.
+TEST_F(DealTest, DrawsEveryTileAboutEquallyOften)
+{
+    g.Random.ReadClock = FixedClock;
+    g.NumCols = 3;
+    g.NumRows = 3;
+    std::array<int, 9> firstCell{};
+    const int deals = 8000;
+    for (int deal = 0; deal < deals; ++deal) {
+        ShuffleBoard(g);
+        ++firstCell[g.Board[1][1].TileNumber()];
+    }
+    for (int tile = 1; tile <= 8; ++tile) {
+        EXPECT_GT(firstCell[tile], deals / 8 * 8 / 10) << "tile " << tile;
+        EXPECT_LT(firstCell[tile], deals / 8 * 12 / 10) << "tile " << tile;
+    }
+}
+
+} // namespace
