@@ -43,7 +43,8 @@ TEST_P(HorizontalMove, SlidesOneCellInSpeedSizedSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, HorizontalMove,
-    ::testing::Values(SpeedCase{1, 360}, SpeedCase{2, 180}, SpeedCase{4, 90}, SpeedCase{18, 20}));
+    ::testing::Values(SpeedCase{1, 360}, SpeedCase{2, 180}, SpeedCase{4, 90}, SpeedCase{18, 20}),
+    [](const auto& info) { return "Speed" + std::to_string(info.param.speed); });
 
 struct VerticalCase {
     const char* board;
@@ -80,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Tops, VerticalMove,
                       VerticalCase{"1 2 3 / 4 5 6 / 7 0 8", 2, 3, 1080.0, 1440.0}, // down
                       VerticalCase{"1 2 3 / 4 5 6 / 7 0 8", 2, 3, 1080.5, 1440.0}, // 1080.5 rounds to 1080
                       VerticalCase{"1 2 3 / 4 5 6 / 7 0 8", 2, 3, 1081.5, 1442.0}, // 1081.5 rounds to 1082
-                      VerticalCase{"1 0 3 / 4 2 6 / 7 5 8", 2, 1, 1080.4, 720.0}));
+                      VerticalCase{"1 0 3 / 4 2 6 / 7 5 8", 2, 1, 1080.4, 720.0}),
+    [](const auto& info) {
+        return (info.param.blankRow < info.param.tileRow ? "UpFrom" : "DownFrom") +
+               std::to_string(int(info.param.startTop * 10));
+    });
 
 TEST_F(BoardTest, MoveCountStopsAtTheTopOfItsField)
 {
@@ -128,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, FindLabelCase,
                       FindCase{"1 2 3 4 / 5 6 7 8 / 9 10 11 0", "!", 4, 3},
                       FindCase{"1 2 3 4 / 5 6 7 8 / 9 10 0 11", "1", 1, 1},
                       FindCase{"1 2 3 4 / 5 6 7 9 / 9 10 11 0", "9", 4, 2},    // doubled: the first
-                      FindCase{"1 2 3 4 / 5 6 7 8 / 9 0 10 11", " ", 2, 3}));
+                      FindCase{"1 2 3 4 / 5 6 7 8 / 9 0 10 11", " ", 2, 3}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(BoardTest, FindGoalTileOfTheLastCellFindsTheBlank)
 {
@@ -213,6 +219,7 @@ TEST_P(SetupLayoutCase, SizesTheWindowAndStartsAnEmptyGame)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SetupLayoutCase,
     ::testing::Values(LayoutCase{3, 3, 3960, 3600}, LayoutCase{4, 4, 4320, 3960},
-                      LayoutCase{10, 10, 6480, 6120}, LayoutCase{5, 3, 4680, 3600}));
+                      LayoutCase{10, 10, 6480, 6120}, LayoutCase{5, 3, 4680, 3600}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_P(GoalCount, CountsTheGoalsPairsOutOfTextOrder)
 INSTANTIATE_TEST_SUITE_P(Sizes, GoalCount,
     ::testing::Values(GoalCountCase{3, 3, 0}, GoalCountCase{4, 3, 16}, GoalCountCase{3, 4, 16},
                       GoalCountCase{4, 4, 48}, GoalCountCase{5, 5, 115}, GoalCountCase{10, 3, 150},
-                      GoalCountCase{3, 10, 150}, GoalCountCase{10, 10, 360}));
+                      GoalCountCase{3, 10, 150}, GoalCountCase{10, 10, 360}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 struct ParityCase {
     int size;
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, Parity,
                       ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 0", 49, false},
                       ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 9 11 12 / 13 14 15 0", 47, false},
                       ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 11 9 12 / 13 14 15 0", 46, true},
-                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0", 48, true}));
+                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0", 48, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DealTest, CountsOnlyLaterCellsAndSkipTheBlank)
 {
@@ -134,7 +136,8 @@ TEST_P(Deal, DealsEveryTileOnceWithTheBlankBottomRight)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Deal,
     ::testing::Values(DealSize{3, 3}, DealSize{4, 4}, DealSize{5, 5}, DealSize{6, 6}, DealSize{7, 7},
-                      DealSize{8, 8}, DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}));
+                      DealSize{8, 8}, DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
 {
