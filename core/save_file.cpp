@@ -1,0 +1,174 @@
+#include "save_file.h"
+
+#include "board.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int MinSide = 3;
+constexpr int MaxSide = 10;
+constexpr unsigned char BlankByte = 255;
+
+// A file's content once it has been read and checked, before any of it reaches the game record.
+struct SavedGame {
+    int Cols = 0;
+    int Rows = 0;
+    std::int16_t MoveCount = 0;
+    std::array<unsigned char, MaxSide * MaxSide> Cells{};
+};
+
+enum class ReadResult { Read, Refused, Failed };
+
+// True when the cells hold each tile 1..N-1 once and the blank once, as every saved game does.
+bool CellsAreOneGame(const SavedGame& saved)
+{
+    const int cells = saved.Cols * saved.Rows;
+    std::array<bool, MaxSide * MaxSide> seen{};
+    for (int i = 0; i < cells; ++i) {
+        const int number = saved.Cells[i] == BlankByte ? 0 : saved.Cells[i];
+        if (number >= cells || seen[number])
+            return false;
+        seen[number] = true;
+    }
+    return true;
+}
+
+// Steps 2 to 6 of the read. The stream closes when this returns, before any message is shown.
+ReadResult ReadSavedGame(const std::string& path, SavedGame& saved)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return ReadResult::Failed;
+
+    char header[2];
+    if (!file.read(header, 2))
+        return ReadResult::Failed;
+    saved.Cols = static_cast<unsigned char>(header[0]);
+    saved.Rows = static_cast<unsigned char>(header[1]);
+    // Boards of 1 or 2 columns or rows are never saved, and the solver cannot work on them.
+    if (saved.Cols < MinSide || saved.Cols > MaxSide || saved.Rows < MinSide || saved.Rows > MaxSide)
+        return ReadResult::Refused;
+
+    char count[2];
+    if (!file.read(count, 2))
+        return ReadResult::Failed;
+    const int high = static_cast<unsigned char>(count[0]);
+    const int low = static_cast<unsigned char>(count[1]);
+    if (high > 127)
+        return ReadResult::Failed;
+    saved.MoveCount = std::int16_t(high * 256 + low);
+
+    // A short file or damaged cells would break the board invariant that play and the solver rely on.
+    if (!file.read(reinterpret_cast<char*>(saved.Cells.data()), saved.Cols * saved.Rows))
+        return ReadResult::Failed;
+    return CellsAreOneGame(saved) ? ReadResult::Read : ReadResult::Failed;
+}
+
+SaveByteCheck ByteCheck = nullptr;
+
+bool PutByte(std::FILE* file, int byte, const std::string& tempPath, int& written)
+{
+    if (std::fputc(byte, file) == EOF)
+        return false;
+    ++written;
+    return ByteCheck == nullptr || ByteCheck(tempPath, written);
+}
+
+// Steps 4 and 5 of the write: the header, then the cells in row order with the blank as 255.
+bool PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
+{
+    int written = 0;
+    bool ok = PutByte(file, g.NumCols, tempPath, written) && PutByte(file, g.NumRows, tempPath, written)
+        && PutByte(file, g.MoveCount / 256, tempPath, written) && PutByte(file, g.MoveCount % 256, tempPath, written);
+    for (int row = 1; ok && row <= g.NumRows; ++row)
+        for (int col = 1; ok && col <= g.NumCols; ++col) {
+            const Label& label = g.Board[row][col];
+            ok = PutByte(file, label == BlankLabel ? BlankByte : label.TileNumber(), tempPath, written);
+        }
+    return ok;
+}
+
+// A new file beside the target; "x" never opens a file that is already there, such as a
+// temporary file left by a save that was cut off.
+std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        tempPath = path + ".tmp" + (attempt == 0 ? std::string() : std::to_string(attempt));
+        if (std::FILE* file = std::fopen(tempPath.c_str(), "wbx"))
+            return file;
+    }
+    return nullptr;
+}
+
+// Steps 3 to 6 of the write. The old file is replaced by a rename only after the new one is
+// complete and closed, so a failure part-way can never lose the game saved before.
+bool SaveReplacing(const Game& g)
+{
+    std::string tempPath;
+    std::FILE* file = CreateTemporary(g.GamePath, tempPath);
+    if (file == nullptr)
+        return false;
+    bool saved = PutGame(g, file, tempPath);
+    saved = std::fclose(file) == 0 && saved;
+    std::error_code error;
+    if (saved)
+        std::filesystem::rename(tempPath, g.GamePath, error);
+    if (!saved || error) {
+        std::filesystem::remove(tempPath, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ReadGame(Game& g)
+{
+    g.FileFailed = false;
+    SavedGame saved;
+    const ReadResult result = ReadSavedGame(g.GamePath, saved);
+    if (result == ReadResult::Failed)
+        g.View.ShowMessageBox("Error reading", "ALERT", MessageStyle::ExclamationOk);
+    if (result != ReadResult::Read) {
+        g.FileFailed = true;
+        return;
+    }
+
+    g.NumCols = std::int16_t(saved.Cols);
+    g.NumRows = std::int16_t(saved.Rows);
+    SetupLayout(g);
+    g.MoveCount = saved.MoveCount;
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col) {
+            const unsigned char cell = saved.Cells[(row - 1) * saved.Cols + (col - 1)];
+            g.Board[row][col] = cell == BlankByte ? BlankLabel : Label::OfNumber(cell);
+            g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
+        }
+    g.Goal[g.NumRows][g.NumCols] = BlankLabel;
+}
+
+void WriteGame(Game& g)
+{
+    g.FileFailed = false;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(g.GamePath, error);
+    if (!error && exists
+        && g.View.ShowMessageBox("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo)
+            != MessageAnswer::Yes)
+        return;
+    if (error || !SaveReplacing(g)) {
+        g.View.ShowMessageBox("Error saving", "ALERT", MessageStyle::ExclamationOk);
+        g.FileFailed = true;
+    }
+}
+
+SaveByteCheck SetSaveByteCheck(SaveByteCheck check)
+{
+    const SaveByteCheck previous = ByteCheck;
+    ByteCheck = check;
+    return previous;
+}

@@ -1,0 +1,21 @@
+// The saved-game file: 4 header bytes (columns, rows, move count high and low), then one byte per cell.
+#pragma once
+
+#include "game.h"
+
+#include <string>
+
+// Loads the file at GamePath and runs SetupLayout for its size; the caller then shows the board.
+// FileFailed tells whether it failed; a failed read leaves the game and the window as they were.
+void ReadGame(Game& g);
+
+// Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a failure.
+// Precondition: a board of 3..10 columns and rows is in play.
+void WriteGame(Game& g);
+
+// Test seam: when set, called after each byte reaches the temporary file, with that file's path and
+// the number of bytes written so far; returning false fails the save there, as a full disk would.
+using SaveByteCheck = bool (*)(const std::string& tempPath, int bytesWritten);
+
+// Installs the check (nullptr removes it) and returns the one it replaces.
+SaveByteCheck SetSaveByteCheck(SaveByteCheck check);
