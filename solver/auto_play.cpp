@@ -1,12 +1,19 @@
 #include "auto_play.h"
 
 #include "board.h"
+#include "row_stage.h"
+#include "two_row_stage.h"
 
-// Placeholder until the stages land: it only tests for the solve.
 void AutoPlayTick(Game& g)
 {
     g.ProtectedLabel = NoTileLabel;
     g.Moved = false;
+    if (!g.TwoRowStage)
+        RowStageStep(g, g.BlankCol, g.BlankRow);
+    // Tested again: the row stage's last call switches stages without a move, so the two-row stage
+    // starts in the same tick and the tick still makes at most one move.
+    if (g.TwoRowStage)
+        TwoRowStageStep(g, g.BlankCol, g.BlankRow);
     CheckSolved(g);
     if (g.Solved)
         g.View.ShowMessageBox("Completed", "Auto Play", MessageStyle::InformationOk);

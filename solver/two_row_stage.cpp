@@ -1,0 +1,199 @@
+#include "two_row_stage.h"
+
+#include "board.h"
+#include "solver_state.h"
+#include "tile_stepper.h"
+
+namespace {
+
+bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell); }
+
+// Finds the tile with the label, which is left in SearchLabel.
+Cell FindTile(Game& g, const Label& label)
+{
+    g.SearchLabel = label;
+    Cell cell;
+    FindLabel(g, cell.Col, cell.Row);
+    return cell;
+}
+
+// The positions of A, B and the blank in which A is first taken out of the way, two columns on in
+// the last row, before the pair is built in U and beside it.
+bool NeedsDetour(const Game& g, std::int16_t k, Cell a, Cell b, std::int16_t blankCol, std::int16_t blankRow)
+{
+    const bool blankLeftOfA = blankCol < a.Col && a.Row != b.Row && (a.Row != blankRow || a.Row == g.NumRows);
+    const bool bAboveAInOneColumn = a.Col == b.Col && b.Row < a.Row;
+    const bool aBelowRightOfBBlankBeyond = b.Row < a.Row && a.Col < blankCol && a.Col - b.Col == 1;
+    const bool blankInBsColumnAFar = a.Col - b.Col > 1 && blankCol == b.Col;
+    const bool bLowAOutOfColumn = b.Row == g.NumRows && a.Col != k &&
+                                  (blankCol != k || a.Col != k + 1 || a.Row != g.NumRows - 1);
+    return blankLeftOfA || bAboveAInOneColumn || aBelowRightOfBBlankBeyond || blankInBsColumnAFar ||
+           bLowAOutOfColumn;
+}
+
+// The column's lower tile B goes into the upper cell U, its upper tile A beside it, then B drops
+// into the lower cell L and A follows it left into U. Returns to the caller after any move.
+void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    const std::int16_t k = g.CurCol;
+    const Cell upper{k, std::int16_t(g.NumRows - 1)};
+    const Cell lower{k, g.NumRows};
+    const Cell beside{std::int16_t(k + 1), std::int16_t(g.NumRows - 1)};
+
+    Cell b;
+    FindGoalTile(g, b.Col, b.Row, lower.Col, lower.Row);
+    g.LabelB = g.SearchLabel;
+    Cell a;
+    FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
+
+    // Step 1, B into U, unless B already stands in the column with A in a higher row or in the next
+    // column.
+    if (g.PendBUp && (b.Col != k || (a.Row >= b.Row && a.Col - b.Col != 1)))
+        AdvanceTile(g, b, upper, blankCol, blankRow);
+    else
+        g.PendBUp = false;
+    if (g.Arrived)
+        g.PendBUp = false;
+    if (g.Moved)
+        return;
+
+    FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
+    g.LabelA = g.SearchLabel;
+    b = FindTile(g, g.LabelB);
+
+    // Once the detour has begun it runs to its end whatever the position says.
+    const bool detour =
+        g.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || !g.AAwayNotStarted);
+    if (detour) {
+        // Step 2, A out of the way, two columns on in the last row.
+        if (g.WalkCount < WalkBudget && g.PendAAway) {
+            AdvanceTile(g, a, {std::int16_t(k + 2), g.NumRows}, blankCol, blankRow);
+            g.AAwayNotStarted = false;
+        }
+        if (g.Arrived)
+            g.PendAAway = false;
+        if (g.Moved)
+            return;
+
+        // Step 3, B into U again.
+        b = FindTile(g, g.LabelB);
+        if (g.WalkCount < WalkBudget && g.PendBUpAgain)
+            AdvanceTile(g, b, upper, blankCol, blankRow);
+        if (g.Arrived)
+            g.PendBUpAgain = false;
+        if (g.Moved)
+            return;
+
+        // Step 4, A beside U.
+        a = FindTile(g, g.LabelA);
+        if (g.WalkCount < WalkBudget && g.PendABeside)
+            AdvanceTile(g, a, beside, blankCol, blankRow);
+        if (g.Arrived)
+            g.PendABeside = false;
+        if (g.Moved)
+            return;
+    }
+    g.DetourOpen = false;
+
+    // Step 5, A beside U; after a detour A is there already.
+    a = FindTile(g, g.LabelA);
+    if (g.WalkCount < WalkBudget && g.PendABesideAgain)
+        AdvanceTile(g, a, beside, blankCol, blankRow);
+    if (g.Arrived)
+        g.PendABesideAgain = false;
+    if (g.Moved)
+        return;
+
+    // Step 6, B down into L.
+    b = FindTile(g, g.LabelB);
+    if (g.WalkCount < WalkBudget && g.PendBDown)
+        AdvanceTile(g, b, lower, blankCol, blankRow);
+    if (g.Arrived)
+        g.PendBDown = false;
+    if (g.Moved)
+        return;
+
+    // Step 7, A left into U.
+    a = FindTile(g, g.LabelA);
+    if (g.WalkCount < WalkBudget && g.PendALeft)
+        AdvanceTile(g, a, upper, blankCol, blankRow);
+    if (g.Arrived)
+        g.PendALeft = false;
+}
+
+// The two upper tiles of the 2 x 2 corner, each placed once, then the blank to the bottom right.
+void SolveCorner(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    const Cell first{std::int16_t(g.NumCols - 1), std::int16_t(g.NumRows - 1)};
+    const Cell second{g.NumCols, std::int16_t(g.NumRows - 1)};
+
+    Cell f;
+    FindGoalTile(g, f.Col, f.Row, first.Col, first.Row);
+    if (g.WalkCount < WalkBudget && g.PendCornerFirst)
+        AdvanceTile(g, f, first, blankCol, blankRow);
+    if (g.Arrived)
+        g.PendCornerFirst = false;
+    if (g.Moved)
+        return;
+
+    Cell s;
+    FindGoalTile(g, s.Col, s.Row, second.Col, second.Row);
+    if (g.WalkCount < WalkBudget && g.PendCornerSecond)
+        AdvanceTile(g, s, second, blankCol, blankRow);
+    if (g.Arrived)
+        g.PendCornerSecond = false;
+    if (g.Moved)
+        return;
+
+    if (g.WalkCount < WalkBudget)
+        CornerFinish(g, blankCol, blankRow);
+    // Unlike a column, the corner cannot be given up: the whole solve starts again.
+    if (g.WalkCount == WalkBudget)
+        ResetSolver(g);
+}
+
+} // namespace
+
+void TwoRowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    g.WalkCount = 0;
+    // The row stage's locks would wall the walks into two rows; here they steer nothing.
+    g.IgnoreLocks = true;
+    if (!g.TwoRowStarted)
+        g.CurCol = 1;
+    g.TwoRowStarted = true;
+
+    if (g.CurCol >= g.NumCols - 1) {
+        SolveCorner(g, blankCol, blankRow);
+        return;
+    }
+
+    const Cell upper{g.CurCol, std::int16_t(g.NumRows - 1)};
+    const Cell lower{g.CurCol, g.NumRows};
+    if (ShowsGoal(g, upper) && ShowsGoal(g, lower)) {
+        g.Locked[upper.Row][upper.Col] = true;
+        g.Locked[lower.Row][lower.Col] = true;
+    } else {
+        SolveColumn(g, blankCol, blankRow);
+        if (g.Moved)
+            return;
+    }
+
+    // A column is left after the first call that moves nothing: all its steps done, or a walk
+    // failed. A failed column is not retried.
+    ++g.CurCol;
+    ResetPairFlags(g);
+}
+
+void CornerFinish(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    if (blankRow < g.NumRows) {
+        std::int16_t tileCol = blankCol;
+        std::int16_t tileRow = std::int16_t(blankRow + 1);
+        MoveTile(g, tileCol, tileRow, blankCol, blankRow);
+    } else if (blankCol < g.NumCols) {
+        std::int16_t tileCol = std::int16_t(blankCol + 1);
+        std::int16_t tileRow = blankRow;
+        MoveTile(g, tileCol, tileRow, blankCol, blankRow);
+    }
+}
