@@ -1,0 +1,188 @@
+// Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
+// with the game record and the window exactly as they were.
+#include "board_text.h"
+#include "recording_view.h"
+#include "save_file.h"
+#include "save_file_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// Fewer files under the sanitizers, whose file I/O is many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int FileCount = 6000;
+#else
+constexpr int FileCount = 20000;
+#endif
+
+using Random = std::mt19937;
+
+int Below(Random& random, int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+// A file as the program writes it, of any size, sometimes with bytes after the last cell.
+Bytes ValidFile(Random& random)
+{
+    const int cols = 3 + Below(random, 8);
+    const int rows = 3 + Below(random, 8);
+    const int moves = Below(random, 32768);
+    Bytes bytes{static_cast<unsigned char>(cols), static_cast<unsigned char>(rows),
+                static_cast<unsigned char>(moves / 256), static_cast<unsigned char>(moves % 256)};
+    Bytes cells;
+    for (int tile = 1; tile < cols * rows; ++tile)
+        cells.push_back(static_cast<unsigned char>(tile));
+    cells.push_back(255);
+    std::shuffle(cells.begin(), cells.end(), random);
+    bytes.insert(bytes.end(), cells.begin(), cells.end());
+    if (Below(random, 4) == 0)
+        for (int extra = Below(random, 8); extra > 0; --extra)
+            bytes.push_back(static_cast<unsigned char>(Below(random, 256)));
+    return bytes;
+}
+
+// Values near the edges of every rule: sizes, the high byte, tile numbers and the blank.
+unsigned char TellingByte(Random& random)
+{
+    static constexpr unsigned char values[] = {0, 1, 2, 3, 9, 10, 11, 99, 100, 127, 128, 254, 255};
+    return values[Below(random, int(std::size(values)))];
+}
+
+void Mutate(Random& random, Bytes& bytes)
+{
+    const int at = bytes.empty() ? 0 : Below(random, int(bytes.size()));
+    switch (Below(random, 7)) {
+    case 0: // flip one bit
+        if (!bytes.empty())
+            bytes[at] ^= static_cast<unsigned char>(1 << Below(random, 8));
+        break;
+    case 1:
+        if (!bytes.empty())
+            bytes[at] = TellingByte(random);
+        break;
+    case 2:
+        bytes.insert(bytes.begin() + at, static_cast<unsigned char>(Below(random, 256)));
+        break;
+    case 3:
+        if (!bytes.empty())
+            bytes.erase(bytes.begin() + at);
+        break;
+    case 4:
+        bytes.resize(Below(random, int(bytes.size()) + 1));
+        break;
+    case 5: // two cells change places: still one whole game
+        if (bytes.size() > 5)
+            std::swap(bytes[4 + Below(random, int(bytes.size()) - 4)], bytes[4 + Below(random, int(bytes.size()) - 4)]);
+        break;
+    default: // one cell copied over another
+        if (bytes.size() > 5)
+            bytes[4 + Below(random, int(bytes.size()) - 4)] = bytes[4 + Below(random, int(bytes.size()) - 4)];
+        break;
+    }
+}
+
+Bytes RandomFile(Random& random)
+{
+    Bytes bytes(Below(random, 112));
+    for (auto& byte : bytes)
+        byte = static_cast<unsigned char>(Below(random, 256));
+    // Half the time give it a header that passes, so the cell checks are reached too.
+    if (bytes.size() >= 2 && Below(random, 2) == 0) {
+        bytes[0] = static_cast<unsigned char>(3 + Below(random, 8));
+        bytes[1] = static_cast<unsigned char>(3 + Below(random, 8));
+    }
+    return bytes;
+}
+
+Bytes NextFile(Random& random)
+{
+    if (Below(random, 5) == 0)
+        return RandomFile(random);
+    Bytes bytes = ValidFile(random);
+    for (int mutations = Below(random, 4); mutations > 0; --mutations)
+        Mutate(random, bytes);
+    return bytes;
+}
+
+// What the loaded record must hold: the file's size, count and cells, the goal by its rule, and a
+// board with every tile once and the blank once.
+::testing::AssertionResult HoldsTheFile(const Game& g, const Bytes& bytes)
+{
+    const int cols = bytes[0];
+    const int rows = bytes[1];
+    if (cols < 3 || cols > 10 || rows < 3 || rows > 10 || g.NumCols != cols || g.NumRows != rows)
+        return ::testing::AssertionFailure() << "size " << g.NumCols << " x " << g.NumRows;
+    if (g.MoveCount != bytes[2] * 256 + bytes[3])
+        return ::testing::AssertionFailure() << "move count " << g.MoveCount;
+    std::array<int, 100> seen{};
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col) {
+            const unsigned char cell = bytes[4 + (row - 1) * cols + (col - 1)];
+            const Label& label = g.Board[row][col];
+            if (label != (cell == 255 ? BlankLabel : Label::OfNumber(cell)))
+                return ::testing::AssertionFailure() << "cell " << col << "," << row;
+            ++seen[label == BlankLabel ? 0 : label.TileNumber()];
+            const bool corner = row == rows && col == cols;
+            if (g.Goal[row][col] != (corner ? BlankLabel : Label::OfNumber((row - 1) * cols + col)))
+                return ::testing::AssertionFailure() << "goal " << col << "," << row;
+        }
+    for (int number = 0; number < cols * rows; ++number)
+        if (seen[number] != 1)
+            return ::testing::AssertionFailure() << "tile " << number << " seen " << seen[number] << " times";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
+{
+    ScratchFolder folder;
+    const std::string path = folder.File("FUZZ.puz");
+    Random random(20261213);
+    int loaded = 0, silent = 0, errors = 0;
+
+    for (int file = 0; file < FileCount; ++file) {
+        const Bytes bytes = NextFile(random);
+        WriteBytes(path, bytes);
+
+        RecordingView view;
+        view.WindowWidth = 4320;
+        view.WindowHeight = 3960;
+        Game g{view};
+        SetBoard(g, 4, 4, "5 1 2 3 / 9 6 7 4 / 13 10 11 8 / 0 14 15 12");
+        g.MoveCount = 17;
+        g.ManualMode = false;
+        g.GamePath = path;
+        const Game before = g;
+
+        ReadGame(g);
+
+        if (!g.FileFailed) {
+            ++loaded;
+            ASSERT_TRUE(view.Messages.empty()) << "file " << file;
+            ASSERT_TRUE(HoldsTheFile(g, bytes)) << "file " << file;
+            ASSERT_EQ(view.TileButtonHides, 1) << "file " << file;
+            continue;
+        }
+        ASSERT_TRUE(SameGame(g, before)) << "file " << file;
+        ASSERT_TRUE(ViewUntouched(view, 4320, 3960)) << "file " << file;
+        ASSERT_LE(view.Messages.size(), 1u) << "file " << file;
+        if (view.Messages.empty()) {
+            ++silent;
+            // Only a header out of range is refused without a word.
+            ASSERT_GE(bytes.size(), 2u) << "file " << file;
+            ASSERT_TRUE(bytes[0] < 3 || bytes[0] > 10 || bytes[1] < 3 || bytes[1] > 10) << "file " << file;
+        } else {
+            ++errors;
+            ASSERT_EQ(view.Messages[0].Text, "Error reading") << "file " << file;
+        }
+    }
+
+    std::printf("files %d: loaded %d, refused silently %d, refused with Error reading %d\n", FileCount, loaded,
+                silent, errors);
+    // The generator must reach every outcome, or the test proves little.
+    EXPECT_GT(loaded, FileCount / 20);
+    EXPECT_GT(silent, FileCount / 50);
+    EXPECT_GT(errors, FileCount / 20);
+}
+
+} // namespace
