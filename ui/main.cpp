@@ -1,12 +1,12 @@
 // The program's entry: the one main window.
+#include "form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tilvane");
+    Form1 window;
     window.show();
     return app.exec();
 }

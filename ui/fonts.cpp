@@ -1,0 +1,21 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+QFont SansFont(double pointSize, bool bold)
+{
+    static const QString family = [] {
+        const QString classic = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::families().contains(classic))
+            return classic;
+        // Leaving the choice to Qt's substitution could land on any face; the system's own UI
+        // font is the nearest thing to the face the layout was drawn for.
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}

@@ -1,0 +1,111 @@
+// Manual play: the L, R, U and D buttons, tile clicks, and the four slides they make.
+#include "form1.h"
+
+#include "board.h"
+#include "solver_state.h"
+
+#include <QPushButton>
+
+void Form1::SlideTileLeft()
+{
+    if (g.BlankCol >= g.NumCols)
+        return;
+    std::int16_t tileCol = std::int16_t(g.BlankCol + 1);
+    std::int16_t tileRow = g.BlankRow;
+    MoveTile(g, tileCol, tileRow, g.BlankCol, g.BlankRow);
+    FinishManualMove();
+}
+
+void Form1::SlideTileRight()
+{
+    if (g.BlankCol < 2)
+        return;
+    std::int16_t tileCol = std::int16_t(g.BlankCol - 1);
+    std::int16_t tileRow = g.BlankRow;
+    MoveTile(g, tileCol, tileRow, g.BlankCol, g.BlankRow);
+    FinishManualMove();
+}
+
+void Form1::SlideTileUp()
+{
+    if (g.BlankRow >= g.NumRows)
+        return;
+    std::int16_t tileCol = g.BlankCol;
+    std::int16_t tileRow = std::int16_t(g.BlankRow + 1);
+    MoveTile(g, tileCol, tileRow, g.BlankCol, g.BlankRow);
+    FinishManualMove();
+}
+
+void Form1::SlideTileDown()
+{
+    if (g.BlankRow < 2)
+        return;
+    std::int16_t tileCol = g.BlankCol;
+    std::int16_t tileRow = std::int16_t(g.BlankRow - 1);
+    MoveTile(g, tileCol, tileRow, g.BlankCol, g.BlankRow);
+    FinishManualMove();
+}
+
+// CheckSolved has already put the window in the finished state when the message comes up.
+void Form1::FinishManualMove()
+{
+    CheckSolved(g);
+    if (g.Solved)
+        ShowMessageBox("Completed", "Congratulations", MessageStyle::ExclamationOk);
+}
+
+// The solver is reset even when the slide is refused: the player has taken the board back.
+void Form1::Command3_Click()
+{
+    ResetSolver(g);
+    SlideTileLeft();
+}
+
+void Form1::Command4_Click()
+{
+    ResetSolver(g);
+    SlideTileRight();
+}
+
+void Form1::Command5_Click()
+{
+    ResetSolver(g);
+    SlideTileUp();
+}
+
+void Form1::Command6_Click()
+{
+    ResetSolver(g);
+    SlideTileDown();
+}
+
+// The blank takes one step towards a tile in its row or column; the clicked tile itself moves
+// only when it is the blank's neighbour. Command3 is disabled while auto-play runs and once the
+// board is finished, and then clicks are ignored.
+void Form1::Command1_Click(int index)
+{
+    if (!Command3->isEnabled())
+        return;
+    const Label kept = g.SearchLabel;
+    g.SearchLabel = Label::OfNumber(index);
+    std::int16_t col = 0;
+    std::int16_t row = 0;
+    FindLabel(g, col, row);
+    if (col == g.BlankCol || row == g.BlankRow) {
+        if (g.BlankCol < col) {
+            ResetSolver(g);
+            SlideTileLeft();
+        } else if (col < g.BlankCol) {
+            ResetSolver(g);
+            SlideTileRight();
+        } else if (g.BlankRow < row) {
+            ResetSolver(g);
+            SlideTileUp();
+        } else if (row < g.BlankRow) {
+            ResetSolver(g);
+            SlideTileDown();
+        }
+    }
+    // The solver may be mid-search between ticks; a click must not disturb what it looks for.
+    g.SearchLabel = kept;
+}

@@ -1,0 +1,35 @@
+// The game's message boxes: modal over the main window, with each style's icon and buttons.
+#include "form1.h"
+
+MessageAnswer Form1::ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style)
+{
+    QMessageBox box(this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+    switch (style) {
+    case MessageStyle::ExclamationOk:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::InformationOk:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::QuestionYesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // Answering by reflex must not overwrite a saved game.
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    }
+    switch (RunMessageBox(box)) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        // Closing a Yes/No box by its close box or Escape answers No.
+        return style == MessageStyle::QuestionYesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}

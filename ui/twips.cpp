@@ -1,0 +1,52 @@
+#include "twips.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* TwipsProperty = "twipsGeometry";
+
+void PlaceAtPixels(QWidget* widget, const QRectF& twips)
+{
+    const int dpi = widget->logicalDpiX();
+    widget->setGeometry(TwipsToPixels(twips.left(), dpi), TwipsToPixels(twips.top(), dpi),
+        TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi));
+}
+
+} // namespace
+
+int TwipsToPixels(double twips, int dpi)
+{
+    return int(std::lround(twips * dpi / TwipsPerInch));
+}
+
+void SetTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
+{
+    const QRectF twips(left, top, width, height);
+    widget->setProperty(TwipsProperty, twips);
+    PlaceAtPixels(widget, twips);
+}
+
+void SetTwipsLeft(QWidget* widget, double left)
+{
+    QRectF twips = TwipsGeometry(widget);
+    twips.moveLeft(left);
+    widget->setProperty(TwipsProperty, twips);
+    PlaceAtPixels(widget, twips);
+}
+
+void SetTwipsTop(QWidget* widget, double top)
+{
+    QRectF twips = TwipsGeometry(widget);
+    twips.moveTop(top);
+    widget->setProperty(TwipsProperty, twips);
+    PlaceAtPixels(widget, twips);
+}
+
+QRectF TwipsGeometry(const QWidget* widget)
+{
+    return widget->property(TwipsProperty).toRectF();
+}

@@ -1,0 +1,50 @@
+// The window's outer size in twips, fitted to whatever frame and menu bar the window system adds.
+#include "form1.h"
+
+#include "twips.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
+void Form1::SetWindowSize(int width, int height)
+{
+    WindowWidth = width;
+    WindowHeight = height;
+    ApplyWindowSize();
+}
+
+// The layout gives the outer frame's size. Qt sizes the inside of the frame, so the frame's own
+// thickness comes off; where no frame is drawn the whole size, menu bar included, is the window's.
+void Form1::ApplyWindowSize()
+{
+    const int dpi = logicalDpiX();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize size(TwipsToPixels(WindowWidth, dpi), TwipsToPixels(WindowHeight, dpi));
+    size -= frame;
+    // A thick frame or a tall menu bar must never hide a control: then the window grows to fit.
+    const QSize extent = ControlsExtent();
+    size = size.expandedTo(QSize(extent.width(), extent.height() + menuBar()->heightForWidth(size.width())));
+    AppliedFrame = frame;
+    resize(size);
+}
+
+// The right and bottom edges of the play controls for the current size, in pixels: Text2 is the
+// rightmost and COMMAND2 the lowest at every size.
+QSize Form1::ControlsExtent() const
+{
+    if (g.NumCols <= 0 || g.NumRows <= 0)
+        return {};
+    const int dpi = logicalDpiX();
+    return {TwipsToPixels(g.NumCols * 360 + 1800 + 855, dpi), TwipsToPixels(g.NumRows * 360 + 1080 + 375, dpi)};
+}
+
+// The window system reports its frame only once the window is on screen.
+bool Form1::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+        if (frameGeometry().size() - geometry().size() != AppliedFrame)
+            ApplyWindowSize();
+    }
+    return handled;
+}
