@@ -28,9 +28,11 @@ bool CellsAreOneGame(const SavedGame& saved)
 {
     const int cells = saved.Cols * saved.Rows;
     std::array<bool, MaxSide * MaxSide> seen{};
+    // seen[0] stands for the blank; a byte of 0 is no tile and must not pass for it.
     for (int i = 0; i < cells; ++i) {
-        const int number = saved.Cells[i] == BlankByte ? 0 : saved.Cells[i];
-        if (number >= cells || seen[number])
+        const int cell = saved.Cells[i];
+        const int number = cell == BlankByte ? 0 : cell;
+        if (cell == 0 || number >= cells || seen[number])
             return false;
         seen[number] = true;
     }

@@ -105,6 +105,28 @@ Bytes NextFile(Random& random)
     return bytes;
 }
 
+enum class Outcome { Loaded, RefusedSilently, ErrorReading };
+
+// The reading rules over the raw bytes, written out once more to judge the reader by.
+Outcome Expected(const Bytes& bytes)
+{
+    if (bytes.size() < 2)
+        return Outcome::ErrorReading;
+    const int cols = bytes[0];
+    const int rows = bytes[1];
+    if (cols < 3 || cols > 10 || rows < 3 || rows > 10)
+        return Outcome::RefusedSilently;
+    const std::size_t cells = std::size_t(cols * rows);
+    if (bytes.size() < 4 + cells || bytes[2] > 127)
+        return Outcome::ErrorReading;
+    Bytes sorted(bytes.begin() + 4, bytes.begin() + 4 + std::ptrdiff_t(cells));
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i + 1 < cells; ++i)
+        if (sorted[i] != i + 1)
+            return Outcome::ErrorReading;
+    return sorted.back() == 255 ? Outcome::Loaded : Outcome::ErrorReading;
+}
+
 // What the loaded record must hold: the file's size, count and cells, the goal by its rule, and a
 // board with every tile once and the blank once.
 ::testing::AssertionResult HoldsTheFile(const Game& g, const Bytes& bytes)
@@ -122,7 +144,10 @@ Bytes NextFile(Random& random)
             const Label& label = g.Board[row][col];
             if (label != (cell == 255 ? BlankLabel : Label::OfNumber(cell)))
                 return ::testing::AssertionFailure() << "cell " << col << "," << row;
-            ++seen[label == BlankLabel ? 0 : label.TileNumber()];
+            const int number = label == BlankLabel ? 0 : label.TileNumber();
+            if (number == 0 && label != BlankLabel)
+                return ::testing::AssertionFailure() << "label \"0\" at " << col << "," << row;
+            ++seen[number];
             const bool corner = row == rows && col == cols;
             if (g.Goal[row][col] != (corner ? BlankLabel : Label::OfNumber((row - 1) * cols + col)))
                 return ::testing::AssertionFailure() << "goal " << col << "," << row;
@@ -131,6 +156,12 @@ Bytes NextFile(Random& random)
         if (seen[number] != 1)
             return ::testing::AssertionFailure() << "tile " << number << " seen " << seen[number] << " times";
     return ::testing::AssertionSuccess();
+}
+
+// Streamed only when an assertion fails.
+std::string Where(int file, const Bytes& bytes)
+{
+    return "file " + std::to_string(file) + ": " + ::testing::PrintToString(bytes);
 }
 
 TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
@@ -156,24 +187,25 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
 
         ReadGame(g);
 
+        const Outcome expected = Expected(bytes);
         if (!g.FileFailed) {
+            ASSERT_EQ(expected, Outcome::Loaded) << Where(file, bytes);
             ++loaded;
-            ASSERT_TRUE(view.Messages.empty()) << "file " << file;
-            ASSERT_TRUE(HoldsTheFile(g, bytes)) << "file " << file;
-            ASSERT_EQ(view.TileButtonHides, 1) << "file " << file;
+            ASSERT_TRUE(view.Messages.empty()) << Where(file, bytes);
+            ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
+            ASSERT_EQ(view.TileButtonHides, 1) << Where(file, bytes);
             continue;
         }
-        ASSERT_TRUE(SameGame(g, before)) << "file " << file;
-        ASSERT_TRUE(ViewUntouched(view, 4320, 3960)) << "file " << file;
-        ASSERT_LE(view.Messages.size(), 1u) << "file " << file;
+        ASSERT_TRUE(SameGame(g, before)) << Where(file, bytes);
+        ASSERT_TRUE(ViewUntouched(view, 4320, 3960)) << Where(file, bytes);
+        ASSERT_LE(view.Messages.size(), 1u) << Where(file, bytes);
         if (view.Messages.empty()) {
             ++silent;
-            // Only a header out of range is refused without a word.
-            ASSERT_GE(bytes.size(), 2u) << "file " << file;
-            ASSERT_TRUE(bytes[0] < 3 || bytes[0] > 10 || bytes[1] < 3 || bytes[1] > 10) << "file " << file;
+            ASSERT_EQ(expected, Outcome::RefusedSilently) << Where(file, bytes);
         } else {
             ++errors;
-            ASSERT_EQ(view.Messages[0].Text, "Error reading") << "file " << file;
+            ASSERT_EQ(expected, Outcome::ErrorReading) << Where(file, bytes);
+            ASSERT_EQ(view.Messages[0].Text, "Error reading") << Where(file, bytes);
         }
     }
 

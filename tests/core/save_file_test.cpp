@@ -434,6 +434,7 @@ INSTANTIATE_TEST_SUITE_P(WithErrorReading, RefusedFile, ::testing::Values(
     RefusedCase{"Missing255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
     RefusedCase{"Two255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255}, true},
     RefusedCase{"TileZero", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255}, true},
+    RefusedCase{"ZeroForTheBlank", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, true},
     RefusedCase{"TileTooLarge", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 255}, true},
     RefusedCase{"Tile100", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 100, 255}, true},
     RefusedCase{"Tile254", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 254, 255}, true}),
