@@ -39,7 +39,7 @@ bool CellsAreOneGame(const SavedGame& saved)
     return true;
 }
 
-// Steps 2 to 6 of the read. The stream closes when this returns, before any message is shown.
+// Reads and checks the whole file. The stream closes when this returns, before any message is shown.
 ReadResult ReadSavedGame(const std::string& path, SavedGame& saved)
 {
     std::ifstream file(path, std::ios::binary);
@@ -80,7 +80,7 @@ bool PutByte(std::FILE* file, int byte, const std::string& tempPath, int& writte
     return ByteCheck == nullptr || ByteCheck(tempPath, written);
 }
 
-// Steps 4 and 5 of the write: the header, then the cells in row order with the blank as 255.
+// The header, then the cells in row order with the blank as 255.
 bool PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
 {
     int written = 0;
@@ -106,8 +106,8 @@ std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
     return nullptr;
 }
 
-// Steps 3 to 6 of the write. The old file is replaced by a rename only after the new one is
-// complete and closed, so a failure part-way can never lose the game saved before.
+// Writes the game beside the target and renames it over the old file only once it is complete
+// and closed, so a save that fails part-way never loses the game saved before.
 bool SaveReplacing(const Game& g)
 {
     std::string tempPath;
@@ -162,6 +162,7 @@ void WriteGame(Game& g)
         && g.View.ShowMessageBox("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo)
             != MessageAnswer::Yes)
         return;
+    // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
     if (error || !SaveReplacing(g)) {
         g.View.ShowMessageBox("Error saving", "ALERT", MessageStyle::ExclamationOk);
         g.FileFailed = true;
