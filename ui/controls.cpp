@@ -60,8 +60,12 @@ QLineEdit* MakeField(QWidget* parent, const QColor& text, const QColor& back, do
 
 void Form1::CreateControls()
 {
+    // Only the background: the buttons inherit the rest and keep the window system's look.
     Board = new QWidget(this);
-    SetColours(Board, Qt::white, WindowBlue);
+    QPalette palette = Board->palette();
+    palette.setColor(QPalette::Window, WindowBlue);
+    Board->setPalette(palette);
+    Board->setAutoFillBackground(true);
     setCentralWidget(Board);
 
     // Created first so that it lies beneath everything else.
