@@ -1,0 +1,97 @@
+// Draws the About box's picture that ui/resources ships: a board one move from home, its last
+// tile caught halfway through the slide. Run it from the build folder with the resources folder
+// as its argument:
+//   QT_QPA_PLATFORM=offscreen ./tilvane-draw-about-art ../../ui/resources
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+
+// 2700 x 1740 twips at 96 dots per inch.
+constexpr int Width = 180;
+constexpr int Height = 116;
+constexpr int Cols = 5;
+constexpr int Rows = 3;
+constexpr int Cell = 32;
+
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor WindowBlue(0x00, 0x00, 0xC0);
+const QColor Cream(0xFF, 0xF4, 0xC8);
+const QColor Amber(0xE8, 0xB8, 0x40);
+
+// A rounded tile lit from the top left, its number in the window's blue.
+void DrawTile(QPainter& p, const QRectF& r, int number)
+{
+    QLinearGradient face(r.topLeft(), r.bottomRight());
+    face.setColorAt(0, Cream);
+    face.setColorAt(1, Amber);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 4, 4);
+    p.fillPath(shape, face);
+    p.setPen(QPen(QColor(0x80, 0x58, 0x10), 1));
+    p.drawPath(shape);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(WindowBlue);
+    p.drawText(r, Qt::AlignCenter, QString::number(number));
+}
+
+QImage DrawAbout()
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Navy);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QPointF origin((Width - Cols * Cell) / 2.0, (Height - Rows * Cell) / 2.0);
+    p.fillRect(QRectF(origin, QSizeF(Cols * Cell, Rows * Cell)).adjusted(-3, -3, 3, 3), WindowBlue);
+    const auto cell = [&](double col, int row) {
+        return QRectF(origin + QPointF(col * Cell + 1.5, row * Cell + 1.5), QSizeF(Cell - 3, Cell - 3));
+    };
+
+    // Every tile home but 14, which is on its way from the corner into the blank beside it.
+    int number = 1;
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Cols && number < 14; ++col)
+            DrawTile(p, cell(col, row), number++);
+
+    const double sliding = Cols - 1.5;
+    const QRectF moving = cell(sliding, Rows - 1);
+    p.setPen(QPen(QColor(0xC0, 0xC0, 0xFF), 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int streak = 0; streak < 3; ++streak) {
+        const double y = moving.top() + moving.height() * (streak + 1) / 4;
+        const double length = streak == 1 ? 12 : 8;
+        p.drawLine(QPointF(moving.right() + 3, y), QPointF(moving.right() + 3 + length, y));
+    }
+    DrawTile(p, moving, 14);
+    p.end();
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+        return 2;
+    }
+    const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("about.png"));
+    if (!DrawAbout().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}

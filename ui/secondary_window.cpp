@@ -1,0 +1,70 @@
+#include "secondary_window.h"
+
+#include "twips.h"
+
+#include <QEvent>
+
+SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::NonModal);
+    setWindowTitle(caption);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+// The twips are kept on the window as on any control, so they read back exactly.
+void SecondaryWindow::SetOuterTwips(double left, double top, double width, double height)
+{
+    SetTwipsGeometry(this, left, top, width, height);
+    move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
+    ApplyOuterSize();
+}
+
+void SecondaryWindow::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// Qt sizes the inside of the frame, so the frame's own thickness comes off. The size is fixed:
+// the controls stand where they were put and would gain nothing from a larger window.
+void SecondaryWindow::ApplyOuterSize()
+{
+    const QRectF twips = TwipsGeometry(this);
+    const int dpi = logicalDpiX();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize size(TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi));
+    // A title bar taller than the one the layout was drawn for must not cut off the buttons at
+    // the bottom: then the window grows to fit them.
+    size = (size - frame).expandedTo(ControlsExtent());
+    AppliedFrame = frame;
+    setFixedSize(size);
+}
+
+// The right and bottom edges of the controls, in pixels.
+QSize SecondaryWindow::ControlsExtent() const
+{
+    QRectF extent;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            extent |= TwipsGeometry(control);
+    const int dpi = logicalDpiX();
+    return {TwipsToPixels(extent.right(), dpi), TwipsToPixels(extent.bottom(), dpi)};
+}
+
+// The window system reports its frame only once the window is on screen.
+bool SecondaryWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
+        if (frameGeometry().size() - geometry().size() != AppliedFrame)
+            ApplyOuterSize();
+    }
+    return handled;
+}

@@ -1,0 +1,41 @@
+// The frame shared by the Custom window and the About box: a small modeless window of its own,
+// owned by the main window, placed and sized by its outer frame in twips.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window goes when it is closed, and with its owner; it never blocks the owner.
+    SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background);
+
+    // The outer frame on the screen, title bar and borders included.
+    void SetOuterTwips(double left, double top, double width, double height);
+
+    // Shows the window, or brings it to the front as it stands if it is already up.
+    void ShowInFront();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ApplyOuterSize();
+    QSize ControlsExtent() const;
+
+    QSize AppliedFrame;
+};
+
+// The owner's open window of the given kind. A closed one lingers until the event loop deletes
+// it, and must not be mistaken for an open one.
+template <class Window> Window* FindOpenWindow(const QWidget& owner)
+{
+    for (Window* window : owner.findChildren<Window*>(Qt::FindDirectChildrenOnly))
+        if (!window->isHidden())
+            return window;
+    return nullptr;
+}
