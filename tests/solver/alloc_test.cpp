@@ -1,0 +1,67 @@
+// The solver must not touch the heap: this binary counts every allocation over whole solves.
+#include "auto_play.h"
+#include "deal.h"
+#include "recording_view.h"
+#include "solver_state.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+std::uint64_t FixedClock() { return 0; }
+
+TEST(SolverAllocations, NoneOverWholeSolves)
+{
+    RecordingView view;
+    // The closing message is recorded in a vector; its room is made before counting starts.
+    view.Messages.reserve(8);
+    Game g{view};
+    g.Random.ReadClock = FixedClock;
+    g.Random.Engine.seed(7);
+    const std::int16_t sizes[][2] = {{10, 10}, {3, 10}, {10, 3}, {5, 4}};
+
+    long ticks = 0;
+    int solved = 0;
+    const long before = allocations;
+    for (const auto& size : sizes) {
+        g.NumCols = size[0];
+        g.NumRows = size[1];
+        NewBoard(g);
+        g.BlankCol = g.NumCols;
+        g.BlankRow = g.NumRows;
+        g.Solved = false;
+        ResetSolver(g);
+        for (int tick = 0; tick < 20000 && !g.Solved; ++tick, ++ticks)
+            AutoPlayTick(g);
+        solved += g.Solved;
+    }
+    const long counted = allocations - before;
+
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(solved, 4);
+    EXPECT_GT(ticks, 3000);
+    EXPECT_EQ(view.Messages.size(), 4u);
+}
+
+} // namespace
