@@ -47,7 +47,7 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "option %s needs a value\n", argv[i]);
+            std::fprintf(stderr, "tilvane-trace: option %s needs a value\n", argv[i]);
             return std::nullopt;
         }
         const char* value = argv[i + 1];
@@ -62,54 +62,63 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
                      : option == "--max-ticks" ? &args.MaxTicks
                                                : nullptr;
         if (field == nullptr) {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "tilvane-trace: unknown option %s\n", argv[i]);
             return std::nullopt;
         }
         if (!number) {
-            std::fprintf(stderr, "%s wants a whole number, not \"%s\"\n", argv[i], value);
+            std::fprintf(stderr, "tilvane-trace: %s wants a whole number, not \"%s\"\n", argv[i], value);
             return std::nullopt;
         }
         *field = *number;
     }
 
     if (args.Cols < 3 || args.Cols > 10 || args.Rows < 3 || args.Rows > 10) {
-        std::fprintf(stderr, "--cols and --rows must each be given, from 3 to 10\n");
+        std::fprintf(stderr, "tilvane-trace: --cols and --rows must each be given, from 3 to 10\n");
         return std::nullopt;
     }
     if (args.MaxTicks < 1) {
-        std::fprintf(stderr, "--max-ticks must be at least 1\n");
+        std::fprintf(stderr, "tilvane-trace: --max-ticks must be at least 1\n");
         return std::nullopt;
     }
     if (!haveBoard) {
-        std::fprintf(stderr, "--board must be given\n");
+        std::fprintf(stderr, "tilvane-trace: --board must be given\n");
         return std::nullopt;
     }
 
     const int cells = args.Cols * args.Rows;
-    std::vector<bool> seen(std::size_t(cells), false);
     std::istringstream in(boardText);
     std::string word;
     while (in >> word) {
         const std::optional<int> label = ParseNumber(word);
-        if (!label || *label < 0 || *label >= cells) {
-            std::fprintf(stderr, "board cell \"%s\" is not 0 to %d\n", word.c_str(), cells - 1);
+        if (!label) {
+            std::fprintf(stderr, "tilvane-trace: board cell \"%s\" is not a number\n", word.c_str());
             return std::nullopt;
         }
-        if (seen[std::size_t(*label)]) {
-            std::fprintf(stderr, "board holds %d twice\n", *label);
-            return std::nullopt;
-        }
-        seen[std::size_t(*label)] = true;
         args.Cells.push_back(*label);
     }
     if (int(args.Cells.size()) != cells) {
-        std::fprintf(stderr, "board has %d cells, %d x %d needs %d\n", int(args.Cells.size()), args.Cols,
+        std::fprintf(stderr, "tilvane-trace: board has %d cells, %d x %d needs %d\n", int(args.Cells.size()), args.Cols,
                      args.Rows, cells);
         return std::nullopt;
     }
-    if (!seen[0]) {
-        std::fprintf(stderr, "board has no blank (0)\n");
+    std::vector<bool> seen(std::size_t(cells), false);
+    bool blank = false;
+    for (int label : args.Cells)
+        blank = blank || label == 0;
+    if (!blank) {
+        std::fprintf(stderr, "tilvane-trace: board has no blank (0)\n");
         return std::nullopt;
+    }
+    for (int label : args.Cells) {
+        if (label < 0 || label >= cells) {
+            std::fprintf(stderr, "tilvane-trace: board cell %d is not 0 to %d\n", label, cells - 1);
+            return std::nullopt;
+        }
+        if (seen[std::size_t(label)]) {
+            std::fprintf(stderr, "tilvane-trace: board holds %d twice\n", label);
+            return std::nullopt;
+        }
+        seen[std::size_t(label)] = true;
     }
     return args;
 }
