@@ -1,0 +1,438 @@
+// The Custom window and the About box: dealing from Custom, one window of each at a time, both
+// usable while auto-play runs, and their layout in twips.
+#include "form_harness.h"
+
+#include "about.h"
+#include "form2.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+
+// A closed window is deleted by the event loop, which the tests stand in for.
+void DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form2* OpenCustom(FormHarness& h)
+{
+    h.form.ai_manual->trigger();
+    return h.form.findChild<Form2*>();
+}
+
+ABOUT* OpenAbout(FormHarness& h)
+{
+    h.form.ai_about->trigger();
+    return h.form.findChild<ABOUT*>();
+}
+
+QString Choice(const Form2& form2)
+{
+    return form2.Combo1->currentText() + " x " + form2.Combo2->currentText();
+}
+
+// "untouched" leaves the lists as they were; otherwise the texts of the two items to pick.
+void Choose(Form2& form2, const QString& choice)
+{
+    if (choice == "untouched")
+        return;
+    const QStringList sizes = choice.split(" x ");
+    form2.Combo1->setCurrentIndex(form2.Combo1->findText(sizes[0]));
+    form2.Combo2->setCurrentIndex(form2.Combo2->findText(sizes[1]));
+}
+
+QAction* SpeedItem(Form1& form, const QString& caption)
+{
+    for (QAction* item : form.ai_speed->actions())
+        if (item->text() == caption)
+            return item;
+    return nullptr;
+}
+
+QSize PixelSize(const QWidget& widget, double width, double height)
+{
+    const int dpi = widget.logicalDpiX();
+    return {TwipsToPixels(width, dpi), TwipsToPixels(height, dpi)};
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void go_data();
+    void go();
+    void closeBoxDealsNothing_data();
+    void closeBoxDealsNothing();
+    void secondCustomKeepsChoice_data();
+    void secondCustomKeepsChoice();
+    void goDuringAutoPlay_data();
+    void goDuringAutoPlay();
+    void aboutOnceAtATime_data();
+    void aboutOnceAtATime();
+    void exitClosesDialogs_data();
+    void exitClosesDialogs();
+    void windows_data();
+    void windows();
+    void controls_data();
+    void controls();
+};
+
+void DialogsTest::go_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("sizeLabel");
+    QTest::newRow("untouched") << "untouched" << 3 << 3 << QSize(3960, 3600) << "3 X 3";
+    QTest::newRow("10 x 3") << "10 x 3" << 10 << 3 << QSize(6480, 3600) << "10 X 3";
+    QTest::newRow("3 x 10") << "3 x 10" << 3 << 10 << QSize(3960, 6120) << "3 X 10";
+    QTest::newRow("4 x 9") << "4 x 9" << 4 << 9 << QSize(4320, 5760) << "4 X 9";
+    QTest::newRow("10 x 10") << "10 x 10" << 10 << 10 << QSize(6480, 6120) << "10 X 10";
+}
+
+// GO deals on the main window and closes Custom; the next Custom starts again at 3 x 3.
+void DialogsTest::go()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    FormHarness h;
+    QPointer<Form2> form2 = OpenCustom(h);
+    QVERIFY(form2);
+    Choose(*form2, choice);
+
+    form2->Command1->click();
+
+    QTEST(int(h.g().NumCols), "cols");
+    QTEST(int(h.g().NumRows), "rows");
+    QTEST(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), "window");
+    QTEST(h.form.Label1->text(), "sizeLabel");
+    QCOMPARE(VisibleTiles(h.form), cols * rows - 1);
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
+    QVERIFY(h.form.ai_save->isEnabled());
+    QVERIFY(form2->isHidden());
+    DeleteClosedWindows();
+    QVERIFY(!form2);
+
+    Form2* next = OpenCustom(h);
+    QVERIFY(next);
+    QCOMPARE(Choice(*next), QString("3 x 3"));
+}
+
+void DialogsTest::closeBoxDealsNothing_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("no board yet") << "" << "7 x 5";
+    QTest::newRow("4 x 3 game, untouched") << "1 2 3 4 / 5 6 0 7 / 9 10 11 8" << "untouched";
+    QTest::newRow("3 x 3 game, 10 x 10 chosen") << "4 1 3 / 7 2 5 / 8 0 6" << "10 x 10";
+}
+
+void DialogsTest::closeBoxDealsNothing()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, choice);
+    FormHarness h;
+    if (!board.isEmpty()) {
+        const int rows = int(board.count('/')) + 1;
+        const int cols = int(board.section('/', 0, 0).split(' ', Qt::SkipEmptyParts).size());
+        h.Show(cols, rows, qPrintable(board), 5);
+    }
+    const QString before = QString::fromStdString(BoardText(h.g()));
+    const QSize window(h.form.WindowWidthTwips(), h.form.WindowHeightTwips());
+    const int tiles = VisibleTiles(h.form);
+    QPointer<Form2> form2 = OpenCustom(h);
+    Choose(*form2, choice);
+
+    QVERIFY(form2->close());
+    DeleteClosedWindows();
+
+    QVERIFY(!form2);
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), before);
+    QCOMPARE(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), window);
+    QCOMPARE(VisibleTiles(h.form), tiles);
+    QCOMPARE(h.g().MoveCount, std::int16_t(board.isEmpty() ? 0 : 5));
+    QCOMPARE(Choice(*OpenCustom(h)), QString("3 x 3"));
+}
+
+void DialogsTest::secondCustomKeepsChoice_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("untouched") << "untouched";
+    QTest::newRow("5 x 7") << "5 x 7";
+    QTest::newRow("10 x 3") << "10 x 3";
+}
+
+// A second Custom brings the open window to the front, choice and all, rather than another one.
+void DialogsTest::secondCustomKeepsChoice()
+{
+    QFETCH(QString, choice);
+    FormHarness h;
+    Form2* form2 = OpenCustom(h);
+    Choose(*form2, choice);
+    const QString chosen = Choice(*form2);
+    h.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+
+    h.form.ai_manual->trigger();
+
+    QCOMPARE(h.form.findChildren<Form2*>().size(), 1);
+    QCOMPARE(h.form.findChild<Form2*>(), form2);
+    QVERIFY(form2->isVisible());
+    QCOMPARE(Choice(*form2), chosen);
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+}
+
+void DialogsTest::goDuringAutoPlay_data()
+{
+    QTest::addColumn<QString>("speedBefore");
+    QTest::addColumn<QString>("speedAfter");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("X 4, then X 0.5") << "X 4" << "X 0.5" << 360;
+    QTest::newRow("X 0.5, then X 4") << "X 0.5" << "X 4" << 20;
+    QTest::newRow("X 2, then X 1") << "X 2" << "X 1" << 180;
+    QTest::newRow("X 2 kept") << "X 2" << "X 2" << 90;
+}
+
+// Custom and About were opened before AUTO; the menu items are locked while it runs, but the
+// windows are not. GO deals with auto-play off, the timer's remaining ticks change nothing, and
+// the next AUTO takes its interval from the speed chosen since.
+void DialogsTest::goDuringAutoPlay()
+{
+    QFETCH(QString, speedBefore);
+    QFETCH(QString, speedAfter);
+    FormHarness h;
+    SpeedItem(h.form, speedBefore)->trigger();
+    h.Show(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
+    Form2* form2 = OpenCustom(h);
+    QPointer<ABOUT> about = OpenAbout(h);
+    h.form.COMMAND2->click();
+    for (int tick = 0; tick < 5; ++tick)
+        h.form.Timer2_Timer();
+    QVERIFY(h.g().MoveCount > 0);
+    QVERIFY(!h.form.ai_manual->isEnabled());
+    QVERIFY(!h.form.ai_about->isEnabled());
+    QVERIFY(form2->isEnabled() && form2->Command1->isEnabled());
+    QVERIFY(about->isEnabled() && about->Command1->isEnabled());
+
+    about->Command1->click();
+    QVERIFY(about->isHidden());
+    Choose(*form2, "5 x 4");
+    form2->Command1->click();
+
+    QCOMPARE(int(h.g().NumCols), 5);
+    QCOMPARE(int(h.g().NumRows), 4);
+    QVERIFY(h.g().ManualMode);
+    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
+    QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
+    QCOMPARE(DisabledItems(h.form), QString());
+    const QString dealt = QString::fromStdString(BoardText(h.g()));
+    for (int tick = 0; tick < 5; ++tick)
+        h.form.Timer2_Timer();
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), dealt);
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+
+    SpeedItem(h.form, speedAfter)->trigger();
+    h.form.COMMAND2->click();
+    QVERIFY(h.form.Timer2.isActive());
+    QTEST(h.form.Timer2.interval(), "interval");
+    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled MANUAL"));
+    h.form.Timer2_Timer();
+    QCOMPARE(h.g().MoveCount, std::int16_t(1));
+}
+
+void DialogsTest::aboutOnceAtATime_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+// A second About brings the open box to the front; OK or the close box closes it, and the next
+// About opens a new one.
+void DialogsTest::aboutOnceAtATime()
+{
+    QFETCH(bool, byOk);
+    FormHarness h;
+    h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
+    QPointer<ABOUT> about = OpenAbout(h);
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    h.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.form));
+
+    h.form.ai_about->trigger();
+
+    QCOMPARE(h.form.findChildren<ABOUT*>().size(), 1);
+    QCOMPARE(h.form.findChild<ABOUT*>(), about.data());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    if (byOk)
+        about->Command1->click();
+    else
+        QVERIFY(about->close());
+    QVERIFY(about->isHidden());
+    DeleteClosedWindows();
+    QVERIFY(!about);
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("4 1 3 / 7 2 5 / 8 0 6"));
+
+    ABOUT* next = OpenAbout(h);
+    QVERIFY(next);
+    QVERIFY(next->isVisible());
+}
+
+void DialogsTest::exitClosesDialogs_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("about");
+    QTest::newRow("Custom open") << true << false;
+    QTest::newRow("About open") << false << true;
+    QTest::newRow("both open") << true << true;
+}
+
+void DialogsTest::exitClosesDialogs()
+{
+    QFETCH(bool, custom);
+    QFETCH(bool, about);
+    FormHarness h;
+    QPointer<Form2> form2 = custom ? OpenCustom(h) : nullptr;
+    QPointer<ABOUT> box = about ? OpenAbout(h) : nullptr;
+
+    h.form.ai_exit->trigger();
+    DeleteClosedWindows();
+
+    QVERIFY(!h.form.isVisible());
+    QVERIFY(!form2);
+    QVERIFY(!box);
+}
+
+void DialogsTest::windows_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRectF>("frame");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("Form2") << "Custom" << QRectF(2595, 2235, 3810, 1305) << QColor(0, 0, 192);
+    QTest::newRow("ABOUT") << "About" << QRectF(2565, 930, 4275, 4665) << QColor(192, 192, 0);
+}
+
+// Windows of their own, owned by the main window but never blocking it. No frame is drawn
+// offscreen, so the whole outer size is the window's.
+void DialogsTest::windows()
+{
+    QFETCH(QRectF, frame);
+    FormHarness h;
+    const bool custom = QTest::currentDataTag() == QString("Form2");
+    QWidget* window = custom ? static_cast<QWidget*>(OpenCustom(h)) : OpenAbout(h);
+
+    QTEST(window->windowTitle(), "caption");
+    QTEST(TwipsGeometry(window), "frame");
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(PixelSize(*window, frame.left(), frame.top()).width(),
+                                                    PixelSize(*window, frame.left(), frame.top()).height()));
+    QCOMPARE(window->frameGeometry().size(), PixelSize(*window, frame.width(), frame.height()));
+    QTEST(window->palette().color(QPalette::Window), "background");
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), &h.form);
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(h.form.isEnabled());
+}
+
+void DialogsTest::controls_data()
+{
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("textColour");
+    QTest::addColumn<QColor>("back");
+    const QColor none;
+    const QColor blue(0, 0, 192);
+    const QColor olive(192, 192, 0);
+    // Form2: the columns list, the "X", the rows list, left to right.
+    QTest::newRow("Combo1") << QRectF(720, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
+    QTest::newRow("X") << QRectF(1800, 360, 255, 375) << "X" << 12.0 << true << false << none << blue;
+    QTest::newRow("Combo2") << QRectF(2280, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
+    QTest::newRow("GO") << QRectF(1680, 840, 495, 375) << "GO" << 9.75 << true << false << none << none;
+    // ABOUT.
+    QTest::newRow("title") << QRectF(840, 0, 2775, 375) << "Tilvane V3.0" << 13.5 << true << true << none << olive;
+    QTest::newRow("Image1") << QRectF(840, 480, 2700, 1740) << "" << 0.0 << false << false << none << none;
+    QTest::newRow("credit 1") << QRectF(840, 2280, 2895, 285) << "Tilvane sliding-tile puzzle" << 0.0 << false
+                              << false << blue << olive;
+    QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "Made by the Tilvane team" << 0.0 << false
+                              << false << none << olive;
+    QTest::newRow("credit 3") << QRectF(1680, 2760, 1095, 285) << "with Qt 6," << 0.0 << false << false << none
+                              << olive;
+    QTest::newRow("credit 4") << QRectF(1680, 3000, 1095, 285) << "C++20 and" << 0.0 << false << false << none
+                              << olive;
+    QTest::newRow("credit 5") << QRectF(1680, 3240, 1095, 285) << "CMake" << 0.0 << false << false << none << olive;
+    QTest::newRow("OK") << QRectF(1800, 3960, 615, 375) << "OK" << 9.75 << true << false << none
+                        << QColor(192, 192, 255);
+}
+
+// Points of 0 leave the window system's usual font; an invalid colour its usual colour.
+void DialogsTest::controls()
+{
+    QFETCH(QRectF, place);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(QColor, textColour);
+    QFETCH(QColor, back);
+    FormHarness h;
+    Form2* form2 = OpenCustom(h);
+    ABOUT* about = OpenAbout(h);
+    const QHash<QString, QWidget*> controls{{"Combo1", form2->Combo1}, {"X", form2->Label1},
+        {"Combo2", form2->Combo2}, {"GO", form2->Command1}, {"title", about->Title}, {"Image1", about->Image1},
+        {"credit 1", about->Credits[0]}, {"credit 2", about->Credits[1]}, {"credit 3", about->Credits[2]},
+        {"credit 4", about->Credits[3]}, {"credit 5", about->Credits[4]}, {"OK", about->Command1}};
+    QWidget* control = controls.value(QTest::currentDataTag());
+
+    QCOMPARE(TwipsGeometry(control), place);
+    QCOMPARE(control->geometry(), QRect(QPoint(PixelSize(*control, place.left(), place.top()).width(),
+                                            PixelSize(*control, place.left(), place.top()).height()),
+                                      PixelSize(*control, place.width(), place.height())));
+    if (points > 0)
+        QCOMPARE(control->font().pointSizeF(), points);
+    QTEST(control->font().bold(), "bold");
+    QTEST(control->font().italic(), "italic");
+
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, QStringList({"3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(list->currentText(), text);
+        QVERIFY(!list->isEditable());
+    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(field->text(), text);
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!field->hasFrame());
+        if (textColour.isValid())
+            QCOMPARE(field->palette().color(QPalette::Text), textColour);
+        QCOMPARE(field->palette().color(QPalette::Base), back);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        if (back.isValid())
+            QCOMPARE(button->palette().color(QPalette::Button), back);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        if (back.isValid())
+            QCOMPARE(label->palette().color(QPalette::Window), back);
+        if (control == about->Image1)
+            QVERIFY(!label->pixmap().isNull());
+    }
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
