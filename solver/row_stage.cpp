@@ -27,10 +27,11 @@ void TakeShortCut(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRo
         AdvanceTile(g, t, lastCell, blankCol, blankRow);
 }
 
-// The last tile T cannot be pushed into the last cell from the left without disturbing the row, so
-// it is parked below the row, the row is shifted one place out of its way (its first tile dropping
-// into the row below), T is lifted and slid in, and the row is shifted back. Each call runs the
-// sub-steps in order and stops at the first that moves a tile; the flags say how far it has got.
+// With the rest of the row in place and locked, the blank cannot get round the last tile T to bring
+// it into the last cell. So T is parked below the row, the row is shifted one place out of its way
+// (its first tile dropping into the row below), T is lifted and slid in, and the row is shifted
+// back. Each call runs the sub-steps in order and stops at the first that moves a tile; the flags
+// say how far it has got.
 void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRow)
 {
     const std::int16_t row = g.CurRow;

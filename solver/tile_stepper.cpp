@@ -32,11 +32,6 @@ bool IsAdmitted(const Game& g, Cell from, Cell origin, Step step)
     return !RunsBackThroughTile(g, from, origin, step);
 }
 
-bool IsBlank(Cell cell, std::int16_t blankCol, std::int16_t blankRow)
-{
-    return cell.Col == blankCol && cell.Row == blankRow;
-}
-
 } // namespace
 
 void LockIfHome(Game& g, Cell cell)
@@ -119,8 +114,9 @@ void AdvanceTile(Game& g, Cell tile, Cell target, std::int16_t& blankCol, std::i
     g.TileRight = step.Dx == 1;
     g.TileLeft = step.Dx == -1;
 
+    const Cell blank{blankCol, blankRow};
     const Cell into = tile + step;
-    if (IsBlank(into, blankCol, blankRow)) {
+    if (into == blank) {
         MoveTile(g, tile.Col, tile.Row, blankCol, blankRow);
         if (into == target) {
             g.Arrived = true;
@@ -131,7 +127,6 @@ void AdvanceTile(Game& g, Cell tile, Cell target, std::int16_t& blankCol, std::i
 
     // The path is traced afresh from the tile on every call and never stored: each call moves the
     // blank one cell back along it, and the next call finds the shorter rest of the same path.
-    const Cell blank{blankCol, blankRow};
     Cell point = tile;
     while (!(point + step == blank) && g.WalkCount < WalkBudget) {
         WalkStep(g, point, blank, origin, step);

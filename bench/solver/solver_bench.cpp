@@ -1,9 +1,11 @@
 // tilvane-solver-bench: deals a fixed, seeded set of boards of every size and lets the auto-solver
 // run on each, one AutoPlayTick at a time, up to a tick cap. Prints per size how many boards were
 // solved, the moves and ticks they took, and the solver's time per tick; then, for the boards left
-// unsolved, where the solver stood when the cap was reached.
+// unsolved, where the solver stood when the cap was reached. Two sets: boards as dealt, with the
+// blank bottom right, and the same kind of deals scrambled further by random slides, as a player or
+// a loaded game leaves them, with the blank anywhere.
 //
-//   tilvane-solver-bench [deals per size, default 200] [tick cap, default 20000]
+//   tilvane-solver-bench [boards per size, default 1000] [tick cap, default 20000]
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
@@ -33,7 +35,10 @@ public:
     void HideSizeLabel() override {}
     void HidePlayControls() override {}
     void ShowFinished() override {}
-    MessageAnswer ShowMessageBox(std::string_view, std::string_view, MessageStyle) override { return MessageAnswer::Ok; }
+    MessageAnswer ShowMessageBox(std::string_view, std::string_view, MessageStyle) override
+    {
+        return MessageAnswer::Ok;
+    }
     void HideTileButtons() override {}
     void ResetAutoButton() override {}
     void SetWindowSize(int, int) override {}
@@ -148,8 +153,8 @@ void RunSize(Size size, int deals, int tickCap, bool byHand, SizeResult& result)
 void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, int tickCap, bool byHand)
 {
     std::printf("%s: %d seeded boards per size; tick cap: %d ticks per board\n\n", title, deals, tickCap);
-    std::printf("%-6s %6s %7s %9s %11s %11s %9s %10s %9s\n", "size", "boards", "solved", "unsolved",
-                "mean moves", "median mov", "max moves", "mean ticks", "us/tick");
+    std::printf("%-6s %6s %7s %9s %11s %13s %10s %11s %8s\n", "size", "boards", "solved", "unsolved",
+                "mean moves", "median moves", "max moves", "mean ticks", "us/tick");
     std::vector<SizeResult> results(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         SizeResult& r = results[i];
@@ -164,7 +169,7 @@ void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, i
         const double median = !any ? 0
                               : moves.size() % 2 ? moves[moves.size() / 2]
                                                  : (moves[moves.size() / 2 - 1] + moves[moves.size() / 2]) / 2.0;
-        std::printf("%2dx%-3d %6d %6.1f%% %8.1f%% %11.1f %11.1f %9d %10.1f %9.3f\n", sizes[i].Cols, sizes[i].Rows,
+        std::printf("%2dx%-3d %6d %6.1f%% %8.1f%% %11.1f %13.1f %10d %11.1f %8.2f\n", sizes[i].Cols, sizes[i].Rows,
                     r.Boards, 100.0 * r.Solved / r.Boards, 100.0 * (r.Boards - r.Solved) / r.Boards, meanMoves,
                     median, any ? moves.back() : 0, any ? double(r.SolvedTicks) / r.Solved : 0.0,
                     1e6 * r.Seconds / double(r.AllTicks));
@@ -194,7 +199,7 @@ void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, i
 
 int main(int argc, char* argv[])
 {
-    const int deals = argc > 1 ? std::atoi(argv[1]) : 500;
+    const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int tickCap = argc > 2 ? std::atoi(argv[2]) : 20000;
     std::vector<Size> sizes;
     for (int n = 3; n <= 10; ++n)
