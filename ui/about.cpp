@@ -21,7 +21,7 @@ struct CreditLine {
 // The first line names the program, the second its makers, and the last three the tools.
 constexpr std::array<CreditLine, 5> CreditLines{{
     {"Tilvane sliding-tile puzzle", 840, 2280, 2895},
-    {"Made by the Tilvane team", 1080, 2520, 2175},
+    {"By the Tilvane team", 1080, 2520, 2175},
     {"with Qt 6,", 1680, 2760, 1095},
     {"C++20 and", 1680, 3000, 1095},
     {"CMake", 1680, 3240, 1095},
@@ -36,6 +36,8 @@ QLineEdit* MakeText(QWidget* parent, const QString& text, const QFont& font)
     field->setFocusPolicy(Qt::NoFocus);
     field->setAlignment(Qt::AlignHCenter);
     field->setFont(font);
+    // A line too long for a wider font is cut at its end rather than scrolled to it.
+    field->setCursorPosition(0);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, WindowOlive);
     field->setPalette(palette);

@@ -370,7 +370,7 @@ void DialogsTest::controls_data()
     QTest::newRow("Image1") << QRectF(840, 480, 2700, 1740) << "" << 0.0 << false << false << none << none;
     QTest::newRow("credit 1") << QRectF(840, 2280, 2895, 285) << "Tilvane sliding-tile puzzle" << 0.0 << false
                               << false << blue << olive;
-    QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "Made by the Tilvane team" << 0.0 << false
+    QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "By the Tilvane team" << 0.0 << false
                               << false << none << olive;
     QTest::newRow("credit 3") << QRectF(1680, 2760, 1095, 285) << "with Qt 6," << 0.0 << false << false << none
                               << olive;
