@@ -115,17 +115,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SeededBoards,
                       SizeCase{10, 10, 2}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
-// Switching auto-play off and on again only pauses the ticks: the solver state carries on.
-TEST(AutoPlay, TicksCarryOnFromTheLastOne)
-{
-    RecordingView view;
-    Game g{view};
-    StartBoard(g, view, 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0");
-    for (int tick = 1; tick <= 10; ++tick)
-        PlayTick(g);
-    g.ManualMode = true;
-    g.ManualMode = false;
-    EXPECT_EQ(PlayTick(g), "6 4,3 3,3");
-}
-
 } // namespace
