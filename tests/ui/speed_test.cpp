@@ -1,0 +1,102 @@
+// The Speed menu: the step each item sets, its one check mark, and the auto-play interval it gives.
+#include "form_harness.h"
+
+#include "twips.h"
+
+#include <QActionGroup>
+
+namespace {
+
+QAction* SpeedItem(Form1& form, const QString& name)
+{
+    const QHash<QString, QAction*> items{{"ai_1", form.ai_1}, {"ai_2", form.ai_2}, {"ai_3", form.ai_3}, {"ai_4", form.ai_4}};
+    return items.value(name);
+}
+
+} // namespace
+
+class SpeedTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void items_data();
+    void items();
+    void slidesEndOnTheCell_data();
+    void slidesEndOnTheCell();
+};
+
+void SpeedTest::items_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("X 0.5") << "ai_1" << "X 0.5" << 1 << 360;
+    QTest::newRow("X 1") << "ai_2" << "X 1" << 2 << 180;
+    QTest::newRow("X 2") << "ai_3" << "X 2" << 4 << 90;
+    // 18, not 16: it divides the 360-twip cell.
+    QTest::newRow("X 4") << "ai_4" << "X 4" << 18 << 20;
+}
+
+void SpeedTest::items()
+{
+    QFETCH(QString, item);
+    QFETCH(int, speed);
+    FormHarness h;
+    QAction* action = SpeedItem(h.form, item);
+    QTEST(action->text(), "caption");
+    // From another speed, then the item twice: the second choice must not take the check away.
+    (item == "ai_4" ? h.form.ai_1 : h.form.ai_4)->trigger();
+    action->trigger();
+    action->trigger();
+
+    QCOMPARE(int(h.g().Speed), speed);
+    QCOMPARE(CheckedSpeeds(h.form), item);
+    QCOMPARE(h.form.SpeedGroup->checkedAction(), action);
+
+    h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
+    h.form.COMMAND2->click();
+    QVERIFY(h.form.Timer2.isActive());
+    QTEST(h.form.Timer2.interval(), "interval");
+}
+
+void SpeedTest::slidesEndOnTheCell_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    for (const char* item : {"ai_1", "ai_2", "ai_3", "ai_4"}) {
+        QTest::addRow("%s L", item) << item << "L" << 5 << QPointF(1080, 1080) << QPointF(720, 1080);
+        QTest::addRow("%s R", item) << item << "R" << 4 << QPointF(360, 1080) << QPointF(720, 1080);
+        QTest::addRow("%s U", item) << item << "U" << 7 << QPointF(720, 1440) << QPointF(720, 1080);
+        QTest::addRow("%s D", item) << item << "D" << 2 << QPointF(720, 720) << QPointF(720, 1080);
+    }
+}
+
+// Whatever the step, a slide ends exactly one cell on, in twips as well as on screen.
+void SpeedTest::slidesEndOnTheCell()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    QFETCH(int, tile);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    FormHarness h;
+    SpeedItem(h.form, item)->trigger();
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), from);
+
+    for (QPushButton* direction : {h.form.Command3, h.form.Command4, h.form.Command5, h.form.Command6})
+        if (direction->text() == button)
+            direction->click();
+
+    QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), to);
+    const int dpi = h.form.logicalDpiX();
+    QCOMPARE(h.form.Command1[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
+    QCOMPARE(h.g().MoveCount, std::int16_t(1));
+}
+
+QTEST_MAIN(SpeedTest)
+#include "speed_test.moc"
