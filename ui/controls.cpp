@@ -79,6 +79,7 @@ void Form1::CreateControls()
     Label2 = MakeLabel(Board, QColor(0xC0, 0xC0, 0xC0), 8.25);
     Label2->setText(QStringLiteral("Moves:"));
     SetTwipsGeometry(Label2, 2880, 120, 615, 255);
+    Label2->setFont(NarrowedToFit(Label2->font(), Label2->text(), Label2->contentsRect().width()));
 
     const QFont tileFont = QApplication::font("QPushButton");
     for (auto& button : Command1) {

@@ -1,6 +1,7 @@
 // Laying the window out for a board, showing the board, and switching groups of controls on and off.
 #include "form1.h"
 
+#include "fonts.h"
 #include "solver_state.h"
 #include "twips.h"
 
@@ -28,6 +29,7 @@ void Form1::PlaceControls()
     SetTwipsTop(Label1, 360);
     SetTwipsLeft(Label1, cols * 180);
     Label1->setText(QStringLiteral("%1 X %2").arg(cols).arg(rows));
+    Label1->setFont(NarrowedToFit(Label1->font(), Label1->text(), Label1->contentsRect().width()));
     SetTwipsLeft(Label2, cols * 360 + 1080);
     SetTwipsTop(Label2, 100);
     SetTwipsLeft(Text2, cols * 360 + 1800);
