@@ -26,11 +26,9 @@ public:
     // Sets the dialog up for Open or Save and shows it, starting with the path chosen last.
     std::optional<std::string> ShowFor(Mode mode);
 
-    // The path the dialog returned last, before any rule changed it.
-    const QString& ChosenLast() const { return LastChosen; }
-
 private:
     Runner Run;
+    // The path as the dialog returned it, before the rules changed it into GamePath.
     QString LastChosen;
 };
 
