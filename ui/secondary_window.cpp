@@ -39,10 +39,16 @@ void SecondaryWindow::ApplyOuterSize()
     const QRectF twips = TwipsGeometry(this);
     const int dpi = logicalDpiX();
     const QSize frame = frameGeometry().size() - geometry().size();
-    QSize size(TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi));
+    QSize size = QSize(TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi)) - frame;
     // A title bar taller than the one the layout was drawn for must not cut off the buttons at
-    // the bottom: then the window grows to fit them.
-    size = (size - frame).expandedTo(ControlsExtent());
+    // the bottom: then the window grows to fit them, with as much room below GO as the Custom
+    // window has when no frame is drawn at all, so that they do not sit on the border.
+    const int room = TwipsToPixels(90, dpi);
+    const QSize extent = ControlsExtent();
+    if (extent.width() > size.width())
+        size.setWidth(extent.width() + room);
+    if (extent.height() > size.height())
+        size.setHeight(extent.height() + room);
     AppliedFrame = frame;
     setFixedSize(size);
 }

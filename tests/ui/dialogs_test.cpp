@@ -324,8 +324,8 @@ void DialogsTest::windows_data()
     QTest::newRow("ABOUT") << "About" << QRectF(2565, 930, 4275, 4665) << QColor(192, 192, 0);
 }
 
-// Windows of their own, owned by the main window but never blocking it. No frame is drawn
-// offscreen, so the whole outer size is the window's.
+// Windows of their own, owned by the main window but never blocking it. The outer frame has the
+// layout's size: the thin border drawn offscreen leaves room enough for every control.
 void DialogsTest::windows()
 {
     QFETCH(QRectF, frame);
