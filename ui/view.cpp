@@ -42,10 +42,12 @@ void Form1::ShowStep(QPushButton* button, const QRect& before)
         Board->repaint(before.united(button->geometry()));
     if (StepHold.count() == 0)
         return;
-    // Each step is due one hold after the previous one, so the sleep's overshoot is absorbed by
-    // the next step rather than added up; the first step of a slide counts from now.
+    // Each step is due one hold after the previous one, so a late wake-up is made good by the
+    // steps after it and the slide keeps its length. A step far behind its time starts the count
+    // afresh: it is the first of a new slide, or the machine stalled, and racing to catch up
+    // would show as a jump.
     const auto now = std::chrono::steady_clock::now();
-    StepDue = now - StepDue > StepHold ? now + StepHold : StepDue + StepHold;
+    StepDue = now - StepDue > 20 * StepHold ? now + StepHold : StepDue + StepHold;
     std::this_thread::sleep_until(StepDue);
 }
 

@@ -1,0 +1,169 @@
+// How the main window paces play on a real X server: the time one slide takes at each speed, and
+// the moves per second that auto-play achieves against its timer's interval.
+//   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
+#include "form1.h"
+
+#include "board.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SpeedItem {
+    const char* Caption;
+    QAction* Form1::*Item;
+    int Speed;
+};
+
+const SpeedItem Speeds[] = {
+    {"X 0.5", &Form1::ai_1, 1},
+    {"X 1", &Form1::ai_2, 2},
+    {"X 2", &Form1::ai_3, 4},
+    {"X 4", &Form1::ai_4, 18},
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Lets the X server and the window catch up between measurements.
+void RunEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A fresh 10 x 10 deal; its blank starts in the bottom-right cell.
+void Deal(Form1& form)
+{
+    form.ai_10x10->trigger();
+    RunEventLoop(100);
+}
+
+// Slides along the bottom row, right then left, so every slide is one move of one cell.
+std::vector<double> TimeSlides(Form1& form, int slides)
+{
+    std::vector<double> times;
+    for (int i = 0; i < slides; ++i) {
+        const auto start = Clock::now();
+        if (i % 2 == 0)
+            form.SlideTileRight();
+        else
+            form.SlideTileLeft();
+        times.push_back(MillisecondsSince(start));
+        RunEventLoop(20);
+    }
+    return times;
+}
+
+struct AutoPlayRun {
+    double MovesPerSecond;
+    double TicksPerSecond;
+};
+
+// One window of auto-play with the event loop running, as the player sees it. The rates count
+// from the first tick to the last, so the wait for the first tick does not dilute them.
+AutoPlayRun RunAutoPlay(Form1& form, int milliseconds)
+{
+    Game& g = form.Record();
+    if (g.Solved || !g.ManualMode)
+        Deal(form);
+    int ticks = 0;
+    std::int16_t firstMoves = 0;
+    std::int16_t lastMoves = 0;
+    Clock::time_point first;
+    Clock::time_point last;
+    // Runs after Timer2_Timer, which was connected first: it sees each tick's move done.
+    const auto connection = QObject::connect(&form.Timer2, &QTimer::timeout, [&] {
+        last = Clock::now();
+        lastMoves = g.MoveCount;
+        if (ticks++ == 0) {
+            first = last;
+            firstMoves = lastMoves;
+        }
+    });
+    form.COMMAND2->click();
+    RunEventLoop(milliseconds);
+    if (!g.ManualMode && !g.Solved)
+        form.COMMAND2->click();
+    QObject::disconnect(connection);
+    const double seconds = std::chrono::duration<double>(last - first).count();
+    if (ticks < 2 || seconds <= 0)
+        return {0, 0};
+    return {(lastMoves - firstMoves) / seconds, (ticks - 1) / seconds};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::fprintf(stderr, "tilvane-ui-bench measures drawing on a real X server; run it with DISPLAY set "
+                             "(for example under Xvfb), not on the %s platform\n",
+            qPrintable(QGuiApplication::platformName()));
+        return 2;
+    }
+
+    Form1 form;
+    form.SetMessageBoxRunner([](QMessageBox&) { return QMessageBox::Ok; });
+    form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
+    form.show();
+    while (!form.windowHandle()->isExposed())
+        RunEventLoop(10);
+    RunEventLoop(2500); // past the splash
+
+    constexpr int Slides = 11;
+    constexpr int Runs = 5;
+    std::printf("One slide (median of %d) and auto-play on a 10 x 10 board (median of %d runs)\n", Slides, Runs);
+    std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s\n", "speed", "step", "steps", "slide ms", "nominal",
+        "unpaced", "interval", "moves/s", "ticks/s");
+    for (const SpeedItem& speed : Speeds) {
+        (form.*speed.Item)->trigger();
+        const int steps = 360 / speed.Speed;
+        const int interval = int(std::lround(360.0 / speed.Speed));
+
+        Deal(form);
+        const double slide = Median(TimeSlides(form, Slides));
+        form.SetStepHold(std::chrono::microseconds(0));
+        const double unpaced = Median(TimeSlides(form, Slides));
+        form.SetStepHold(std::chrono::microseconds(1000));
+
+        std::vector<double> moves;
+        std::vector<double> ticks;
+        const int window = std::max(3000, 12 * interval);
+        for (int run = 0; run < Runs; ++run) {
+            const AutoPlayRun result = RunAutoPlay(form, window);
+            moves.push_back(result.MovesPerSecond);
+            ticks.push_back(result.TicksPerSecond);
+        }
+        std::printf("%-6s %5d %6d | %9.1f %9.1f %9.2f | %5d ms %9.2f %9.2f  (timer's own rate %.2f/s)\n",
+            speed.Caption, speed.Speed, steps, slide, double(steps), unpaced, interval, Median(moves), Median(ticks),
+            1000.0 / interval);
+        std::fflush(stdout);
+    }
+    form.close();
+    return 0;
+}
