@@ -11,9 +11,10 @@ constexpr const char* TwipsProperty = "twipsGeometry";
 
 void PlaceAtPixels(QWidget* widget, const QRectF& twips)
 {
-    const int dpi = widget->logicalDpiX();
-    widget->setGeometry(TwipsToPixels(twips.left(), dpi), TwipsToPixels(twips.top(), dpi),
-        TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi));
+    const int dpiX = widget->logicalDpiX();
+    const int dpiY = widget->logicalDpiY();
+    widget->setGeometry(TwipsToPixels(twips.left(), dpiX), TwipsToPixels(twips.top(), dpiY),
+        TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
 }
 
 } // namespace

@@ -17,9 +17,8 @@ void Form1::SetWindowSize(int width, int height)
 // thickness comes off; where no frame is drawn the whole size, menu bar included, is the window's.
 void Form1::ApplyWindowSize()
 {
-    const int dpi = logicalDpiX();
     const QSize frame = frameGeometry().size() - geometry().size();
-    QSize size(TwipsToPixels(WindowWidth, dpi), TwipsToPixels(WindowHeight, dpi));
+    QSize size(TwipsToPixels(WindowWidth, logicalDpiX()), TwipsToPixels(WindowHeight, logicalDpiY()));
     size -= frame;
     // A thick frame or a tall menu bar must never hide a control: then the window grows to fit.
     const QSize extent = ControlsExtent();
@@ -28,14 +27,15 @@ void Form1::ApplyWindowSize()
     resize(size);
 }
 
-// The right and bottom edges of the play controls for the current size, in pixels: Text2 is the
-// rightmost and COMMAND2 the lowest at every size.
+// The right and bottom edges, in pixels, of what must show: before any board the splash picture,
+// afterwards the play controls, of which Text2 is the rightmost and COMMAND2 the lowest at every
+// size. A board shown while the splash is still up lies over it, and the splash may be cut off.
 QSize Form1::ControlsExtent() const
 {
     if (g.NumCols <= 0 || g.NumRows <= 0)
-        return {};
-    const int dpi = logicalDpiX();
-    return {TwipsToPixels(g.NumCols * 360 + 1800 + 855, dpi), TwipsToPixels(g.NumRows * 360 + 1080 + 375, dpi)};
+        return {TwipsToPixels(840 + 4305, logicalDpiX()), TwipsToPixels(480 + 2775, logicalDpiY())};
+    return {TwipsToPixels(g.NumCols * 360 + 1800 + 855, logicalDpiX()),
+        TwipsToPixels(g.NumRows * 360 + 1080 + 375, logicalDpiY())};
 }
 
 // The window system reports its frame only once the window is on screen.
