@@ -21,6 +21,7 @@ class LayoutTest : public QObject {
 private slots:
     void figures_data();
     void figures();
+    void everySizeFits();
     void startUp();
     void tilesStandOnTheirCells();
     void looks_data();
@@ -95,6 +96,31 @@ void LayoutTest::figures()
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->metaObject()->className()));
     }
     QCOMPARE(VisibleTiles(form), cols * rows - 1);
+}
+
+// Any mix of 3 to 10 columns and rows, as the Custom window deals them: the window takes the
+// layout's size and every control stays wholly inside it.
+void LayoutTest::everySizeFits()
+{
+    FormHarness h;
+    Form1& form = h.form;
+    for (int cols = 3; cols <= 10; ++cols) {
+        for (int rows = 3; rows <= 10; ++rows) {
+            h.g().NumCols = std::int16_t(cols);
+            h.g().NumRows = std::int16_t(rows);
+            SetupLayout(h.g());
+            NewBoard(h.g());
+            form.ShowBoard();
+            const QString size = form.Label1->text();
+            QCOMPARE(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()),
+                QSize(cols * 360 + 2880, rows * 360 + 2520));
+            const QRect inside = form.centralWidget()->rect();
+            for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!control->isHidden() && control != form.Image1)
+                    QVERIFY2(inside.contains(control->geometry()), qPrintable(size));
+            QCOMPARE(VisibleTiles(form), cols * rows - 1);
+        }
+    }
 }
 
 void LayoutTest::startUp()

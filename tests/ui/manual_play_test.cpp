@@ -44,6 +44,7 @@ private slots:
     void clickOutOfLine();
     void clicksIgnored_data();
     void clicksIgnored();
+    void slideKeepsOutOfTheEventLoop();
     void completingMove_data();
     void completingMove();
 };
@@ -182,6 +183,23 @@ void ManualPlayTest::clicksIgnored()
     QCOMPARE(BoardText(h.g()), before);
     QCOMPARE(h.g().MoveCount, moves);
     QVERIFY(SolverIsDirty(h.g()));
+}
+
+// No timer tick or click can run in the middle of a slide: nothing posted before it is handled
+// until the handler has returned.
+void ManualPlayTest::slideKeepsOutOfTheEventLoop()
+{
+    FormHarness h;
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    h.form.ai_1->trigger();
+    bool ran = false;
+    QTimer::singleShot(0, &h.form, [&ran] { ran = true; });
+
+    h.form.Command3->click();
+
+    QCOMPARE(h.g().MoveCount, std::int16_t(1));
+    QVERIFY(!ran);
+    QTRY_VERIFY(ran);
 }
 
 void ManualPlayTest::completingMove_data()
