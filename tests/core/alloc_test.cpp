@@ -1,4 +1,5 @@
 // Moves, slide steps and deals must not touch the heap: this binary counts every allocation.
+#include "allocation_counter.h"
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
@@ -6,28 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <vector>
 
 namespace {
-std::atomic<long> allocations{0};
-}
 
-void* operator new(std::size_t size)
+// Shows the counter is in place: were it not, every "no allocation" below would pass unseen.
+TEST(AllocationCounter, CountsAnAllocation)
 {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
+    const long before = AllocationCount();
+    std::vector<int> kept(100);
+    EXPECT_GE(AllocationCount() - before, 1);
+    EXPECT_EQ(kept.size(), 100u);
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 struct Allocations : ::testing::Test {
     RecordingView view;
@@ -38,7 +29,7 @@ TEST_F(Allocations, NoneForAMoveOrItsSlideSteps)
 {
     SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15");
     g.Speed = 1;
-    const long before = allocations;
+    const long before = AllocationCount();
     std::int16_t col = 4, row = 4;
     MoveTile(g, col, row, g.BlankCol, g.BlankRow);
     col = 3;
@@ -46,7 +37,7 @@ TEST_F(Allocations, NoneForAMoveOrItsSlideSteps)
     MoveTile(g, col, row, g.BlankCol, g.BlankRow);
     AnimateSlide(g, 3, 3, 3, 4);
     CheckSolved(g);
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(view.PositionSets, 3 * 360);
 }
 
@@ -54,11 +45,11 @@ TEST_F(Allocations, NoneForAWholeDeal)
 {
     g.NumCols = 10;
     g.NumRows = 10;
-    const long before = allocations;
+    const long before = AllocationCount();
     for (int deal = 0; deal < 5; ++deal)
         NewBoard(g);
     SetupLayout(g);
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 } // namespace

@@ -1,31 +1,11 @@
 // The solver must not touch the heap: this binary counts every allocation over whole solves.
+#include "allocation_counter.h"
 #include "auto_play.h"
 #include "deal.h"
 #include "recording_view.h"
 #include "solver_state.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -43,7 +23,7 @@ TEST(SolverAllocations, NoneOverWholeSolves)
 
     long ticks = 0;
     int solved = 0;
-    const long before = allocations;
+    const long before = AllocationCount();
     for (const auto& size : sizes) {
         g.NumCols = size[0];
         g.NumRows = size[1];
@@ -56,7 +36,7 @@ TEST(SolverAllocations, NoneOverWholeSolves)
             AutoPlayTick(g);
         solved += g.Solved;
     }
-    const long counted = allocations - before;
+    const long counted = AllocationCount() - before;
 
     EXPECT_EQ(counted, 0);
     EXPECT_EQ(solved, 4);
