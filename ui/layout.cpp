@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 // In twips throughout. The halves are exact: (cols + 1) * 180 puts COMMAND2 at 900 for four
 // columns, where an integer (cols + 1) / 2 * 360 would put it at 720.
 void Form1::PlaceControls()
@@ -67,17 +69,14 @@ void Form1::ShowBoard()
 
 void Form1::ShowPlayControls()
 {
-    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(COMMAND2),
-             static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command5),
-             static_cast<QWidget*>(Command6), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2)})
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{Label1, COMMAND2, Command3, Command4, Command5, Command6, Label2, Text2})
         control->show();
 }
 
 void Form1::HidePlayControls()
 {
-    for (QWidget* control : {static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4),
-             static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command6), static_cast<QWidget*>(Label2),
-             static_cast<QWidget*>(Text2)})
+    for (QWidget* control : std::initializer_list<QWidget*>{Command3, Command4, Command5, Command6, Label2, Text2})
         control->hide();
 }
 
