@@ -219,21 +219,19 @@ TEST_P(UnusablePath, GivesErrorSaving)
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
     ::testing::Values("MISSING/SAVE1.puz", "PLAIN/SAVE1.puz", "DIR.puz"));
 
-TEST_F(SaveFileTest, AFolderWithoutWritePermissionGivesErrorSaving)
+// The kernel's process folder takes no new file from anyone, root included, unlike a folder
+// whose write permission has merely been taken away.
+TEST_F(SaveFileTest, AnUnwritableFolderGivesErrorSaving)
 {
-    const std::string locked = folder.File("LOCKED");
-    std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (std::ofstream probe(locked + "/probe"); probe)
-        GTEST_SKIP() << "this user can write into a read-only folder";
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-    g.GamePath = locked + "/SAVE1.puz";
+    g.GamePath = "/proc/SAVE1.puz";
 
     WriteGame(g);
 
     EXPECT_TRUE(g.FileFailed);
     EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorSaving});
-    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz"));
+    EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz.tmp"));
 }
 
 // --- A save cut off part-way ---
