@@ -42,12 +42,12 @@ void Form1::ShowStep(QPushButton* button, const QRect& before)
         Board->repaint(before.united(button->geometry()));
     if (StepHold.count() == 0)
         return;
-    // Each step is due one hold after the previous one, so a late wake-up is made good by the
-    // steps after it and the slide keeps its length. A step far behind its time starts the count
-    // afresh: it is the first of a new slide, or the machine stalled, and racing to catch up
-    // would show as a jump.
+    // Each step is due one hold after the previous one, so a sleep that wakes a little late is
+    // made good by the next step and the slide keeps its length. A step more than two holds behind
+    // starts the count afresh: it is the first of a new slide, or the machine stalled, and racing
+    // to catch up would show as the tile jumping.
     const auto now = std::chrono::steady_clock::now();
-    StepDue = now - StepDue > 20 * StepHold ? now + StepHold : StepDue + StepHold;
+    StepDue = now - StepDue > 2 * StepHold ? now + StepHold : StepDue + StepHold;
     std::this_thread::sleep_until(StepDue);
 }
 
