@@ -1,6 +1,9 @@
-// Draws the splash picture and the window icon that ui/resources ships: numbered tiles on the
-// window's blue. Run it from the build folder with the resources folder as its argument:
+// Draws the pictures that ui/resources ships: the splash picture and the window icon, numbered
+// tiles on the window's blue, and the About box's picture. Run it from the build folder with the
+// resources folder as its argument:
 //   QT_QPA_PLATFORM=offscreen ./tilvane-draw-art ../../ui/resources
+#include "about_art.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -133,6 +136,6 @@ int main(int argc, char* argv[])
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const bool ok = Save(DrawSplash(), dir, "splash.png") && Save(DrawIcon(32), dir, "icon32.png")
-        && Save(DrawIcon(16), dir, "icon16.png");
+        && Save(DrawIcon(16), dir, "icon16.png") && Save(DrawAbout(), dir, "about.png");
     return ok ? 0 : 1;
 }

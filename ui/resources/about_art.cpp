@@ -1,16 +1,11 @@
-// Draws the About box's picture that ui/resources ships: a board one move from home, its last
-// tile caught halfway through the slide. Run it from the build folder with the resources folder
-// as its argument:
-//   QT_QPA_PLATFORM=offscreen ./tilvane-draw-about-art ../../ui/resources
-#include <QDir>
+// The About box's picture: a board one move from home, its last tile caught halfway through the
+// slide.
+#include "about_art.h"
+
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <cstdio>
 
 namespace {
 
@@ -46,6 +41,8 @@ void DrawTile(QPainter& p, const QRectF& r, int number)
     p.drawText(r, Qt::AlignCenter, QString::number(number));
 }
 
+} // namespace
+
 QImage DrawAbout()
 {
     QImage image(Width, Height, QImage::Format_RGB32);
@@ -77,21 +74,4 @@ QImage DrawAbout()
     DrawTile(p, moving, 14);
     p.end();
     return image;
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
-        return 2;
-    }
-    const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("about.png"));
-    if (!DrawAbout().save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    return 0;
 }
