@@ -2,11 +2,7 @@
 #pragma once
 
 #include "view.h"
-// Qt 6.4's moc cannot parse the C++20 concepts that the game record's headers bring in, and it
-// needs nothing from them.
-#ifndef Q_MOC_RUN
 #include "game.h"
-#endif
 
 #include <QMainWindow>
 #include <QMessageBox>

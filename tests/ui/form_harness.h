@@ -4,13 +4,10 @@
 
 #include "form1.h"
 
-// Qt 6.4's moc cannot parse the C++20 concepts that the game's headers bring in.
-#ifndef Q_MOC_RUN
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
 #include "solver_state.h"
-#endif
 
 #include <QAction>
 #include <QLabel>
