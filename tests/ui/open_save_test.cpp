@@ -2,9 +2,7 @@
 #include "form_harness.h"
 
 #include "file_dialog.h"
-#ifndef Q_MOC_RUN
 #include "save_file.h"
-#endif
 
 #include <QDir>
 #include <QFile>
