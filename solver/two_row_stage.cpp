@@ -17,6 +17,18 @@ Cell FindTile(Game& g, const Label& label)
     return cell;
 }
 
+// One placement: its AdvanceTile call unless it is done or a walk of this call has failed, then its
+// flag cleared if the latest call, made now or in an earlier tick, reports the tile arrived.
+// True when a tile moved, and the stage step ends there.
+bool Place(Game& g, bool& pending, Cell tile, Cell target, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    if (g.WalkCount < WalkBudget && pending)
+        AdvanceTile(g, tile, target, blankCol, blankRow);
+    if (g.Arrived)
+        pending = false;
+    return g.Moved;
+}
+
 // The positions of A, B and the blank in which A is first taken out of the way, two columns on in
 // the last row, before the pair is built in U and beside it.
 bool NeedsDetour(const Game& g, std::int16_t k, Cell a, Cell b, std::int16_t blankCol, std::int16_t blankRow)
@@ -75,50 +87,21 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         if (g.Moved)
             return;
 
-        // Step 3, B into U again.
-        b = FindTile(g, g.LabelB);
-        if (g.WalkCount < WalkBudget && g.PendBUpAgain)
-            AdvanceTile(g, b, upper, blankCol, blankRow);
-        if (g.Arrived)
-            g.PendBUpAgain = false;
-        if (g.Moved)
+        // Step 3, B into U again; step 4, A beside U.
+        if (Place(g, g.PendBUpAgain, FindTile(g, g.LabelB), upper, blankCol, blankRow))
             return;
-
-        // Step 4, A beside U.
-        a = FindTile(g, g.LabelA);
-        if (g.WalkCount < WalkBudget && g.PendABeside)
-            AdvanceTile(g, a, beside, blankCol, blankRow);
-        if (g.Arrived)
-            g.PendABeside = false;
-        if (g.Moved)
+        if (Place(g, g.PendABeside, FindTile(g, g.LabelA), beside, blankCol, blankRow))
             return;
     }
     g.DetourOpen = false;
 
-    // Step 5, A beside U; after a detour A is there already.
-    a = FindTile(g, g.LabelA);
-    if (g.WalkCount < WalkBudget && g.PendABesideAgain)
-        AdvanceTile(g, a, beside, blankCol, blankRow);
-    if (g.Arrived)
-        g.PendABesideAgain = false;
-    if (g.Moved)
+    // Step 5, A beside U (after a detour A is there already); step 6, B down into L; step 7, A
+    // left into U.
+    if (Place(g, g.PendABesideAgain, FindTile(g, g.LabelA), beside, blankCol, blankRow))
         return;
-
-    // Step 6, B down into L.
-    b = FindTile(g, g.LabelB);
-    if (g.WalkCount < WalkBudget && g.PendBDown)
-        AdvanceTile(g, b, lower, blankCol, blankRow);
-    if (g.Arrived)
-        g.PendBDown = false;
-    if (g.Moved)
+    if (Place(g, g.PendBDown, FindTile(g, g.LabelB), lower, blankCol, blankRow))
         return;
-
-    // Step 7, A left into U.
-    a = FindTile(g, g.LabelA);
-    if (g.WalkCount < WalkBudget && g.PendALeft)
-        AdvanceTile(g, a, upper, blankCol, blankRow);
-    if (g.Arrived)
-        g.PendALeft = false;
+    Place(g, g.PendALeft, FindTile(g, g.LabelA), upper, blankCol, blankRow);
 }
 
 // The two upper tiles of the 2 x 2 corner, each placed once, then the blank to the bottom right.
@@ -129,20 +112,11 @@ void SolveCorner(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 
     Cell f;
     FindGoalTile(g, f.Col, f.Row, first.Col, first.Row);
-    if (g.WalkCount < WalkBudget && g.PendCornerFirst)
-        AdvanceTile(g, f, first, blankCol, blankRow);
-    if (g.Arrived)
-        g.PendCornerFirst = false;
-    if (g.Moved)
+    if (Place(g, g.PendCornerFirst, f, first, blankCol, blankRow))
         return;
-
     Cell s;
     FindGoalTile(g, s.Col, s.Row, second.Col, second.Row);
-    if (g.WalkCount < WalkBudget && g.PendCornerSecond)
-        AdvanceTile(g, s, second, blankCol, blankRow);
-    if (g.Arrived)
-        g.PendCornerSecond = false;
-    if (g.Moved)
+    if (Place(g, g.PendCornerSecond, s, second, blankCol, blankRow))
         return;
 
     if (g.WalkCount < WalkBudget)
