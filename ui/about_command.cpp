@@ -1,13 +1,13 @@
 // File > About: the About box.
-#include "form1.h"
+#include "main_window.h"
 
-#include "about.h"
+#include "about_window.h"
 
 // One About box at a time: choosing About again brings the open one to the front.
-void Form1::ai_about_Click()
+void MainWindow::ShowAbout()
 {
-    ABOUT* about = FindOpenWindow<ABOUT>(*this);
+    AboutWindow* about = FindOpenWindow<AboutWindow>(*this);
     if (about == nullptr)
-        about = new ABOUT(this);
+        about = new AboutWindow(this);
     about->ShowInFront();
 }

@@ -1,5 +1,5 @@
 // The window's controls with their fonts, colours and start-up places.
-#include "form1.h"
+#include "main_window.h"
 
 #include "fonts.h"
 #include "twips.h"
@@ -58,47 +58,47 @@ QLineEdit* MakeField(QWidget* parent, const QColor& text, const QColor& back, do
 
 } // namespace
 
-void Form1::CreateControls()
+void MainWindow::CreateControls()
 {
     // Only the background: the buttons inherit the rest and keep the window system's look.
-    Board = new QWidget(this);
-    QPalette palette = Board->palette();
+    BoardArea = new QWidget(this);
+    QPalette palette = BoardArea->palette();
     palette.setColor(QPalette::Window, WindowBlue);
-    Board->setPalette(palette);
-    Board->setAutoFillBackground(true);
-    setCentralWidget(Board);
+    BoardArea->setPalette(palette);
+    BoardArea->setAutoFillBackground(true);
+    setCentralWidget(BoardArea);
 
     // Created first so that it lies beneath everything else.
-    Image1 = new QLabel(Board);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/tilvane/splash.png")));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(Image1, 840, 480, 4305, 2775);
+    SplashPicture = new QLabel(BoardArea);
+    SplashPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/splash.png")));
+    SplashPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
 
-    Label1 = MakeLabel(Board, QColor(0xFF, 0xFF, 0x80), 9.75);
-    SetTwipsGeometry(Label1, 1080, 120, 855, 255);
-    Label2 = MakeLabel(Board, QColor(0xC0, 0xC0, 0xC0), 8.25);
-    Label2->setText(QStringLiteral("Moves:"));
-    SetTwipsGeometry(Label2, 2880, 120, 615, 255);
-    Label2->setFont(NarrowedToFit(Label2->font(), Label2->text(), Label2->contentsRect().width()));
+    SizeLabel = MakeLabel(BoardArea, QColor(0xFF, 0xFF, 0x80), 9.75);
+    SetTwipsGeometry(SizeLabel, 1080, 120, 855, 255);
+    MovesCaption = MakeLabel(BoardArea, QColor(0xC0, 0xC0, 0xC0), 8.25);
+    MovesCaption->setText(QStringLiteral("Moves:"));
+    SetTwipsGeometry(MovesCaption, 2880, 120, 615, 255);
+    MovesCaption->setFont(NarrowedToFit(MovesCaption->font(), MovesCaption->text(), MovesCaption->contentsRect().width()));
 
     const QFont tileFont = QApplication::font("QPushButton");
-    for (auto& button : Command1) {
-        button = new QPushButton(Board);
+    for (auto& button : TileButtons) {
+        button = new QPushButton(BoardArea);
         button->setFont(tileFont);
         SetTwipsGeometry(button, 0, 0, 375, 375);
         button->hide();
     }
 
-    Command3 = MakeButton(Board, "L", 840, 720, 375);
-    Command4 = MakeButton(Board, "R", 1320, 720, 375);
-    Command5 = MakeButton(Board, "U", 1800, 720, 375);
-    Command6 = MakeButton(Board, "D", 2280, 720, 375);
-    COMMAND2 = MakeButton(Board, "MANUAL", 2280, 2400, 1095);
+    LeftButton = MakeButton(BoardArea, "L", 840, 720, 375);
+    RightButton = MakeButton(BoardArea, "R", 1320, 720, 375);
+    UpButton = MakeButton(BoardArea, "U", 1800, 720, 375);
+    DownButton = MakeButton(BoardArea, "D", 2280, 720, 375);
+    AutoButton = MakeButton(BoardArea, "MANUAL", 2280, 2400, 1095);
 
-    Text2 = MakeField(Board, QColor(0xC0, 0xC0, 0xC0), WindowBlue, 8.25);
-    SetTwipsGeometry(Text2, 3720, 120, 855, 285);
-    Text1 = MakeField(Board, QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0xC0, 0xFF), 13.5);
-    Text1->setFrame(false);
-    Text1->setText(QStringLiteral(" WORKING!"));
-    SetTwipsGeometry(Text1, 1920, 1320, 1815, 375);
+    MoveCountField = MakeField(BoardArea, QColor(0xC0, 0xC0, 0xC0), WindowBlue, 8.25);
+    SetTwipsGeometry(MoveCountField, 3720, 120, 855, 285);
+    WorkingNotice = MakeField(BoardArea, QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0xC0, 0xFF), 13.5);
+    WorkingNotice->setFrame(false);
+    WorkingNotice->setText(QStringLiteral(" WORKING!"));
+    SetTwipsGeometry(WorkingNotice, 1920, 1320, 1815, 375);
 }

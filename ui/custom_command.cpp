@@ -1,13 +1,13 @@
 // Type > Custom: the window that deals any size from 3 to 10 columns by 3 to 10 rows.
-#include "form1.h"
+#include "main_window.h"
 
-#include "form2.h"
+#include "custom_size_window.h"
 
 // An open Custom window keeps the sizes chosen in it; only a new one starts again at 3 x 3.
-void Form1::ai_manual_Click()
+void MainWindow::ShowCustomSize()
 {
-    Form2* form2 = FindOpenWindow<Form2>(*this);
-    if (form2 == nullptr)
-        form2 = new Form2(*this);
-    form2->ShowInFront();
+    CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
+    if (custom == nullptr)
+        custom = new CustomSizeWindow(*this);
+    custom->ShowInFront();
 }

@@ -31,7 +31,7 @@ std::optional<QString> RunModally(QFileDialog& dialog)
 // setting below reaches it.
 GameFileDialog::GameFileDialog(QWidget* owner) : QFileDialog(owner), Run(RunModally)
 {
-    setObjectName(QStringLiteral("CmDialog1"));
+    setObjectName(QStringLiteral("GameFileDialog"));
     setOption(DontUseNativeDialog);
 }
 
@@ -54,9 +54,9 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     return chosen->toStdString();
 }
 
-GameFileDialog& CmDialog1(QWidget& owner)
+GameFileDialog& GameFileDialog::Of(QWidget& owner)
 {
-    if (auto* dialog = owner.findChild<GameFileDialog*>(QStringLiteral("CmDialog1"), Qt::FindDirectChildrenOnly))
+    if (auto* dialog = owner.findChild<GameFileDialog*>(QStringLiteral("GameFileDialog"), Qt::FindDirectChildrenOnly))
         return *dialog;
     return *new GameFileDialog(&owner);
 }

@@ -1,4 +1,4 @@
-// CmDialog1, the one file dialog of Open and Save, and the routines that ask it for GamePath.
+// The one file dialog of Open and Save, and the routines that ask it for GamePath.
 #pragma once
 
 #include <QFileDialog>
@@ -18,6 +18,9 @@ public:
 
     explicit GameFileDialog(QWidget* owner);
 
+    // The owner's dialog, made on its first use and kept for the rest of the run.
+    static GameFileDialog& Of(QWidget& owner);
+
     // Runs the dialog once it is set up and returns the full path chosen, or nothing after a
     // cancel or a failure. The default runs it modally; tests answer it without a dialog waiting.
     using Runner = std::function<std::optional<QString>(QFileDialog&)>;
@@ -32,8 +35,6 @@ private:
     QString LastChosen;
 };
 
-// The owner's CmDialog1, made on its first use and kept for the rest of the run.
-GameFileDialog& CmDialog1(QWidget& owner);
 
 // Each leaves PathRejected false with GamePath ready, or true after a cancel or a failure.
 void AskOpenPath(Game& g, GameFileDialog& dialog);

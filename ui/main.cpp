@@ -1,12 +1,12 @@
 // The program's entry: the one main window.
-#include "form1.h"
+#include "main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Form1 window;
+    MainWindow window;
     window.show();
     return app.exec();
 }

@@ -1,12 +1,12 @@
 // Manual play: the L, R, U and D buttons, tile clicks, and the four slides they make.
-#include "form1.h"
+#include "main_window.h"
 
 #include "board.h"
 #include "solver_state.h"
 
 #include <QPushButton>
 
-void Form1::SlideTileLeft()
+void MainWindow::SlideTileLeft()
 {
     if (g.BlankCol >= g.NumCols)
         return;
@@ -16,7 +16,7 @@ void Form1::SlideTileLeft()
     FinishManualMove();
 }
 
-void Form1::SlideTileRight()
+void MainWindow::SlideTileRight()
 {
     if (g.BlankCol < 2)
         return;
@@ -26,7 +26,7 @@ void Form1::SlideTileRight()
     FinishManualMove();
 }
 
-void Form1::SlideTileUp()
+void MainWindow::SlideTileUp()
 {
     if (g.BlankRow >= g.NumRows)
         return;
@@ -36,7 +36,7 @@ void Form1::SlideTileUp()
     FinishManualMove();
 }
 
-void Form1::SlideTileDown()
+void MainWindow::SlideTileDown()
 {
     if (g.BlankRow < 2)
         return;
@@ -47,7 +47,7 @@ void Form1::SlideTileDown()
 }
 
 // CheckSolved has already put the window in the finished state when the message comes up.
-void Form1::FinishManualMove()
+void MainWindow::FinishManualMove()
 {
     CheckSolved(g);
     if (g.Solved)
@@ -55,36 +55,36 @@ void Form1::FinishManualMove()
 }
 
 // The solver is reset even when the slide is refused: the player has taken the board back.
-void Form1::Command3_Click()
+void MainWindow::OnLeftClicked()
 {
     ResetSolver(g);
     SlideTileLeft();
 }
 
-void Form1::Command4_Click()
+void MainWindow::OnRightClicked()
 {
     ResetSolver(g);
     SlideTileRight();
 }
 
-void Form1::Command5_Click()
+void MainWindow::OnUpClicked()
 {
     ResetSolver(g);
     SlideTileUp();
 }
 
-void Form1::Command6_Click()
+void MainWindow::OnDownClicked()
 {
     ResetSolver(g);
     SlideTileDown();
 }
 
 // The blank takes one step towards a tile in its row or column; the clicked tile itself moves
-// only when it is the blank's neighbour. Command3 is disabled while auto-play runs and once the
+// only when it is the blank's neighbour. LeftButton is disabled while auto-play runs and once the
 // board is finished, and then clicks are ignored.
-void Form1::Command1_Click(int index)
+void MainWindow::OnTileClicked(int index)
 {
-    if (!Command3->isEnabled())
+    if (!LeftButton->isEnabled())
         return;
     const Label kept = g.SearchLabel;
     g.SearchLabel = Label::OfNumber(index);

@@ -1,42 +1,40 @@
 // The menu bar: File, Type and Speed, with their access keys, the e&Xit shortcut and the speed check.
-#include "form1.h"
+#include "main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
-void Form1::CreateMenus()
+#include <array>
+#include <utility>
+
+void MainWindow::CreateMenus()
 {
-    ai_file = menuBar()->addMenu(QStringLiteral("&File"));
-    ai_open = ai_file->addAction(QStringLiteral("&Open"));
-    ai_save = ai_file->addAction(QStringLiteral("&Save"));
-    ai_save->setEnabled(false);
-    ai_about = ai_file->addAction(QStringLiteral("&About"));
-    ai_exit = ai_file->addAction(QStringLiteral("e&Xit"));
-    ai_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    OpenItem = FileMenu->addAction(QStringLiteral("&Open"));
+    SaveItem = FileMenu->addAction(QStringLiteral("&Save"));
+    SaveItem->setEnabled(false);
+    AboutItem = FileMenu->addAction(QStringLiteral("&About"));
+    ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
+    ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    ai_type = menuBar()->addMenu(QStringLiteral("&Type"));
-    ai_manual = ai_type->addAction(QStringLiteral("Custom"));
-    ai_3x3 = ai_type->addAction(QStringLiteral("3 X 3"));
-    ai_4x4 = ai_type->addAction(QStringLiteral("4 X 4"));
-    ai_5x5 = ai_type->addAction(QStringLiteral("5 X 5"));
-    ai_6x6 = ai_type->addAction(QStringLiteral("6 X 6"));
-    ai_7x7 = ai_type->addAction(QStringLiteral("7 X 7"));
-    ai_8x8 = ai_type->addAction(QStringLiteral("8 X 8"));
-    ai_9x9 = ai_type->addAction(QStringLiteral("9 X 9"));
-    ai_10x10 = ai_type->addAction(QStringLiteral("10 X 10"));
+    TypeMenu = menuBar()->addMenu(QStringLiteral("&Type"));
+    CustomSizeItem = TypeMenu->addAction(QStringLiteral("Custom"));
+    for (std::size_t i = 0; i < SizeItems.size(); ++i) {
+        const int n = int(i) + 3;
+        SizeItems[i] = TypeMenu->addAction(QStringLiteral("%1 X %1").arg(n));
+    }
 
-    ai_speed = menuBar()->addMenu(QStringLiteral("&Speed"));
+    // "X 4" is 18, not 16: every speed divides the 360-twip cell, so a slide ends on the cell.
+    constexpr std::array<std::pair<const char*, std::int16_t>, 4> Speeds{{{"X 0.5", 1}, {"X 1", 2}, {"X 2", 4}, {"X 4", 18}}};
+    SpeedMenu = menuBar()->addMenu(QStringLiteral("&Speed"));
     SpeedGroup = new QActionGroup(this);
     SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    ai_1 = ai_speed->addAction(QStringLiteral("X 0.5"));
-    ai_2 = ai_speed->addAction(QStringLiteral("X 1"));
-    ai_3 = ai_speed->addAction(QStringLiteral("X 2"));
-    ai_4 = ai_speed->addAction(QStringLiteral("X 4"));
-    for (QAction* item : {ai_1, ai_2, ai_3, ai_4}) {
-        item->setCheckable(true);
-        SpeedGroup->addAction(item);
+    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(Speeds[i].first)), Speeds[i].second};
+        SpeedItems[i].Item->setCheckable(true);
+        SpeedGroup->addAction(SpeedItems[i].Item);
     }
-    ai_3->setChecked(true);
+    SpeedItems[2].Item->setChecked(true);
 }

@@ -1,7 +1,7 @@
 // The game's message boxes: modal over the main window, with each style's icon and buttons.
-#include "form1.h"
+#include "main_window.h"
 
-MessageAnswer Form1::ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style)
+MessageAnswer MainWindow::ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style)
 {
     QMessageBox box(this);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,13 +1,13 @@
 // File > Open: reading a saved game into the window.
-#include "form1.h"
+#include "main_window.h"
 
 #include "file_dialog.h"
 #include "save_file.h"
 
 // A refused or unreadable file leaves the game on the board as it was.
-void Form1::ai_open_Click()
+void MainWindow::OpenGame()
 {
-    AskOpenPath(g, CmDialog1(*this));
+    AskOpenPath(g, GameFileDialog::Of(*this));
     if (g.PathRejected)
         return;
     ReadGame(g);

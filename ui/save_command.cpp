@@ -1,12 +1,12 @@
 // File > Save: writing the game on the board to a .puz file.
-#include "form1.h"
+#include "main_window.h"
 
 #include "file_dialog.h"
 #include "save_file.h"
 
-void Form1::ai_save_Click()
+void MainWindow::SaveGame()
 {
-    AskSavePath(g, CmDialog1(*this));
+    AskSavePath(g, GameFileDialog::Of(*this));
     if (!g.PathRejected)
         WriteGame(g);
 }

@@ -1,5 +1,5 @@
 // The view operations through which the game core and the solver change the window.
-#include "form1.h"
+#include "main_window.h"
 
 #include "twips.h"
 
@@ -9,37 +9,37 @@
 
 #include <thread>
 
-double Form1::GetTileButtonLeft(int tile)
+double MainWindow::GetTileButtonLeft(int tile)
 {
-    return TwipsGeometry(Command1[tile]).left();
+    return TwipsGeometry(TileButtons[tile]).left();
 }
 
-void Form1::SetTileButtonLeft(int tile, double left)
+void MainWindow::SetTileButtonLeft(int tile, double left)
 {
-    const QRect before = Command1[tile]->geometry();
-    SetTwipsLeft(Command1[tile], left);
-    ShowStep(Command1[tile], before);
+    const QRect before = TileButtons[tile]->geometry();
+    SetTwipsLeft(TileButtons[tile], left);
+    ShowStep(TileButtons[tile], before);
 }
 
-double Form1::GetTileButtonTop(int tile)
+double MainWindow::GetTileButtonTop(int tile)
 {
-    return TwipsGeometry(Command1[tile]).top();
+    return TwipsGeometry(TileButtons[tile]).top();
 }
 
-void Form1::SetTileButtonTop(int tile, double top)
+void MainWindow::SetTileButtonTop(int tile, double top)
 {
-    const QRect before = Command1[tile]->geometry();
-    SetTwipsTop(Command1[tile], top);
-    ShowStep(Command1[tile], before);
+    const QRect before = TileButtons[tile]->geometry();
+    SetTwipsTop(TileButtons[tile], top);
+    ShowStep(TileButtons[tile], before);
 }
 
 // A slide runs inside one handler and never returns to the event loop, so each step is painted
 // here and now, the button and the background it uncovers, and then held on screen. A repaint
 // alone takes a fraction of a millisecond, too short for the eye to follow twenty steps.
-void Form1::ShowStep(QPushButton* button, const QRect& before)
+void MainWindow::ShowStep(QPushButton* button, const QRect& before)
 {
     if (button->isVisible())
-        Board->repaint(before.united(button->geometry()));
+        BoardArea->repaint(before.united(button->geometry()));
     if (StepHold.count() == 0)
         return;
     // Each step is due one hold after the previous one, so a sleep that wakes a little late is
@@ -51,41 +51,41 @@ void Form1::ShowStep(QPushButton* button, const QRect& before)
     std::this_thread::sleep_until(StepDue);
 }
 
-void Form1::ShowMoveCount(std::int16_t count)
+void MainWindow::ShowMoveCount(std::int16_t count)
 {
-    Text2->setText(QString::number(count));
-    if (Text2->isVisible())
-        Text2->repaint();
+    MoveCountField->setText(QString::number(count));
+    if (MoveCountField->isVisible())
+        MoveCountField->repaint();
 }
 
-void Form1::ShowWorkingNotice()
+void MainWindow::ShowWorkingNotice()
 {
-    Text1->show();
-    Text1->raise();
-    if (Text1->isVisible())
-        Text1->repaint();
+    WorkingNotice->show();
+    WorkingNotice->raise();
+    if (WorkingNotice->isVisible())
+        WorkingNotice->repaint();
 }
 
-void Form1::HideWorkingNotice()
+void MainWindow::HideWorkingNotice()
 {
-    Text1->hide();
+    WorkingNotice->hide();
     if (isVisible())
-        Board->repaint(Text1->geometry());
+        BoardArea->repaint(WorkingNotice->geometry());
 }
 
-void Form1::HideSizeLabel()
+void MainWindow::HideSizeLabel()
 {
-    Label1->hide();
+    SizeLabel->hide();
 }
 
-void Form1::HideTileButtons()
+void MainWindow::HideTileButtons()
 {
-    for (QPushButton* button : Command1)
+    for (QPushButton* button : TileButtons)
         button->hide();
 }
 
-void Form1::ResetAutoButton()
+void MainWindow::ResetAutoButton()
 {
-    COMMAND2->hide();
-    COMMAND2->setText(QStringLiteral("AUTO"));
+    AutoButton->hide();
+    AutoButton->setText(QStringLiteral("AUTO"));
 }

@@ -1,12 +1,12 @@
 // The window's outer size in twips, fitted to whatever frame and menu bar the window system adds.
-#include "form1.h"
+#include "main_window.h"
 
 #include "twips.h"
 
 #include <QEvent>
 #include <QMenuBar>
 
-void Form1::SetWindowSize(int width, int height)
+void MainWindow::SetWindowSize(int width, int height)
 {
     WindowWidth = width;
     WindowHeight = height;
@@ -15,7 +15,7 @@ void Form1::SetWindowSize(int width, int height)
 
 // The layout gives the outer frame's size. Qt sizes the inside of the frame, so the frame's own
 // thickness comes off; where no frame is drawn the whole size, menu bar included, is the window's.
-void Form1::ApplyWindowSize()
+void MainWindow::ApplyWindowSize()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
     QSize size(TwipsToPixels(WindowWidth, logicalDpiX()), TwipsToPixels(WindowHeight, logicalDpiY()));
@@ -28,9 +28,9 @@ void Form1::ApplyWindowSize()
 }
 
 // The right and bottom edges, in pixels, of what must show: before any board the splash picture,
-// afterwards the play controls, of which Text2 is the rightmost and COMMAND2 the lowest at every
+// afterwards the play controls, of which MoveCountField is the rightmost and AutoButton the lowest at every
 // size. A board shown while the splash is still up lies over it, and the splash may be cut off.
-QSize Form1::ControlsExtent() const
+QSize MainWindow::ControlsExtent() const
 {
     if (g.NumCols <= 0 || g.NumRows <= 0)
         return {TwipsToPixels(840 + 4305, logicalDpiX()), TwipsToPixels(480 + 2775, logicalDpiY())};
@@ -39,7 +39,7 @@ QSize Form1::ControlsExtent() const
 }
 
 // The window system reports its frame only once the window is on screen.
-bool Form1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {

@@ -1,7 +1,7 @@
 // How the main window paces play on a real X server: the time one slide takes at each speed, and
 // the moves per second that auto-play achieves against its timer's interval.
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
-#include "form1.h"
+#include "main_window.h"
 
 #include "board.h"
 
@@ -21,19 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct SpeedItem {
-    const char* Caption;
-    QAction* Form1::*Item;
-    int Speed;
-};
-
-const SpeedItem Speeds[] = {
-    {"X 0.5", &Form1::ai_1, 1},
-    {"X 1", &Form1::ai_2, 2},
-    {"X 2", &Form1::ai_3, 4},
-    {"X 4", &Form1::ai_4, 18},
-};
 
 double Median(std::vector<double> values)
 {
@@ -56,14 +43,14 @@ void RunEventLoop(int milliseconds)
 }
 
 // A fresh 10 x 10 deal; its blank starts in the bottom-right cell.
-void Deal(Form1& form)
+void Deal(MainWindow& form)
 {
-    form.ai_10x10->trigger();
+    form.SizeItems[7]->trigger();
     RunEventLoop(100);
 }
 
 // Slides along the bottom row, right then left, so every slide is one move of one cell.
-std::vector<double> TimeSlides(Form1& form, int slides)
+std::vector<double> TimeSlides(MainWindow& form, int slides)
 {
     std::vector<double> times;
     for (int i = 0; i < slides; ++i) {
@@ -85,7 +72,7 @@ struct AutoPlayRun {
 
 // One window of auto-play with the event loop running, as the player sees it. The rates count
 // from the first tick to the last, so the wait for the first tick does not dilute them.
-AutoPlayRun RunAutoPlay(Form1& form, int milliseconds)
+AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds)
 {
     Game& g = form.Record();
     if (g.Solved || !g.ManualMode)
@@ -95,8 +82,8 @@ AutoPlayRun RunAutoPlay(Form1& form, int milliseconds)
     std::int16_t lastMoves = 0;
     Clock::time_point first;
     Clock::time_point last;
-    // Runs after Timer2_Timer, which was connected first: it sees each tick's move done.
-    const auto connection = QObject::connect(&form.Timer2, &QTimer::timeout, [&] {
+    // Runs after OnAutoPlayTick, which was connected first: it sees each tick's move done.
+    const auto connection = QObject::connect(&form.AutoPlayTimer, &QTimer::timeout, [&] {
         last = Clock::now();
         lastMoves = g.MoveCount;
         if (ticks++ == 0) {
@@ -104,10 +91,10 @@ AutoPlayRun RunAutoPlay(Form1& form, int milliseconds)
             firstMoves = lastMoves;
         }
     });
-    form.COMMAND2->click();
+    form.AutoButton->click();
     RunEventLoop(milliseconds);
     if (!g.ManualMode && !g.Solved)
-        form.COMMAND2->click();
+        form.AutoButton->click();
     QObject::disconnect(connection);
     const double seconds = std::chrono::duration<double>(last - first).count();
     if (ticks < 2 || seconds <= 0)
@@ -127,7 +114,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    Form1 form;
+    MainWindow form;
     form.SetMessageBoxRunner([](QMessageBox&) { return QMessageBox::Ok; });
     form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
     form.show();
@@ -140,8 +127,8 @@ int main(int argc, char* argv[])
     std::printf("One slide (median of %d) and auto-play on a 10 x 10 board (median of %d runs)\n", Slides, Runs);
     std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s\n", "speed", "step", "steps", "slide ms", "nominal",
         "unpaced", "interval", "moves/s", "ticks/s");
-    for (const SpeedItem& speed : Speeds) {
-        (form.*speed.Item)->trigger();
+    for (const SpeedItem& speed : form.SpeedItems) {
+        speed.Item->trigger();
         const int steps = 360 / speed.Speed;
         const int interval = int(std::lround(360.0 / speed.Speed));
 
@@ -160,7 +147,7 @@ int main(int argc, char* argv[])
             ticks.push_back(result.TicksPerSecond);
         }
         std::printf("%-6s %5d %6d | %9.1f %9.1f %9.2f | %5d ms %9.2f %9.2f  (timer's own rate %.2f/s)\n",
-            speed.Caption, speed.Speed, steps, slide, double(steps), unpaced, interval, Median(moves), Median(ticks),
+            qPrintable(speed.Item->text()), speed.Speed, steps, slide, double(steps), unpaced, interval, Median(moves), Median(ticks),
             1000.0 / interval);
         std::fflush(stdout);
     }

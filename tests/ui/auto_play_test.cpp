@@ -1,12 +1,12 @@
-// AUTO and MANUAL: the solver on Timer2, stopped and resumed, and a whole board solved by it.
-#include "form_harness.h"
+// AUTO and MANUAL: the solver on AutoPlayTimer, stopped and resumed, and a whole board solved by it.
+#include "window_harness.h"
 
 namespace {
 
-void Tick(FormHarness& h, int ticks)
+void Tick(WindowHarness& h, int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        h.form.Timer2_Timer();
+        h.form.OnAutoPlayTick();
 }
 
 // The solver's progress as a text, so two runs can be compared at a glance.
@@ -42,27 +42,27 @@ private slots:
 // MANUAL then AUTO again continues the same solve: the moves match a run never interrupted.
 void AutoPlayTest::stopAndResumeCarryOn()
 {
-    FormHarness straight;
-    straight.form.ai_5x5->trigger();
-    straight.form.COMMAND2->click();
+    WindowHarness straight;
+    straight.form.SizeItems[2]->trigger();
+    straight.form.AutoButton->click();
     Tick(straight, 40);
 
-    FormHarness h;
-    h.form.ai_5x5->trigger();
-    h.form.COMMAND2->click();
+    WindowHarness h;
+    h.form.SizeItems[2]->trigger();
+    h.form.AutoButton->click();
     Tick(h, 20);
     const QString progress = SolverProgress(h.g());
-    h.form.COMMAND2->click();
+    h.form.AutoButton->click();
 
     QVERIFY(h.g().ManualMode);
-    QVERIFY(!h.form.Timer2.isActive());
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
+    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     QCOMPARE(SolverProgress(h.g()), progress);
     QVERIFY(h.g().RowStageStarted);
 
-    h.form.COMMAND2->click();
+    h.form.AutoButton->click();
     Tick(h, 20);
 
     QVERIFY(straight.g().MoveCount >= 20);
@@ -74,15 +74,15 @@ void AutoPlayTest::stopAndResumeCarryOn()
 
 void AutoPlayTest::manualMoveRestartsTheSolve()
 {
-    FormHarness h;
-    h.form.ai_5x5->trigger();
-    h.form.COMMAND2->click();
+    WindowHarness h;
+    h.form.SizeItems[2]->trigger();
+    h.form.AutoButton->click();
     Tick(h, 20);
-    h.form.COMMAND2->click();
+    h.form.AutoButton->click();
     QVERIFY(h.g().RowStageStarted);
 
-    h.form.Command3_Click();
-    h.form.Command4_Click();
+    h.form.OnLeftClicked();
+    h.form.OnRightClicked();
 
     QVERIFY(!h.g().RowStageStarted);
     QVERIFY(!h.g().TwoRowStage);
@@ -90,7 +90,7 @@ void AutoPlayTest::manualMoveRestartsTheSolve()
 
 void AutoPlayTest::tickDoesNothingWhileManual()
 {
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
     h.g().RowStageStarted = true;
     h.g().Locked[2][2] = true;
@@ -108,9 +108,9 @@ void AutoPlayTest::tickDoesNothingWhileManual()
 // ticks that still come do nothing, and the next AUTO takes the interval afresh.
 void AutoPlayTest::newBoardWhileTheTimerRuns()
 {
-    FormHarness h;
-    h.form.ai_4x4->trigger();
-    h.form.COMMAND2->click();
+    WindowHarness h;
+    h.form.SizeItems[1]->trigger();
+    h.form.AutoButton->click();
     Tick(h, 3);
     h.g().NumCols = 5;
     h.g().NumRows = 3;
@@ -120,14 +120,14 @@ void AutoPlayTest::newBoardWhileTheTimerRuns()
     const std::string board = BoardText(h.g());
 
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
     Tick(h, 5);
     QCOMPARE(BoardText(h.g()), board);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
-    h.form.ai_4->trigger();
-    h.form.COMMAND2->click();
-    QCOMPARE(h.form.Timer2.interval(), 20);
+    h.form.SpeedItems[3].Item->trigger();
+    h.form.AutoButton->click();
+    QCOMPARE(h.form.AutoPlayTimer.interval(), 20);
 }
 
 void AutoPlayTest::wholeSolve_data()
@@ -147,8 +147,8 @@ void AutoPlayTest::wholeSolve()
     QFETCH(int, cols);
     QFETCH(int, rows);
     QFETCH(QString, board);
-    FormHarness h;
-    h.form.ai_4->trigger();
+    WindowHarness h;
+    h.form.SpeedItems[3].Item->trigger();
     if (board.isEmpty()) {
         h.g().NumCols = std::int16_t(cols);
         h.g().NumRows = std::int16_t(rows);
@@ -159,7 +159,7 @@ void AutoPlayTest::wholeSolve()
         h.Show(cols, rows, qPrintable(board));
     }
     QVERIFY(CheckParity(h.g()));
-    h.form.COMMAND2->click();
+    h.form.AutoButton->click();
 
     h.TickUntilSolved(20000);
 
@@ -172,12 +172,12 @@ void AutoPlayTest::wholeSolve()
                 QCOMPARE(h.form.GetTileButtonTop(tile), double(row * 360 + 360));
             }
         }
-    QCOMPARE(h.form.Text2->text(), QString::number(h.g().MoveCount));
-    QVERIFY(!h.form.Timer2.isActive());
+    QCOMPARE(h.form.MoveCountField->text(), QString::number(h.g().MoveCount));
+    QVERIFY(!h.form.AutoPlayTimer.isActive());
     QVERIFY(!h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("disabled MANUAL"));
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("disabled MANUAL"));
     QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
-    QCOMPARE(DisabledItems(h.form), QString("ai_save"));
+    QCOMPARE(DisabledItems(h.form), QString("SaveItem"));
 
     QCOMPARE(int(h.boxes.size()), 1);
     const ShownBox& box = h.boxes.front();
@@ -187,20 +187,20 @@ void AutoPlayTest::wholeSolve()
     QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.MoveButtons, QString("disabled"));
     QCOMPARE(box.AutoButton, QString("disabled MANUAL"));
-    QCOMPARE(box.DisabledItems, QString("ai_save"));
+    QCOMPARE(box.DisabledItems, QString("SaveItem"));
 }
 
 void AutoPlayTest::exitWhileRunning()
 {
-    FormHarness h;
-    h.form.ai_3x3->trigger();
-    h.form.COMMAND2->click();
-    QVERIFY(h.form.ai_exit->isEnabled());
+    WindowHarness h;
+    h.form.SizeItems[0]->trigger();
+    h.form.AutoButton->click();
+    QVERIFY(h.form.ExitItem->isEnabled());
 
-    h.form.ai_exit->trigger();
+    h.form.ExitItem->trigger();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!h.form.Timer2.isActive());
+    QVERIFY(!h.form.AutoPlayTimer.isActive());
 }
 
 QTEST_MAIN(AutoPlayTest)

@@ -1,9 +1,9 @@
 // The Custom window and the About box: dealing from Custom, one window of each at a time, both
 // usable while auto-play runs, and their layout in twips.
-#include "form_harness.h"
+#include "window_harness.h"
 
-#include "about.h"
-#include "form2.h"
+#include "about_window.h"
+#include "custom_size_window.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -19,36 +19,36 @@ void DeleteClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Form2* OpenCustom(FormHarness& h)
+CustomSizeWindow* OpenCustom(WindowHarness& h)
 {
-    h.form.ai_manual->trigger();
-    return h.form.findChild<Form2*>();
+    h.form.CustomSizeItem->trigger();
+    return h.form.findChild<CustomSizeWindow*>();
 }
 
-ABOUT* OpenAbout(FormHarness& h)
+AboutWindow* OpenAbout(WindowHarness& h)
 {
-    h.form.ai_about->trigger();
-    return h.form.findChild<ABOUT*>();
+    h.form.AboutItem->trigger();
+    return h.form.findChild<AboutWindow*>();
 }
 
-QString Choice(const Form2& form2)
+QString Choice(const CustomSizeWindow& custom)
 {
-    return form2.Combo1->currentText() + " x " + form2.Combo2->currentText();
+    return custom.ColumnsList->currentText() + " x " + custom.RowsList->currentText();
 }
 
 // "untouched" leaves the lists as they were; otherwise the texts of the two items to pick.
-void Choose(Form2& form2, const QString& choice)
+void Choose(CustomSizeWindow& custom, const QString& choice)
 {
     if (choice == "untouched")
         return;
     const QStringList sizes = choice.split(" x ");
-    form2.Combo1->setCurrentIndex(form2.Combo1->findText(sizes[0]));
-    form2.Combo2->setCurrentIndex(form2.Combo2->findText(sizes[1]));
+    custom.ColumnsList->setCurrentIndex(custom.ColumnsList->findText(sizes[0]));
+    custom.RowsList->setCurrentIndex(custom.RowsList->findText(sizes[1]));
 }
 
-QAction* SpeedItem(Form1& form, const QString& caption)
+QAction* FindSpeedItem(MainWindow& form, const QString& caption)
 {
-    for (QAction* item : form.ai_speed->actions())
+    for (QAction* item : form.SpeedMenu->actions())
         if (item->text() == caption)
             return item;
     return nullptr;
@@ -104,26 +104,26 @@ void DialogsTest::go()
     QFETCH(QString, choice);
     QFETCH(int, cols);
     QFETCH(int, rows);
-    FormHarness h;
-    QPointer<Form2> form2 = OpenCustom(h);
-    QVERIFY(form2);
-    Choose(*form2, choice);
+    WindowHarness h;
+    QPointer<CustomSizeWindow> custom = OpenCustom(h);
+    QVERIFY(custom);
+    Choose(*custom, choice);
 
-    form2->Command1->click();
+    custom->GoButton->click();
 
     QTEST(int(h.g().NumCols), "cols");
     QTEST(int(h.g().NumRows), "rows");
     QTEST(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), "window");
-    QTEST(h.form.Label1->text(), "sizeLabel");
+    QTEST(h.form.SizeLabel->text(), "sizeLabel");
     QCOMPARE(VisibleTiles(h.form), cols * rows - 1);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
-    QVERIFY(h.form.ai_save->isEnabled());
-    QVERIFY(form2->isHidden());
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
+    QVERIFY(h.form.SaveItem->isEnabled());
+    QVERIFY(custom->isHidden());
     DeleteClosedWindows();
-    QVERIFY(!form2);
+    QVERIFY(!custom);
 
-    Form2* next = OpenCustom(h);
+    CustomSizeWindow* next = OpenCustom(h);
     QVERIFY(next);
     QCOMPARE(Choice(*next), QString("3 x 3"));
 }
@@ -141,7 +141,7 @@ void DialogsTest::closeBoxDealsNothing()
 {
     QFETCH(QString, board);
     QFETCH(QString, choice);
-    FormHarness h;
+    WindowHarness h;
     if (!board.isEmpty()) {
         const int rows = int(board.count('/')) + 1;
         const int cols = int(board.section('/', 0, 0).split(' ', Qt::SkipEmptyParts).size());
@@ -150,13 +150,13 @@ void DialogsTest::closeBoxDealsNothing()
     const QString before = QString::fromStdString(BoardText(h.g()));
     const QSize window(h.form.WindowWidthTwips(), h.form.WindowHeightTwips());
     const int tiles = VisibleTiles(h.form);
-    QPointer<Form2> form2 = OpenCustom(h);
-    Choose(*form2, choice);
+    QPointer<CustomSizeWindow> custom = OpenCustom(h);
+    Choose(*custom, choice);
 
-    QVERIFY(form2->close());
+    QVERIFY(custom->close());
     DeleteClosedWindows();
 
-    QVERIFY(!form2);
+    QVERIFY(!custom);
     QCOMPARE(QString::fromStdString(BoardText(h.g())), before);
     QCOMPARE(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), window);
     QCOMPARE(VisibleTiles(h.form), tiles);
@@ -176,20 +176,20 @@ void DialogsTest::secondCustomKeepsChoice_data()
 void DialogsTest::secondCustomKeepsChoice()
 {
     QFETCH(QString, choice);
-    FormHarness h;
-    Form2* form2 = OpenCustom(h);
-    Choose(*form2, choice);
-    const QString chosen = Choice(*form2);
+    WindowHarness h;
+    CustomSizeWindow* custom = OpenCustom(h);
+    Choose(*custom, choice);
+    const QString chosen = Choice(*custom);
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.ai_manual->trigger();
+    h.form.CustomSizeItem->trigger();
 
-    QCOMPARE(h.form.findChildren<Form2*>().size(), 1);
-    QCOMPARE(h.form.findChild<Form2*>(), form2);
-    QVERIFY(form2->isVisible());
-    QCOMPARE(Choice(*form2), chosen);
-    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QCOMPARE(h.form.findChildren<CustomSizeWindow*>().size(), 1);
+    QCOMPARE(h.form.findChild<CustomSizeWindow*>(), custom);
+    QVERIFY(custom->isVisible());
+    QCOMPARE(Choice(*custom), chosen);
+    QVERIFY(QTest::qWaitForWindowActive(custom));
 }
 
 void DialogsTest::goDuringAutoPlay_data()
@@ -210,43 +210,43 @@ void DialogsTest::goDuringAutoPlay()
 {
     QFETCH(QString, speedBefore);
     QFETCH(QString, speedAfter);
-    FormHarness h;
-    SpeedItem(h.form, speedBefore)->trigger();
+    WindowHarness h;
+    FindSpeedItem(h.form, speedBefore)->trigger();
     h.Show(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
-    Form2* form2 = OpenCustom(h);
-    QPointer<ABOUT> about = OpenAbout(h);
-    h.form.COMMAND2->click();
+    CustomSizeWindow* custom = OpenCustom(h);
+    QPointer<AboutWindow> about = OpenAbout(h);
+    h.form.AutoButton->click();
     for (int tick = 0; tick < 5; ++tick)
-        h.form.Timer2_Timer();
+        h.form.OnAutoPlayTick();
     QVERIFY(h.g().MoveCount > 0);
-    QVERIFY(!h.form.ai_manual->isEnabled());
-    QVERIFY(!h.form.ai_about->isEnabled());
-    QVERIFY(form2->isEnabled() && form2->Command1->isEnabled());
-    QVERIFY(about->isEnabled() && about->Command1->isEnabled());
+    QVERIFY(!h.form.CustomSizeItem->isEnabled());
+    QVERIFY(!h.form.AboutItem->isEnabled());
+    QVERIFY(custom->isEnabled() && custom->GoButton->isEnabled());
+    QVERIFY(about->isEnabled() && about->OkButton->isEnabled());
 
-    about->Command1->click();
+    about->OkButton->click();
     QVERIFY(about->isHidden());
-    Choose(*form2, "5 x 4");
-    form2->Command1->click();
+    Choose(*custom, "5 x 4");
+    custom->GoButton->click();
 
     QCOMPARE(int(h.g().NumCols), 5);
     QCOMPARE(int(h.g().NumRows), 4);
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     const QString dealt = QString::fromStdString(BoardText(h.g()));
     for (int tick = 0; tick < 5; ++tick)
-        h.form.Timer2_Timer();
+        h.form.OnAutoPlayTick();
     QCOMPARE(QString::fromStdString(BoardText(h.g())), dealt);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
-    SpeedItem(h.form, speedAfter)->trigger();
-    h.form.COMMAND2->click();
-    QVERIFY(h.form.Timer2.isActive());
-    QTEST(h.form.Timer2.interval(), "interval");
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled MANUAL"));
-    h.form.Timer2_Timer();
+    FindSpeedItem(h.form, speedAfter)->trigger();
+    h.form.AutoButton->click();
+    QVERIFY(h.form.AutoPlayTimer.isActive());
+    QTEST(h.form.AutoPlayTimer.interval(), "interval");
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled MANUAL"));
+    h.form.OnAutoPlayTick();
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 
@@ -262,22 +262,22 @@ void DialogsTest::aboutOnceAtATime_data()
 void DialogsTest::aboutOnceAtATime()
 {
     QFETCH(bool, byOk);
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
-    QPointer<ABOUT> about = OpenAbout(h);
+    QPointer<AboutWindow> about = OpenAbout(h);
     QVERIFY(about);
     QVERIFY(about->isVisible());
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.ai_about->trigger();
+    h.form.AboutItem->trigger();
 
-    QCOMPARE(h.form.findChildren<ABOUT*>().size(), 1);
-    QCOMPARE(h.form.findChild<ABOUT*>(), about.data());
+    QCOMPARE(h.form.findChildren<AboutWindow*>().size(), 1);
+    QCOMPARE(h.form.findChild<AboutWindow*>(), about.data());
     QVERIFY(QTest::qWaitForWindowActive(about));
 
     if (byOk)
-        about->Command1->click();
+        about->OkButton->click();
     else
         QVERIFY(about->close());
     QVERIFY(about->isHidden());
@@ -285,15 +285,15 @@ void DialogsTest::aboutOnceAtATime()
     QVERIFY(!about);
     QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("4 1 3 / 7 2 5 / 8 0 6"));
 
-    ABOUT* next = OpenAbout(h);
+    AboutWindow* next = OpenAbout(h);
     QVERIFY(next);
     QVERIFY(next->isVisible());
 }
 
 void DialogsTest::exitClosesDialogs_data()
 {
-    QTest::addColumn<bool>("custom");
-    QTest::addColumn<bool>("about");
+    QTest::addColumn<bool>("withCustom");
+    QTest::addColumn<bool>("withAbout");
     QTest::newRow("Custom open") << true << false;
     QTest::newRow("About open") << false << true;
     QTest::newRow("both open") << true << true;
@@ -301,17 +301,17 @@ void DialogsTest::exitClosesDialogs_data()
 
 void DialogsTest::exitClosesDialogs()
 {
-    QFETCH(bool, custom);
-    QFETCH(bool, about);
-    FormHarness h;
-    QPointer<Form2> form2 = custom ? OpenCustom(h) : nullptr;
-    QPointer<ABOUT> box = about ? OpenAbout(h) : nullptr;
+    QFETCH(bool, withCustom);
+    QFETCH(bool, withAbout);
+    WindowHarness h;
+    QPointer<CustomSizeWindow> custom = withCustom ? OpenCustom(h) : nullptr;
+    QPointer<AboutWindow> box = withAbout ? OpenAbout(h) : nullptr;
 
-    h.form.ai_exit->trigger();
+    h.form.ExitItem->trigger();
     DeleteClosedWindows();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!form2);
+    QVERIFY(!custom);
     QVERIFY(!box);
 }
 
@@ -320,8 +320,8 @@ void DialogsTest::windows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRectF>("frame");
     QTest::addColumn<QColor>("background");
-    QTest::newRow("Form2") << "Custom" << QRectF(2595, 2235, 3810, 1305) << QColor(0, 0, 192);
-    QTest::newRow("ABOUT") << "About" << QRectF(2565, 930, 4275, 4665) << QColor(192, 192, 0);
+    QTest::newRow("CustomSizeWindow") << "Custom" << QRectF(2595, 2235, 3810, 1305) << QColor(0, 0, 192);
+    QTest::newRow("AboutWindow") << "About" << QRectF(2565, 930, 4275, 4665) << QColor(192, 192, 0);
 }
 
 // Windows of their own, owned by the main window but never blocking it. The outer frame has the
@@ -329,8 +329,8 @@ void DialogsTest::windows_data()
 void DialogsTest::windows()
 {
     QFETCH(QRectF, frame);
-    FormHarness h;
-    const bool custom = QTest::currentDataTag() == QString("Form2");
+    WindowHarness h;
+    const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
     QWidget* window = custom ? static_cast<QWidget*>(OpenCustom(h)) : OpenAbout(h);
 
     QTEST(window->windowTitle(), "caption");
@@ -360,14 +360,14 @@ void DialogsTest::controls_data()
     const QColor none;
     const QColor blue(0, 0, 192);
     const QColor olive(192, 192, 0);
-    // Form2: the columns list, the "X", the rows list, left to right.
-    QTest::newRow("Combo1") << QRectF(720, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
+    // CustomSizeWindow: the columns list, the "X", the rows list, left to right.
+    QTest::newRow("ColumnsList") << QRectF(720, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
     QTest::newRow("X") << QRectF(1800, 360, 255, 375) << "X" << 12.0 << true << false << none << blue;
-    QTest::newRow("Combo2") << QRectF(2280, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
+    QTest::newRow("RowsList") << QRectF(2280, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
     QTest::newRow("GO") << QRectF(1680, 840, 495, 375) << "GO" << 9.75 << true << false << none << none;
-    // ABOUT.
+    // AboutWindow.
     QTest::newRow("title") << QRectF(840, 0, 2775, 375) << "Tilvane V3.0" << 13.5 << true << true << none << olive;
-    QTest::newRow("Image1") << QRectF(840, 480, 2700, 1740) << "" << 0.0 << false << false << none << none;
+    QTest::newRow("SplashPicture") << QRectF(840, 480, 2700, 1740) << "" << 0.0 << false << false << none << none;
     QTest::newRow("credit 1") << QRectF(840, 2280, 2895, 285) << "Tilvane sliding-tile puzzle" << 0.0 << false
                               << false << blue << olive;
     QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "By the Tilvane team" << 0.0 << false
@@ -389,13 +389,13 @@ void DialogsTest::controls()
     QFETCH(double, points);
     QFETCH(QColor, textColour);
     QFETCH(QColor, back);
-    FormHarness h;
-    Form2* form2 = OpenCustom(h);
-    ABOUT* about = OpenAbout(h);
-    const QHash<QString, QWidget*> controls{{"Combo1", form2->Combo1}, {"X", form2->Label1},
-        {"Combo2", form2->Combo2}, {"GO", form2->Command1}, {"title", about->Title}, {"Image1", about->Image1},
+    WindowHarness h;
+    CustomSizeWindow* custom = OpenCustom(h);
+    AboutWindow* about = OpenAbout(h);
+    const QHash<QString, QWidget*> controls{{"ColumnsList", custom->ColumnsList}, {"X", custom->TimesSign},
+        {"RowsList", custom->RowsList}, {"GO", custom->GoButton}, {"title", about->Title}, {"SplashPicture", about->AboutPicture},
         {"credit 1", about->Credits[0]}, {"credit 2", about->Credits[1]}, {"credit 3", about->Credits[2]},
-        {"credit 4", about->Credits[3]}, {"credit 5", about->Credits[4]}, {"OK", about->Command1}};
+        {"credit 4", about->Credits[3]}, {"credit 5", about->Credits[4]}, {"OK", about->OkButton}};
     QWidget* control = controls.value(QTest::currentDataTag());
 
     QCOMPARE(TwipsGeometry(control), place);
@@ -429,7 +429,7 @@ void DialogsTest::controls()
         QCOMPARE(label->text(), text);
         if (back.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), back);
-        if (control == about->Image1)
+        if (control == about->AboutPicture)
             QVERIFY(!label->pixmap().isNull());
     }
 }

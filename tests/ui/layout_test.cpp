@@ -1,5 +1,5 @@
 // The window laid out for each board size, in twips, and the board's tiles on their cells.
-#include "form_harness.h"
+#include "window_harness.h"
 
 #include "twips.h"
 
@@ -63,8 +63,8 @@ void LayoutTest::figures()
 {
     QFETCH(int, cols);
     QFETCH(int, rows);
-    FormHarness h;
-    Form1& form = h.form;
+    WindowHarness h;
+    MainWindow& form = h.form;
     h.g().NumCols = std::int16_t(cols);
     h.g().NumRows = std::int16_t(rows);
     SetupLayout(h.g());
@@ -72,15 +72,15 @@ void LayoutTest::figures()
     form.ShowBoard();
 
     QTEST(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()), "window");
-    QTEST(TwipsPos(form.COMMAND2), "auto");
-    QTEST(TwipsPos(form.Command3), "left");
-    QTEST(TwipsPos(form.Command4), "right");
-    QTEST(TwipsPos(form.Command5), "up");
-    QTEST(TwipsPos(form.Command6), "down");
-    QTEST(TwipsPos(form.Label1), "sizeLabel");
-    QTEST(TwipsPos(form.Label2), "movesLabel");
-    QTEST(TwipsPos(form.Text2), "moveCount");
-    QTEST(form.Label1->text(), "sizeText");
+    QTEST(TwipsPos(form.AutoButton), "auto");
+    QTEST(TwipsPos(form.LeftButton), "left");
+    QTEST(TwipsPos(form.RightButton), "right");
+    QTEST(TwipsPos(form.UpButton), "up");
+    QTEST(TwipsPos(form.DownButton), "down");
+    QTEST(TwipsPos(form.SizeLabel), "sizeLabel");
+    QTEST(TwipsPos(form.MovesCaption), "movesLabel");
+    QTEST(TwipsPos(form.MoveCountField), "moveCount");
+    QTEST(form.SizeLabel->text(), "sizeText");
 
     // No frame is drawn offscreen, so the window itself, menu bar included, has the layout's size.
     QFETCH(QSize, window);
@@ -91,7 +91,7 @@ void LayoutTest::figures()
     const QRect inside = form.centralWidget()->rect();
     QCOMPARE(form.centralWidget()->geometry().top(), form.menuBar()->geometry().bottom() + 1);
     for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isHidden() || control == form.Image1)
+        if (control->isHidden() || control == form.SplashPicture)
             continue;
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->metaObject()->className()));
     }
@@ -102,8 +102,8 @@ void LayoutTest::figures()
 // layout's size and every control stays wholly inside it.
 void LayoutTest::everySizeFits()
 {
-    FormHarness h;
-    Form1& form = h.form;
+    WindowHarness h;
+    MainWindow& form = h.form;
     for (int cols = 3; cols <= 10; ++cols) {
         for (int rows = 3; rows <= 10; ++rows) {
             h.g().NumCols = std::int16_t(cols);
@@ -111,12 +111,12 @@ void LayoutTest::everySizeFits()
             SetupLayout(h.g());
             NewBoard(h.g());
             form.ShowBoard();
-            const QString size = form.Label1->text();
+            const QString size = form.SizeLabel->text();
             QCOMPARE(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()),
                 QSize(cols * 360 + 2880, rows * 360 + 2520));
             const QRect inside = form.centralWidget()->rect();
             for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!control->isHidden() && control != form.Image1)
+                if (!control->isHidden() && control != form.SplashPicture)
                     QVERIFY2(inside.contains(control->geometry()), qPrintable(size));
             QCOMPARE(VisibleTiles(form), cols * rows - 1);
         }
@@ -125,46 +125,46 @@ void LayoutTest::everySizeFits()
 
 void LayoutTest::startUp()
 {
-    FormHarness h;
-    Form1& form = h.form;
+    WindowHarness h;
+    MainWindow& form = h.form;
     QCOMPARE(form.windowTitle(), QString("Tilvane"));
     QCOMPARE(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()), QSize(5880, 3810));
     const int dpi = form.logicalDpiX();
     QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(5880, dpi), TwipsToPixels(3810, dpi)));
-    QCOMPARE(TwipsGeometry(form.Image1), QRectF(840, 480, 4305, 2775));
-    QVERIFY(!form.Image1->isHidden());
-    QCOMPARE(form.Image1->pixmap().size(), QSize(287, 185));
+    QCOMPARE(TwipsGeometry(form.SplashPicture), QRectF(840, 480, 4305, 2775));
+    QVERIFY(!form.SplashPicture->isHidden());
+    QCOMPARE(form.SplashPicture->pixmap().size(), QSize(287, 185));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     const QIcon icon = form.windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     for (int i = 0; i < 100; ++i) {
-        QCOMPARE(form.Command1[i]->text(), QString::number(i));
-        QCOMPARE(form.Command1[i]->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(TwipsGeometry(form.Command1[i]).size(), QSizeF(375, 375));
+        QCOMPARE(form.TileButtons[i]->text(), QString::number(i));
+        QCOMPARE(form.TileButtons[i]->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(TwipsGeometry(form.TileButtons[i]).size(), QSizeF(375, 375));
     }
-    QCOMPARE(TwipsGeometry(form.COMMAND2), QRectF(2280, 2400, 1095, 375));
-    QCOMPARE(TwipsGeometry(form.Text1), QRectF(1920, 1320, 1815, 375));
-    QCOMPARE(form.Text1->text(), QString(" WORKING!"));
-    QCOMPARE(form.Label2->text(), QString("Moves:"));
+    QCOMPARE(TwipsGeometry(form.AutoButton), QRectF(2280, 2400, 1095, 375));
+    QCOMPARE(TwipsGeometry(form.WorkingNotice), QRectF(1920, 1320, 1815, 375));
+    QCOMPARE(form.WorkingNotice->text(), QString(" WORKING!"));
+    QCOMPARE(form.MovesCaption->text(), QString("Moves:"));
 }
 
 // A loaded game: its tiles at col * 360, row * 360 + 360, the blank found, its move count shown.
 void LayoutTest::tilesStandOnTheirCells()
 {
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6", 17);
-    QCOMPARE(TwipsGeometry(h.form.Command1[4]).topLeft(), QPointF(360, 720));
-    QCOMPARE(TwipsGeometry(h.form.Command1[5]).topLeft(), QPointF(1080, 1080));
+    QCOMPARE(TwipsGeometry(h.form.TileButtons[4]).topLeft(), QPointF(360, 720));
+    QCOMPARE(TwipsGeometry(h.form.TileButtons[5]).topLeft(), QPointF(1080, 1080));
     QCOMPARE(h.form.GetTileButtonLeft(6), 1080.0);
     QCOMPARE(h.form.GetTileButtonTop(6), 1440.0);
     QCOMPARE(h.g().BlankCol, std::int16_t(2));
     QCOMPARE(h.g().BlankRow, std::int16_t(3));
-    QCOMPARE(h.form.Text2->text(), QString("17"));
+    QCOMPARE(h.form.MoveCountField->text(), QString("17"));
     QCOMPARE(VisibleTiles(h.form), 8);
-    QVERIFY(h.form.Command1[0]->isHidden());
-    QVERIFY(h.form.Command1[9]->isHidden());
+    QVERIFY(h.form.TileButtons[0]->isHidden());
+    QVERIFY(h.form.TileButtons[9]->isHidden());
 }
 
 void LayoutTest::looks_data()
@@ -173,12 +173,12 @@ void LayoutTest::looks_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("back");
-    QTest::newRow("Label1") << "Label1" << 9.75 << QColor(0xFF, 0xFF, 0x80) << QColor(0x00, 0x00, 0xC0);
-    QTest::newRow("Label2") << "Label2" << 8.25 << QColor(0xC0, 0xC0, 0xC0) << QColor(0x00, 0x00, 0xC0);
-    QTest::newRow("Text2") << "Text2" << 8.25 << QColor(0xC0, 0xC0, 0xC0) << QColor(0x00, 0x00, 0xC0);
-    QTest::newRow("Text1") << "Text1" << 13.5 << QColor(0xFF, 0x00, 0x00) << QColor(0xC0, 0xC0, 0xFF);
-    QTest::newRow("COMMAND2") << "COMMAND2" << 9.75 << QColor() << QColor();
-    QTest::newRow("Command3") << "Command3" << 9.75 << QColor() << QColor();
+    QTest::newRow("SizeLabel") << "SizeLabel" << 9.75 << QColor(0xFF, 0xFF, 0x80) << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("MovesCaption") << "MovesCaption" << 8.25 << QColor(0xC0, 0xC0, 0xC0) << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("MoveCountField") << "MoveCountField" << 8.25 << QColor(0xC0, 0xC0, 0xC0) << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("WorkingNotice") << "WorkingNotice" << 13.5 << QColor(0xFF, 0x00, 0x00) << QColor(0xC0, 0xC0, 0xFF);
+    QTest::newRow("AutoButton") << "AutoButton" << 9.75 << QColor() << QColor();
+    QTest::newRow("LeftButton") << "LeftButton" << 9.75 << QColor() << QColor();
 }
 
 void LayoutTest::looks()
@@ -187,9 +187,9 @@ void LayoutTest::looks()
     QFETCH(double, points);
     QFETCH(QColor, text);
     QFETCH(QColor, back);
-    FormHarness h;
-    const QHash<QString, QWidget*> controls{{"Label1", h.form.Label1}, {"Label2", h.form.Label2},
-        {"Text2", h.form.Text2}, {"Text1", h.form.Text1}, {"COMMAND2", h.form.COMMAND2}, {"Command3", h.form.Command3}};
+    WindowHarness h;
+    const QHash<QString, QWidget*> controls{{"SizeLabel", h.form.SizeLabel}, {"MovesCaption", h.form.MovesCaption},
+        {"MoveCountField", h.form.MoveCountField}, {"WorkingNotice", h.form.WorkingNotice}, {"AutoButton", h.form.AutoButton}, {"LeftButton", h.form.LeftButton}};
     QWidget* widget = controls.value(control);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().weight(), QFont::Bold);

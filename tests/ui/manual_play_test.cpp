@@ -1,5 +1,5 @@
 // Manual play: the L, R, U and D buttons and tile clicks.
-#include "form_harness.h"
+#include "window_harness.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ bool SolverIsReset(const Game& g)
     return !g.RowStageStarted && !g.TwoRowStage && !g.TwoRowStarted && !g.IgnoreLocks && !g.Locked[1][1];
 }
 
-QPushButton* DirectionButton(Form1& form, const QString& caption)
+QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {form.Command3, form.Command4, form.Command5, form.Command6})
+    for (QPushButton* button : {form.LeftButton, form.RightButton, form.UpButton, form.DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -64,7 +64,7 @@ void ManualPlayTest::refusedSlides()
 {
     QFETCH(QString, board);
     QFETCH(QString, button);
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, qPrintable(board), 5);
     DirtySolver(h.g());
 
@@ -72,7 +72,7 @@ void ManualPlayTest::refusedSlides()
 
     QCOMPARE(QString::fromStdString(BoardText(h.g())), board);
     QCOMPARE(h.g().MoveCount, std::int16_t(5));
-    QCOMPARE(h.form.Text2->text(), QString("5"));
+    QCOMPARE(h.form.MoveCountField->text(), QString("5"));
     QVERIFY(h.boxes.empty());
     QVERIFY(SolverIsReset(h.g()));
 }
@@ -114,19 +114,19 @@ void ManualPlayTest::clicks()
     QFETCH(QString, board);
     QFETCH(int, tile);
     QFETCH(int, clicks);
-    FormHarness h;
+    WindowHarness h;
     h.Show(cols, rows, qPrintable(board));
     h.g().SearchLabel = "9";
 
     for (int i = 0; i < clicks; ++i) {
         DirtySolver(h.g());
-        h.form.Command1[tile]->click();
+        h.form.TileButtons[tile]->click();
         QVERIFY(SolverIsReset(h.g()));
     }
 
     QTEST(QString::fromStdString(BoardText(h.g())), "after");
     QCOMPARE(int(h.g().MoveCount), clicks);
-    QCOMPARE(h.form.Text2->text(), QString::number(clicks));
+    QCOMPARE(h.form.MoveCountField->text(), QString::number(clicks));
     QTEST(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), "tileAt");
     QCOMPARE(h.g().SearchLabel, Label("9"));
 }
@@ -134,14 +134,14 @@ void ManualPlayTest::clicks()
 // Out of line with the blank: nothing at all happens, the solver keeps its progress.
 void ManualPlayTest::clickOutOfLine()
 {
-    FormHarness h;
+    WindowHarness h;
     const char* board = "1 2 3 / 4 0 6 / 7 5 8";
     h.Show(3, 3, board, 3);
     DirtySolver(h.g());
     h.g().SearchLabel = "6";
 
     for (int tile : {1, 3, 7, 8})
-        h.form.Command1[tile]->click();
+        h.form.TileButtons[tile]->click();
 
     QCOMPARE(QString::fromStdString(BoardText(h.g())), QString(board));
     QCOMPARE(h.g().MoveCount, std::int16_t(3));
@@ -166,19 +166,19 @@ void ManualPlayTest::clicksIgnored()
     QFETCH(bool, autoPlay);
     QFETCH(QString, finishWith);
     QFETCH(int, tile);
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, qPrintable(board));
     if (!finishWith.isEmpty())
         DirectionButton(h.form, finishWith)->click();
     if (autoPlay)
-        h.form.COMMAND2->click();
+        h.form.AutoButton->click();
     if (QString(QTest::currentDataTag()) == "finished by auto-play")
         h.TickUntilSolved(500);
     const std::string before = BoardText(h.g());
     const std::int16_t moves = h.g().MoveCount;
     DirtySolver(h.g());
 
-    h.form.Command1[tile]->click();
+    h.form.TileButtons[tile]->click();
 
     QCOMPARE(BoardText(h.g()), before);
     QCOMPARE(h.g().MoveCount, moves);
@@ -189,13 +189,13 @@ void ManualPlayTest::clicksIgnored()
 // until the handler has returned.
 void ManualPlayTest::slideKeepsOutOfTheEventLoop()
 {
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    h.form.ai_1->trigger();
+    h.form.SpeedItems[0].Item->trigger();
     bool ran = false;
     QTimer::singleShot(0, &h.form, [&ran] { ran = true; });
 
-    h.form.Command3->click();
+    h.form.LeftButton->click();
 
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
     QVERIFY(!ran);
@@ -218,11 +218,11 @@ void ManualPlayTest::completingMove()
     QFETCH(QString, board);
     QFETCH(QString, button);
     QFETCH(int, tile);
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, qPrintable(board));
 
     if (button.isEmpty())
-        h.form.Command1[tile]->click();
+        h.form.TileButtons[tile]->click();
     else
         DirectionButton(h.form, button)->click();
 
@@ -239,7 +239,7 @@ void ManualPlayTest::completingMove()
     QVERIFY(box.Modal);
     QCOMPARE(box.MoveButtons, QString("disabled"));
     QCOMPARE(box.AutoButton, QString("disabled AUTO"));
-    QCOMPARE(box.DisabledItems, QString("ai_save"));
+    QCOMPARE(box.DisabledItems, QString("SaveItem"));
 }
 
 QTEST_MAIN(ManualPlayTest)

@@ -1,5 +1,5 @@
 // File > Open and File > Save: the file dialog, the name rules, and saved games through the window.
-#include "form_harness.h"
+#include "window_harness.h"
 
 #include "file_dialog.h"
 #include "save_file.h"
@@ -25,13 +25,13 @@ struct Showing {
     QString GamePath;
 };
 
-// Answers CmDialog1 from a list: each entry is the path chosen, or "" for Cancel. Once the list
+// Answers the file dialog from a list: each entry is the path chosen, or "" for Cancel. Once the list
 // runs out every showing is cancelled, so a loop that would never end shows up as extra showings.
 class DialogScript {
 public:
-    explicit DialogScript(FormHarness& h) : g(h.g())
+    explicit DialogScript(WindowHarness& h) : g(h.g())
     {
-        CmDialog1(h.form).SetRunner([this](QFileDialog& dialog) -> std::optional<QString> {
+        GameFileDialog::Of(h.form).SetRunner([this](QFileDialog& dialog) -> std::optional<QString> {
             Showings.push_back({dialog.acceptMode(), dialog.fileMode(), dialog.nameFilters(),
                 dialog.selectedFiles().value(0), !dialog.testOption(QFileDialog::DontConfirmOverwrite),
                 !dialog.testOption(QFileDialog::DontUseNativeDialog), dialog.parentWidget(),
@@ -94,17 +94,17 @@ QByteArray Bytes(std::initializer_list<int> values)
 const QByteArray Game300 = Bytes({3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
 
 // Everything on screen and in the record that a loaded game sets, in one line for readable diffs.
-QString Shown(FormHarness& h)
+QString Shown(WindowHarness& h)
 {
-    Form1& form = h.form;
+    MainWindow& form = h.form;
     QStringList tiles;
-    for (int k = 0; k < int(form.Command1.size()); ++k)
-        if (!form.Command1[k]->isHidden())
+    for (int k = 0; k < int(form.TileButtons.size()); ++k)
+        if (!form.TileButtons[k]->isHidden())
             tiles << QStringLiteral("%1@%2,%3").arg(k).arg(form.GetTileButtonLeft(k)).arg(form.GetTileButtonTop(k));
-    return QStringLiteral("%1 | %2 | moves %3 | Text2 %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
-        .arg(form.Label1->text(), QString::fromStdString(BoardText(h.g())))
+    return QStringLiteral("%1 | %2 | moves %3 | MoveCountField %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
+        .arg(form.SizeLabel->text(), QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
-        .arg(form.Text2->text())
+        .arg(form.MoveCountField->text())
         .arg(h.g().BlankCol)
         .arg(h.g().BlankRow)
         .arg(form.WindowWidthTwips())
@@ -112,7 +112,7 @@ QString Shown(FormHarness& h)
         .arg(DisabledItems(form), tiles.join(' '));
 }
 
-QString Messages(const FormHarness& h)
+QString Messages(const WindowHarness& h)
 {
     QStringList messages;
     for (const ShownBox& box : h.boxes)
@@ -120,17 +120,17 @@ QString Messages(const FormHarness& h)
     return messages.join(" | ");
 }
 
-QAction* Command(Form1& form, const QString& name)
+QAction* Command(MainWindow& form, const QString& name)
 {
-    return name == "Open" ? form.ai_open : form.ai_save;
+    return name == "Open" ? form.OpenItem : form.SaveItem;
 }
 
-void Ask(FormHarness& h, const QString& command)
+void Ask(WindowHarness& h, const QString& command)
 {
     if (command == "Open")
-        AskOpenPath(h.g(), CmDialog1(h.form));
+        AskOpenPath(h.g(), GameFileDialog::Of(h.form));
     else
-        AskSavePath(h.g(), CmDialog1(h.form));
+        AskSavePath(h.g(), GameFileDialog::Of(h.form));
 }
 
 // Fails a save once this many bytes have reached the temporary file.
@@ -174,7 +174,7 @@ void OpenSaveTest::dialogSetUp_data()
 void OpenSaveTest::dialogSetUp()
 {
     QFETCH(QString, command);
-    FormHarness h;
+    WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
     DialogScript script(h);
 
@@ -188,7 +188,7 @@ void OpenSaveTest::dialogSetUp()
     QVERIFY(!shown.ConfirmsOverwrite);
     QVERIFY(!shown.Native);
     QCOMPARE(shown.Owner, static_cast<QWidget*>(&h.form));
-    QCOMPARE(&CmDialog1(h.form), h.form.findChild<QFileDialog*>("CmDialog1"));
+    QCOMPARE(&GameFileDialog::Of(h.form), h.form.findChild<QFileDialog*>("GameFileDialog"));
     QCOMPARE(h.form.findChildren<QFileDialog*>().size(), 1);
 }
 
@@ -236,7 +236,7 @@ void OpenSaveTest::pathRules()
     Scratch scratch;
     scratch.Write(gamePath, {});
     scratch.Write("GAMES/NEXT.puz", {});
-    FormHarness h;
+    WindowHarness h;
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path(chosen), scratch.Path("GAMES/NEXT")};
 
@@ -278,13 +278,13 @@ void OpenSaveTest::openTestsThePuzName()
     Scratch scratch;
     for (const QString& name : files)
         scratch.Write(name, name.endsWith(".puz") ? Game300 : QByteArray("not a game"));
-    FormHarness h;
+    WindowHarness h;
     h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
     const QString before = Shown(h);
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path(chosen)};
 
-    h.form.ai_open->trigger();
+    h.form.OpenItem->trigger();
 
     QTEST(int(script.Showings.size()), "showings");
     if (script.Showings.size() > 1)
@@ -293,7 +293,7 @@ void OpenSaveTest::openTestsThePuzName()
     QCOMPARE(h.g().PathRejected, !loaded);
     if (loaded) {
         QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 7 0 8"));
-        QCOMPARE(h.form.Text2->text(), QString("300"));
+        QCOMPARE(h.form.MoveCountField->text(), QString("300"));
     } else {
         QCOMPARE(Shown(h), before);
     }
@@ -313,7 +313,7 @@ void OpenSaveTest::cancel()
     QFETCH(QString, command);
     Scratch scratch;
     scratch.Write("KEEP.puz", Game300);
-    FormHarness h;
+    WindowHarness h;
     h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
     h.g().GamePath = scratch.StdPath("KEEP.puz");
     const QString before = Shown(h);
@@ -355,7 +355,7 @@ void OpenSaveTest::startsWithThePathChosenLast()
     QFETCH(QString, second);
     Scratch scratch;
     scratch.Write("GAME.puz", Game300);
-    FormHarness h;
+    WindowHarness h;
     h.Answer = QMessageBox::Yes;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
     DialogScript script(h);
@@ -365,7 +365,7 @@ void OpenSaveTest::startsWithThePathChosenLast()
     QVERIFY(!h.g().PathRejected);
     QVERIFY(h.g().GamePath != scratch.StdPath(chosen));
     if (cancelBetween)
-        h.form.ai_open->trigger();
+        h.form.OpenItem->trigger();
     Command(h.form, second)->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(cancelBetween ? 3 : 2));
@@ -408,10 +408,10 @@ void OpenSaveTest::roundTrip()
     QFETCH(QString, chosen);
     QFETCH(QString, reopened);
     Scratch scratch;
-    FormHarness h;
+    WindowHarness h;
     h.Show(cols, rows, qPrintable(board), std::int16_t(moveCount));
     const QHash<QString, QPushButton*> buttons{
-        {"L", h.form.Command3}, {"R", h.form.Command4}, {"U", h.form.Command5}, {"D", h.form.Command6}};
+        {"L", h.form.LeftButton}, {"R", h.form.RightButton}, {"U", h.form.UpButton}, {"D", h.form.DownButton}};
     for (const QString& move : moves.split(' ', Qt::SkipEmptyParts))
         buttons.value(move)->click();
     QCOMPARE(h.g().MoveCount, std::int16_t(moveCount + moves.split(' ', Qt::SkipEmptyParts).size()));
@@ -419,19 +419,19 @@ void OpenSaveTest::roundTrip()
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path(chosen), scratch.Path(reopened)};
 
-    h.form.ai_save->trigger();
+    h.form.SaveItem->trigger();
     QVERIFY(!h.g().FileFailed);
-    (cols == 5 ? h.form.ai_6x6 : h.form.ai_5x5)->trigger();
+    (cols == 5 ? h.form.SizeItems[3] : h.form.SizeItems[2])->trigger();
     QVERIFY(Shown(h) != saved);
-    h.form.ai_open->trigger();
+    h.form.OpenItem->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(2));
     QVERIFY(!h.g().FileFailed);
     QCOMPARE(Shown(h), saved);
-    QCOMPARE(h.form.Text2->text(), QString::number(h.g().MoveCount));
+    QCOMPARE(h.form.MoveCountField->text(), QString::number(h.g().MoveCount));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
-    QCOMPARE(ButtonState(h.form.COMMAND2), QString("enabled AUTO"));
-    QVERIFY(h.form.ai_save->isEnabled());
+    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
+    QVERIFY(h.form.SaveItem->isEnabled());
     QVERIFY(h.boxes.empty());
     // Every tile stands on its cell.
     for (int row = 1; row <= rows; ++row)
@@ -458,25 +458,25 @@ void OpenSaveTest::saveOnlyWhileABoardCanBePlayed()
 {
     QFETCH(QString, state);
     QFETCH(bool, enabled);
-    FormHarness h;
+    WindowHarness h;
     const auto nearlySolved = [&h] { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8", 40); };
     const QHash<QString, std::function<void()>> enter{
         {"start-up", [] {}},
-        {"playing", [&h] { h.form.ai_3x3->trigger(); }},
+        {"playing", [&h] { h.form.SizeItems[0]->trigger(); }},
         {"auto-play running",
             [&h] {
-                h.form.ai_3x3->trigger();
-                h.form.COMMAND2->click();
+                h.form.SizeItems[0]->trigger();
+                h.form.AutoButton->click();
             }},
         {"finished by hand",
             [&h, nearlySolved] {
                 nearlySolved();
-                h.form.Command3->click();
+                h.form.LeftButton->click();
             }},
         {"finished by auto-play",
             [&h, nearlySolved] {
                 nearlySolved();
-                h.form.COMMAND2->click();
+                h.form.AutoButton->click();
                 h.TickUntilSolved(500);
             }},
     };
@@ -485,8 +485,8 @@ void OpenSaveTest::saveOnlyWhileABoardCanBePlayed()
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path("SAVE1")};
 
-    QCOMPARE(h.form.ai_save->isEnabled(), enabled);
-    h.form.ai_save->trigger();
+    QCOMPARE(h.form.SaveItem->isEnabled(), enabled);
+    h.form.SaveItem->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(enabled ? 1 : 0));
     QCOMPARE(scratch.Names().contains("SAVE1.puz"), enabled);
@@ -542,7 +542,7 @@ void OpenSaveTest::fileTrouble()
     Scratch scratch;
     if (!existing.isEmpty())
         scratch.Write("GAME.puz", existing);
-    FormHarness h;
+    WindowHarness h;
     h.Answer = QMessageBox::StandardButton(answer);
     h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
     const QString before = Shown(h);

@@ -1,5 +1,5 @@
 // The Speed menu: the step each item sets, its one check mark, and the auto-play interval it gives.
-#include "form_harness.h"
+#include "window_harness.h"
 
 #include "twips.h"
 
@@ -7,10 +7,12 @@
 
 namespace {
 
-QAction* SpeedItem(Form1& form, const QString& name)
+QAction* FindSpeedItem(MainWindow& form, const QString& name)
 {
-    const QHash<QString, QAction*> items{{"ai_1", form.ai_1}, {"ai_2", form.ai_2}, {"ai_3", form.ai_3}, {"ai_4", form.ai_4}};
-    return items.value(name);
+    for (const SpeedItem& speed : form.SpeedItems)
+        if (name == QStringLiteral("Speed%1").arg(speed.Speed))
+            return speed.Item;
+    return nullptr;
 }
 
 } // namespace
@@ -31,22 +33,22 @@ void SpeedTest::items_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("interval");
-    QTest::newRow("X 0.5") << "ai_1" << "X 0.5" << 1 << 360;
-    QTest::newRow("X 1") << "ai_2" << "X 1" << 2 << 180;
-    QTest::newRow("X 2") << "ai_3" << "X 2" << 4 << 90;
+    QTest::newRow("X 0.5") << "Speed1" << "X 0.5" << 1 << 360;
+    QTest::newRow("X 1") << "Speed2" << "X 1" << 2 << 180;
+    QTest::newRow("X 2") << "Speed4" << "X 2" << 4 << 90;
     // 18, not 16: it divides the 360-twip cell.
-    QTest::newRow("X 4") << "ai_4" << "X 4" << 18 << 20;
+    QTest::newRow("X 4") << "Speed18" << "X 4" << 18 << 20;
 }
 
 void SpeedTest::items()
 {
     QFETCH(QString, item);
     QFETCH(int, speed);
-    FormHarness h;
-    QAction* action = SpeedItem(h.form, item);
+    WindowHarness h;
+    QAction* action = FindSpeedItem(h.form, item);
     QTEST(action->text(), "caption");
     // From another speed, then the item twice: the second choice must not take the check away.
-    (item == "ai_4" ? h.form.ai_1 : h.form.ai_4)->trigger();
+    (item == "Speed18" ? h.form.SpeedItems[0].Item : h.form.SpeedItems[3].Item)->trigger();
     action->trigger();
     action->trigger();
 
@@ -55,9 +57,9 @@ void SpeedTest::items()
     QCOMPARE(h.form.SpeedGroup->checkedAction(), action);
 
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
-    h.form.COMMAND2->click();
-    QVERIFY(h.form.Timer2.isActive());
-    QTEST(h.form.Timer2.interval(), "interval");
+    h.form.AutoButton->click();
+    QVERIFY(h.form.AutoPlayTimer.isActive());
+    QTEST(h.form.AutoPlayTimer.interval(), "interval");
 }
 
 void SpeedTest::slidesEndOnTheCell_data()
@@ -67,7 +69,7 @@ void SpeedTest::slidesEndOnTheCell_data()
     QTest::addColumn<int>("tile");
     QTest::addColumn<QPointF>("from");
     QTest::addColumn<QPointF>("to");
-    for (const char* item : {"ai_1", "ai_2", "ai_3", "ai_4"}) {
+    for (const char* item : {"Speed1", "Speed2", "Speed4", "Speed18"}) {
         QTest::addRow("%s L", item) << item << "L" << 5 << QPointF(1080, 1080) << QPointF(720, 1080);
         QTest::addRow("%s R", item) << item << "R" << 4 << QPointF(360, 1080) << QPointF(720, 1080);
         QTest::addRow("%s U", item) << item << "U" << 7 << QPointF(720, 1440) << QPointF(720, 1080);
@@ -83,18 +85,18 @@ void SpeedTest::slidesEndOnTheCell()
     QFETCH(int, tile);
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
-    FormHarness h;
-    SpeedItem(h.form, item)->trigger();
+    WindowHarness h;
+    FindSpeedItem(h.form, item)->trigger();
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), from);
 
-    for (QPushButton* direction : {h.form.Command3, h.form.Command4, h.form.Command5, h.form.Command6})
+    for (QPushButton* direction : {h.form.LeftButton, h.form.RightButton, h.form.UpButton, h.form.DownButton})
         if (direction->text() == button)
             direction->click();
 
     QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), to);
     const int dpi = h.form.logicalDpiX();
-    QCOMPARE(h.form.Command1[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
+    QCOMPARE(h.form.TileButtons[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 

@@ -1,5 +1,5 @@
 // The splash picture and the timer that takes it away.
-#include "form_harness.h"
+#include "window_harness.h"
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -13,10 +13,10 @@ private slots:
 
 void SplashTest::startUp()
 {
-    FormHarness h;
-    QVERIFY(!h.form.Image1->isHidden());
-    QVERIFY(h.form.Timer1.isActive());
-    QCOMPARE(h.form.Timer1.interval(), 500);
+    WindowHarness h;
+    QVERIFY(!h.form.SplashPicture->isHidden());
+    QVERIFY(h.form.SplashTimer.isActive());
+    QCOMPARE(h.form.SplashTimer.interval(), 500);
     QCOMPARE(h.g().SplashTicks, std::int16_t(0));
     QVERIFY(h.g().ManualMode);
     QCOMPARE(h.g().Speed, std::int16_t(4));
@@ -40,15 +40,15 @@ void SplashTest::ticks()
     QFETCH(bool, board);
     QFETCH(int, ticks);
     QFETCH(bool, shown);
-    FormHarness h;
+    WindowHarness h;
     if (board)
-        h.form.ai_3x3->trigger();
+        h.form.SizeItems[0]->trigger();
 
     for (int i = 0; i < ticks; ++i)
-        h.form.Timer1_Timer();
+        h.form.OnSplashTick();
 
-    QCOMPARE(!h.form.Image1->isHidden(), shown);
-    QCOMPARE(h.form.Timer1.isActive(), shown);
+    QCOMPARE(!h.form.SplashPicture->isHidden(), shown);
+    QCOMPARE(h.form.SplashTimer.isActive(), shown);
     QCOMPARE(int(h.g().SplashTicks), ticks);
     QCOMPARE(VisibleTiles(h.form), board ? 8 : 0);
 }
@@ -56,10 +56,10 @@ void SplashTest::ticks()
 // The real timer, with the event loop running: the picture goes, however long that takes.
 void SplashTest::goesByItself()
 {
-    FormHarness h;
-    QTRY_VERIFY_WITH_TIMEOUT(h.form.Image1->isHidden(), 60000);
+    WindowHarness h;
+    QTRY_VERIFY_WITH_TIMEOUT(h.form.SplashPicture->isHidden(), 60000);
     QCOMPARE(h.g().SplashTicks, std::int16_t(4));
-    QVERIFY(!h.form.Timer1.isActive());
+    QVERIFY(!h.form.SplashTimer.isActive());
 }
 
 QTEST_MAIN(SplashTest)

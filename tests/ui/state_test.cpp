@@ -1,5 +1,5 @@
 // What every button and menu item shows in each state of the window.
-#include "form_harness.h"
+#include "window_harness.h"
 
 #include <QMenu>
 
@@ -7,26 +7,26 @@
 
 namespace {
 
-const QString AllForAuto = "ai_open ai_save ai_about ai_manual ai_3x3 ai_4x4 ai_5x5 ai_6x6 ai_7x7 ai_8x8 ai_9x9 "
-                           "ai_10x10 ai_1 ai_2 ai_3 ai_4";
+const QString AllForAuto = "OpenItem SaveItem AboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
+                           "Size10x10 Speed1 Speed2 Speed4 Speed18";
 
-void Playing(FormHarness& h) { h.form.ai_3x3->trigger(); }
+void Playing(WindowHarness& h) { h.form.SizeItems[0]->trigger(); }
 
 // One move from the goal: "L" slides the 8 home.
-void NearlySolved(FormHarness& h) { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8"); }
+void NearlySolved(WindowHarness& h) { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8"); }
 
-const QHash<QString, std::function<void(FormHarness&)>>& Enter()
+const QHash<QString, std::function<void(WindowHarness&)>>& Enter()
 {
-    static const QHash<QString, std::function<void(FormHarness&)>> enter{
-        {"start-up", [](FormHarness&) {}},
+    static const QHash<QString, std::function<void(WindowHarness&)>> enter{
+        {"start-up", [](WindowHarness&) {}},
         {"new size",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 h.g().NumCols = 4;
                 h.g().NumRows = 4;
                 SetupLayout(h.g());
             }},
         {"dealt, not yet shown",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 Playing(h);
                 h.g().NumCols = 4;
                 h.g().NumRows = 4;
@@ -35,33 +35,33 @@ const QHash<QString, std::function<void(FormHarness&)>>& Enter()
             }},
         {"playing", Playing},
         {"auto-play running",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 Playing(h);
-                h.form.COMMAND2->click();
+                h.form.AutoButton->click();
             }},
         {"auto-play switched off",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 Playing(h);
-                h.form.COMMAND2->click();
-                h.form.COMMAND2->click();
+                h.form.AutoButton->click();
+                h.form.AutoButton->click();
             }},
         {"finished by hand",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.Command3->click();
+                h.form.LeftButton->click();
             }},
         {"finished by auto-play",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.COMMAND2->click();
+                h.form.AutoButton->click();
                 h.TickUntilSolved(500);
             }},
         {"new size after auto-play",
-            [](FormHarness& h) {
+            [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.COMMAND2->click();
+                h.form.AutoButton->click();
                 h.TickUntilSolved(500);
-                h.form.ai_4x4->trigger();
+                h.form.SizeItems[1]->trigger();
             }},
     };
     return enter;
@@ -88,17 +88,17 @@ void StateTest::states_data()
     QTest::addColumn<bool>("manualMode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("start-up") << 0 << "hidden" << "hidden" << "hidden" << "ai_save" << false << true << "";
-    QTest::newRow("new size") << 0 << "hidden" << "hidden" << "hidden" << "ai_save" << false << true << "";
+    QTest::newRow("start-up") << 0 << "hidden" << "hidden" << "hidden" << "SaveItem" << false << true << "";
+    QTest::newRow("new size") << 0 << "hidden" << "hidden" << "hidden" << "SaveItem" << false << true << "";
     QTest::newRow("dealt, not yet shown") << 0 << "hidden" << "hidden" << "hidden" << "" << false << true << "";
     QTest::newRow("playing") << 8 << "shown" << "enabled" << "enabled AUTO" << "" << false << true << "";
     QTest::newRow("auto-play running") << 8 << "shown" << "disabled" << "enabled MANUAL" << AllForAuto << true
                                        << false << "";
     QTest::newRow("auto-play switched off") << 8 << "shown" << "enabled" << "enabled AUTO" << "" << false << true
                                             << "";
-    QTest::newRow("finished by hand") << 8 << "shown" << "disabled" << "disabled AUTO" << "ai_save" << false << true
+    QTest::newRow("finished by hand") << 8 << "shown" << "disabled" << "disabled AUTO" << "SaveItem" << false << true
                                       << "Congratulations: Completed";
-    QTest::newRow("finished by auto-play") << 8 << "shown" << "disabled" << "disabled MANUAL" << "ai_save" << false
+    QTest::newRow("finished by auto-play") << 8 << "shown" << "disabled" << "disabled MANUAL" << "SaveItem" << false
                                            << false << "Auto Play: Completed";
     QTest::newRow("new size after auto-play") << 15 << "shown" << "enabled" << "enabled AUTO" << "" << false << true
                                               << "Auto Play: Completed";
@@ -106,16 +106,16 @@ void StateTest::states_data()
 
 void StateTest::states()
 {
-    FormHarness h;
+    WindowHarness h;
     Enter().value(QString::fromLatin1(QTest::currentDataTag()))(h);
-    Form1& form = h.form;
+    MainWindow& form = h.form;
 
     QTEST(VisibleTiles(form), "tiles");
     QTEST(LabelsState(form), "labels");
     QTEST(MoveButtonsState(form), "moveButtons");
-    QTEST(ButtonState(form.COMMAND2), "autoButton");
+    QTEST(ButtonState(form.AutoButton), "autoButton");
     QTEST(DisabledItems(form), "disabled");
-    QTEST(form.Timer2.isActive(), "timer2");
+    QTEST(form.AutoPlayTimer.isActive(), "timer2");
     QTEST(h.g().ManualMode, "manualMode");
     QStringList messages;
     for (const ShownBox& box : h.boxes)
@@ -124,11 +124,11 @@ void StateTest::states()
 
     // In every state: the menus themselves and e&Xit stay enabled, "X 2" keeps its check, and
     // the working notice is gone.
-    for (const QMenu* menu : {form.ai_file, form.ai_type, form.ai_speed})
+    for (const QMenu* menu : {form.FileMenu, form.TypeMenu, form.SpeedMenu})
         QVERIFY(menu->menuAction()->isEnabled());
-    QVERIFY(form.ai_exit->isEnabled());
-    QCOMPARE(CheckedSpeeds(form), QString("ai_3"));
-    QVERIFY(form.Text1->isHidden());
+    QVERIFY(form.ExitItem->isEnabled());
+    QCOMPARE(CheckedSpeeds(form), QString("Speed4"));
+    QVERIFY(form.WorkingNotice->isHidden());
 }
 
 QTEST_MAIN(StateTest)

@@ -1,5 +1,5 @@
 // The window's menus, its message boxes, and Exit.
-#include "form_harness.h"
+#include "window_harness.h"
 
 #include <QMenu>
 
@@ -19,25 +19,25 @@ void WindowTest::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("ai_file") << "&File" << QStringList{"&Open", "&Save", "&About", "e&Xit"};
-    QTest::newRow("ai_type") << "&Type"
+    QTest::newRow("FileMenu") << "&File" << QStringList{"&Open", "&Save", "&About", "e&Xit"};
+    QTest::newRow("TypeMenu") << "&Type"
                              << QStringList{"Custom", "3 X 3", "4 X 4", "5 X 5", "6 X 6", "7 X 7", "8 X 8", "9 X 9",
                                     "10 X 10"};
-    QTest::newRow("ai_speed") << "&Speed" << QStringList{"X 0.5", "X 1", "X 2", "X 4"};
+    QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.5", "X 1", "X 2", "X 4"};
 }
 
 void WindowTest::menus()
 {
     QFETCH(QStringList, captions);
-    FormHarness h;
-    const QHash<QString, QMenu*> menus{{"ai_file", h.form.ai_file}, {"ai_type", h.form.ai_type}, {"ai_speed", h.form.ai_speed}};
+    WindowHarness h;
+    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.FileMenu}, {"TypeMenu", h.form.TypeMenu}, {"SpeedMenu", h.form.SpeedMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
     for (const QAction* item : menu->actions())
         shown << item->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(h.form.ai_exit->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(h.form.ExitItem->shortcut(), QKeySequence("Ctrl+X"));
 }
 
 void WindowTest::messageBoxes_data()
@@ -70,7 +70,7 @@ void WindowTest::messageBoxes()
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(int, pressed);
-    FormHarness h;
+    WindowHarness h;
     h.Answer = QMessageBox::StandardButton(pressed);
 
     const MessageAnswer answer = h.form.ShowMessageBox(text.toStdString(), title.toStdString(), MessageStyle(style));
@@ -94,12 +94,12 @@ void WindowTest::exitClosesEveryWindow_data()
     QTest::newRow("Ctrl+X") << true;
 }
 
-// A secondary window stands in for the Custom and About windows, which belong to Form1.
+// A secondary window stands in for the Custom and About windows, which belong to MainWindow.
 void WindowTest::exitClosesEveryWindow()
 {
     QFETCH(bool, byShortcut);
-    FormHarness h;
-    h.form.ai_3x3->trigger();
+    WindowHarness h;
+    h.form.SizeItems[0]->trigger();
     auto* secondary = new QWidget(&h.form, Qt::Window);
     secondary->show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.form));
@@ -110,12 +110,12 @@ void WindowTest::exitClosesEveryWindow()
         // Through the window system, as a real key press comes, so that the shortcut map sees it.
         QTest::keyClick(h.form.windowHandle(), Qt::Key_X, Qt::ControlModifier);
     } else {
-        h.form.ai_exit->trigger();
+        h.form.ExitItem->trigger();
     }
 
     QVERIFY(!h.form.isVisible());
     QVERIFY(!secondary->isVisible());
-    QVERIFY(!h.form.Timer1.isActive());
+    QVERIFY(!h.form.SplashTimer.isActive());
 }
 
 QTEST_MAIN(WindowTest)

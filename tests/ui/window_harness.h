@@ -2,7 +2,7 @@
 // deals repeatable.
 #pragma once
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "board.h"
 #include "board_text.h"
@@ -41,82 +41,69 @@ inline QString ButtonState(const QPushButton* button)
 }
 
 // The four direction buttons, which always share one state in the tables.
-inline QString MoveButtonsState(const Form1& form)
+inline QString MoveButtonsState(const MainWindow& form)
 {
-    const QString first = ButtonState(form.Command3).section(' ', 0, 0);
-    for (const QPushButton* button : {form.Command4, form.Command5, form.Command6})
+    const QString first = ButtonState(form.LeftButton).section(' ', 0, 0);
+    for (const QPushButton* button : {form.RightButton, form.UpButton, form.DownButton})
         if (ButtonState(button).section(' ', 0, 0) != first)
             return QStringLiteral("mixed");
     return first;
 }
 
-// Label1, Label2 and Text2, which always share one state in the tables.
-inline QString LabelsState(const Form1& form)
+// SizeLabel, MovesCaption and MoveCountField, which always share one state in the tables.
+inline QString LabelsState(const MainWindow& form)
 {
-    const bool label1 = form.Label1->isHidden();
-    if (label1 != form.Label2->isHidden() || label1 != form.Text2->isHidden())
+    const bool label1 = form.SizeLabel->isHidden();
+    if (label1 != form.MovesCaption->isHidden() || label1 != form.MoveCountField->isHidden())
         return QStringLiteral("mixed");
     return label1 ? QStringLiteral("hidden") : QStringLiteral("shown");
 }
 
-inline QString DisabledItems(const Form1& form)
+inline QString DisabledItems(const MainWindow& form)
 {
     QStringList names;
-    const auto note = [&](const QAction* item, const char* name) {
+    const auto note = [&](const QAction* item, const QString& name) {
         if (!item->isEnabled())
-            names << QString::fromLatin1(name);
+            names << name;
     };
-    note(form.ai_open, "ai_open");
-    note(form.ai_save, "ai_save");
-    note(form.ai_about, "ai_about");
-    note(form.ai_exit, "ai_exit");
-    note(form.ai_manual, "ai_manual");
-    note(form.ai_3x3, "ai_3x3");
-    note(form.ai_4x4, "ai_4x4");
-    note(form.ai_5x5, "ai_5x5");
-    note(form.ai_6x6, "ai_6x6");
-    note(form.ai_7x7, "ai_7x7");
-    note(form.ai_8x8, "ai_8x8");
-    note(form.ai_9x9, "ai_9x9");
-    note(form.ai_10x10, "ai_10x10");
-    note(form.ai_1, "ai_1");
-    note(form.ai_2, "ai_2");
-    note(form.ai_3, "ai_3");
-    note(form.ai_4, "ai_4");
+    note(form.OpenItem, "OpenItem");
+    note(form.SaveItem, "SaveItem");
+    note(form.AboutItem, "AboutItem");
+    note(form.ExitItem, "ExitItem");
+    note(form.CustomSizeItem, "CustomSizeItem");
+    for (const QAction* item : form.SizeItems)
+        note(item, QStringLiteral("Size") + item->text().remove(' ').toLower());
+    for (const SpeedItem& speed : form.SpeedItems)
+        note(speed.Item, QStringLiteral("Speed%1").arg(speed.Speed));
     return names.join(' ');
 }
 
-inline QString CheckedSpeeds(const Form1& form)
+inline QString CheckedSpeeds(const MainWindow& form)
 {
     QStringList names;
-    if (form.ai_1->isChecked())
-        names << "ai_1";
-    if (form.ai_2->isChecked())
-        names << "ai_2";
-    if (form.ai_3->isChecked())
-        names << "ai_3";
-    if (form.ai_4->isChecked())
-        names << "ai_4";
+    for (const SpeedItem& speed : form.SpeedItems)
+        if (speed.Item->isChecked())
+            names << QStringLiteral("Speed%1").arg(speed.Speed);
     return names.join(' ');
 }
 
-inline int VisibleTiles(const Form1& form)
+inline int VisibleTiles(const MainWindow& form)
 {
     int count = 0;
-    for (const QPushButton* button : form.Command1)
+    for (const QPushButton* button : form.TileButtons)
         count += button->isHidden() ? 0 : 1;
     return count;
 }
 
-class FormHarness {
+class WindowHarness {
 public:
-    FormHarness()
+    WindowHarness()
     {
         form.SetStepHold(std::chrono::microseconds(0));
         form.SetMessageBoxRunner([this](QMessageBox& box) {
             boxes.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(),
                 box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
-                DisabledItems(form), MoveButtonsState(form), ButtonState(form.COMMAND2)});
+                DisabledItems(form), MoveButtonsState(form), ButtonState(form.AutoButton)});
             return Answer;
         });
         form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
@@ -141,13 +128,13 @@ public:
     {
         int ticks = 0;
         while (!g().Solved && ticks < budget) {
-            form.Timer2_Timer();
+            form.OnAutoPlayTick();
             ++ticks;
         }
         return ticks;
     }
 
-    Form1 form;
+    MainWindow form;
     std::vector<ShownBox> boxes;
     QMessageBox::StandardButton Answer = QMessageBox::Ok;
 };

@@ -1,4 +1,4 @@
-// Form1, the main window: the board of tile buttons, the play controls and menus, and the one game record.
+// MainWindow, the main window: the board of tile buttons, the play controls and menus, and the one game record.
 #pragma once
 
 #include "view.h"
@@ -20,12 +20,18 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-class Form1 : public QMainWindow, public GameView {
+// A Speed menu item and the slide step, in twips, that it sets.
+struct SpeedItem {
+    QAction* Item = nullptr;
+    std::int16_t Speed = 0;
+};
+
+class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Game& Record() { return g; }
 
@@ -75,62 +81,49 @@ public:
     void SlideTileUp();
     void SlideTileDown();
 
-    // Event handlers, named after their control and event.
-    void Form1_Load();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void ai_size_Click(std::int16_t n);
-    void ai_1_Click();
-    void ai_2_Click();
-    void ai_3_Click();
-    void ai_4_Click();
-    void ai_exit_Click();
-    void ai_open_Click();
-    void ai_save_Click();
-    void ai_about_Click();
-    void ai_manual_Click();
-    void Command1_Click(int index);
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void COMMAND2_Click();
+    // Event handlers, named after what they do.
+    void ShowStartState();
+    void OnSplashTick();
+    void OnAutoPlayTick();
+    void DealSquare(std::int16_t n);
+    void ChooseSpeed(const SpeedItem& item);
+    void Exit();
+    void OpenGame();
+    void SaveGame();
+    void ShowAbout();
+    void ShowCustomSize();
+    void OnTileClicked(int index);
+    void OnLeftClicked();
+    void OnRightClicked();
+    void OnUpClicked();
+    void OnDownClicked();
+    void ToggleAutoPlay();
 
-    // Controls and menu items under the game's names. Command1(k) shows tile k.
-    std::array<QPushButton*, 100> Command1{};
-    QPushButton* COMMAND2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer Timer1;
-    QTimer Timer2;
+    // TileButtons[k] shows tile k.
+    std::array<QPushButton*, 100> TileButtons{};
+    QPushButton* AutoButton = nullptr;
+    QPushButton* LeftButton = nullptr;
+    QPushButton* RightButton = nullptr;
+    QPushButton* UpButton = nullptr;
+    QPushButton* DownButton = nullptr;
+    QLineEdit* WorkingNotice = nullptr;
+    QLineEdit* MoveCountField = nullptr;
+    QLabel* SizeLabel = nullptr;
+    QLabel* MovesCaption = nullptr;
+    QLabel* SplashPicture = nullptr;
+    QTimer SplashTimer;
+    QTimer AutoPlayTimer;
 
-    QMenu* ai_file = nullptr;
-    QAction* ai_open = nullptr;
-    QAction* ai_save = nullptr;
-    QAction* ai_about = nullptr;
-    QAction* ai_exit = nullptr;
-    QMenu* ai_type = nullptr;
-    QAction* ai_manual = nullptr;
-    QAction* ai_3x3 = nullptr;
-    QAction* ai_4x4 = nullptr;
-    QAction* ai_5x5 = nullptr;
-    QAction* ai_6x6 = nullptr;
-    QAction* ai_7x7 = nullptr;
-    QAction* ai_8x8 = nullptr;
-    QAction* ai_9x9 = nullptr;
-    QAction* ai_10x10 = nullptr;
-    QMenu* ai_speed = nullptr;
-    QAction* ai_1 = nullptr;
-    QAction* ai_2 = nullptr;
-    QAction* ai_3 = nullptr;
-    QAction* ai_4 = nullptr;
+    QMenu* FileMenu = nullptr;
+    QAction* OpenItem = nullptr;
+    QAction* SaveItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QMenu* TypeMenu = nullptr;
+    QAction* CustomSizeItem = nullptr;
+    std::array<QAction*, 8> SizeItems{}; // 3 X 3 to 10 X 10
+    QMenu* SpeedMenu = nullptr;
+    std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
 
 protected:
@@ -141,15 +134,14 @@ private:
     void CreateControls();
     void CreateMenus();
     void ConnectHandlers();
-    std::array<QAction*, 8> SizeItems() const;
-    void ChooseSpeed(std::int16_t speed, QAction* item);
+    void SetGameItemsEnabled(bool enabled);
     void FinishManualMove();
     void ApplyWindowSize();
     QSize ControlsExtent() const;
     void ShowStep(QPushButton* button, const QRect& before);
 
     Game g{*this};
-    QWidget* Board = nullptr;
+    QWidget* BoardArea = nullptr;
     std::chrono::microseconds StepHold{1000};
     std::chrono::steady_clock::time_point StepDue;
     MessageBoxRunner RunMessageBox;

@@ -1,4 +1,4 @@
-#include "about.h"
+#include "about_window.h"
 
 #include "fonts.h"
 #include "twips.h"
@@ -46,7 +46,7 @@ QLineEdit* MakeText(QWidget* parent, const QString& text, const QFont& font)
 
 } // namespace
 
-ABOUT::ABOUT(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), WindowOlive)
+AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), WindowOlive)
 {
     QFont titleFont = SansFont(13.5, true);
     titleFont.setItalic(true);
@@ -54,10 +54,10 @@ ABOUT::ABOUT(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), Win
     SetTwipsGeometry(Title, 840, 0, 2775, 375);
 
     // Scaled, so that the picture fills its 2700 x 1740 twips at any dots per inch.
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/tilvane/about.png")));
-    Image1->setScaledContents(true);
-    SetTwipsGeometry(Image1, 840, 480, 2700, 1740);
+    AboutPicture = new QLabel(this);
+    AboutPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/about.png")));
+    AboutPicture->setScaledContents(true);
+    SetTwipsGeometry(AboutPicture, 840, 480, 2700, 1740);
 
     const QFont creditFont = QApplication::font("QLineEdit");
     for (std::size_t i = 0; i < Credits.size(); ++i) {
@@ -69,18 +69,18 @@ ABOUT::ABOUT(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), Win
     first.setColor(QPalette::Text, QColor(0, 0, 192));
     Credits[0]->setPalette(first);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setFont(SansFont(9.75, true));
-    QPalette button = Command1->palette();
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setFont(SansFont(9.75, true));
+    QPalette button = OkButton->palette();
     button.setColor(QPalette::Button, QColor(192, 192, 255));
-    Command1->setPalette(button);
-    SetTwipsGeometry(Command1, 1800, 3960, 615, 375);
+    OkButton->setPalette(button);
+    SetTwipsGeometry(OkButton, 1800, 3960, 615, 375);
     SetOuterTwips(2565, 930, 4275, 4665);
 
-    connect(Command1, &QPushButton::clicked, this, &ABOUT::Command1_Click);
+    connect(OkButton, &QPushButton::clicked, this, &AboutWindow::OnOkClicked);
 }
 
-void ABOUT::Command1_Click()
+void AboutWindow::OnOkClicked()
 {
     close();
 }

@@ -1,0 +1,24 @@
+// AboutWindow, the About box: the program's title, a picture, the credits and OK.
+#pragma once
+
+#include "secondary_window.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class AboutWindow : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit AboutWindow(QWidget* main);
+
+    void OnOkClicked();
+
+    QLineEdit* Title = nullptr;
+    QLabel* AboutPicture = nullptr;
+    std::array<QLineEdit*, 5> Credits{};
+    QPushButton* OkButton = nullptr;
+};

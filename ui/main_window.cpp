@@ -1,0 +1,72 @@
+#include "main_window.h"
+
+#include "twips.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPushButton>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Tilvane"));
+    // Resizable, with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/tilvane/icon32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/tilvane/icon16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+
+    RunMessageBox = [](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); };
+
+    CreateControls();
+    CreateMenus();
+    ConnectHandlers();
+
+    move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
+    ApplyWindowSize();
+    ShowStartState();
+}
+
+MainWindow::~MainWindow() = default;
+
+// Every control and menu item reaches its handler here, and only here.
+void MainWindow::ConnectHandlers()
+{
+    connect(&SplashTimer, &QTimer::timeout, this, &MainWindow::OnSplashTick);
+    connect(&AutoPlayTimer, &QTimer::timeout, this, &MainWindow::OnAutoPlayTick);
+
+    connect(OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
+    connect(SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
+    connect(AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(ExitItem, &QAction::triggered, this, &MainWindow::Exit);
+    connect(CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
+    std::int16_t n = 3;
+    for (QAction* item : SizeItems) {
+        connect(item, &QAction::triggered, this, [this, n] { DealSquare(n); });
+        ++n;
+    }
+    for (const SpeedItem& speed : SpeedItems)
+        connect(speed.Item, &QAction::triggered, this, [this, &speed] { ChooseSpeed(speed); });
+
+    for (int index = 0; index < int(TileButtons.size()); ++index)
+        connect(TileButtons[index], &QPushButton::clicked, this, [this, index] { OnTileClicked(index); });
+    connect(LeftButton, &QPushButton::clicked, this, &MainWindow::OnLeftClicked);
+    connect(RightButton, &QPushButton::clicked, this, &MainWindow::OnRightClicked);
+    connect(UpButton, &QPushButton::clicked, this, &MainWindow::OnUpClicked);
+    connect(DownButton, &QPushButton::clicked, this, &MainWindow::OnDownClicked);
+    connect(AutoButton, &QPushButton::clicked, this, &MainWindow::ToggleAutoPlay);
+}
+
+// The Custom and About windows belong to this one: the program ends with it, and they with it.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    SplashTimer.stop();
+    AutoPlayTimer.stop();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            child->close();
+    QMainWindow::closeEvent(event);
+}
