@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "fonts.h"
+#include "palette.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor WindowOlive(192, 192, 0);
 
 struct CreditLine {
     const char* Text;
@@ -39,14 +38,14 @@ QLineEdit* MakeText(QWidget* parent, const QString& text, const QFont& font)
     // A line too long for a wider font is cut at its end rather than scrolled to it.
     field->setCursorPosition(0);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, WindowOlive);
+    palette.setColor(QPalette::Base, Colours::AboutOlive);
     field->setPalette(palette);
     return field;
 }
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), WindowOlive)
+AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), Colours::AboutOlive)
 {
     QFont titleFont = SansFont(13.5, true);
     titleFont.setItalic(true);
@@ -66,13 +65,13 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
         SetTwipsGeometry(Credits[i], line.Left, line.Top, line.Width, 285);
     }
     QPalette first = Credits[0]->palette();
-    first.setColor(QPalette::Text, QColor(0, 0, 192));
+    first.setColor(QPalette::Text, Colours::WindowBlue);
     Credits[0]->setPalette(first);
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setFont(SansFont(9.75, true));
     QPalette button = OkButton->palette();
-    button.setColor(QPalette::Button, QColor(192, 192, 255));
+    button.setColor(QPalette::Button, Colours::NoticeLilac);
     OkButton->setPalette(button);
     SetTwipsGeometry(OkButton, 1800, 3960, 615, 375);
     SetOuterTwips(2565, 930, 4275, 4665);

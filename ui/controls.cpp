@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "fonts.h"
+#include "palette.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor WindowBlue(0x00, 0x00, 0xC0);
 
 void SetColours(QWidget* widget, const QColor& text, const QColor& back)
 {
@@ -39,7 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const QColor& text, double pointSize)
 {
     auto* label = new QLabel(parent);
     label->setFont(SansFont(pointSize, true));
-    SetColours(label, text, WindowBlue);
+    SetColours(label, text, Colours::WindowBlue);
     label->hide();
     return label;
 }
@@ -63,7 +62,7 @@ void MainWindow::CreateControls()
     // Only the background: the buttons inherit the rest and keep the window system's look.
     BoardArea = new QWidget(this);
     QPalette palette = BoardArea->palette();
-    palette.setColor(QPalette::Window, WindowBlue);
+    palette.setColor(QPalette::Window, Colours::WindowBlue);
     BoardArea->setPalette(palette);
     BoardArea->setAutoFillBackground(true);
     setCentralWidget(BoardArea);
@@ -74,9 +73,9 @@ void MainWindow::CreateControls()
     SplashPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
 
-    SizeLabel = MakeLabel(BoardArea, QColor(0xFF, 0xFF, 0x80), 9.75);
+    SizeLabel = MakeLabel(BoardArea, Colours::SizeYellow, 9.75);
     SetTwipsGeometry(SizeLabel, 1080, 120, 855, 255);
-    MovesCaption = MakeLabel(BoardArea, QColor(0xC0, 0xC0, 0xC0), 8.25);
+    MovesCaption = MakeLabel(BoardArea, Colours::MovesGrey, 8.25);
     MovesCaption->setText(QStringLiteral("Moves:"));
     SetTwipsGeometry(MovesCaption, 2880, 120, 615, 255);
     MovesCaption->setFont(NarrowedToFit(MovesCaption->font(), MovesCaption->text(), MovesCaption->contentsRect().width()));
@@ -95,9 +94,9 @@ void MainWindow::CreateControls()
     DownButton = MakeButton(BoardArea, "D", 2280, 720, 375);
     AutoButton = MakeButton(BoardArea, "MANUAL", 2280, 2400, 1095);
 
-    MoveCountField = MakeField(BoardArea, QColor(0xC0, 0xC0, 0xC0), WindowBlue, 8.25);
+    MoveCountField = MakeField(BoardArea, Colours::MovesGrey, Colours::WindowBlue, 8.25);
     SetTwipsGeometry(MoveCountField, 3720, 120, 855, 285);
-    WorkingNotice = MakeField(BoardArea, QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0xC0, 0xFF), 13.5);
+    WorkingNotice = MakeField(BoardArea, Colours::NoticeRed, Colours::NoticeLilac, 13.5);
     WorkingNotice->setFrame(false);
     WorkingNotice->setText(QStringLiteral(" WORKING!"));
     SetTwipsGeometry(WorkingNotice, 1920, 1320, 1815, 375);

@@ -1,6 +1,7 @@
 #include "custom_size_window.h"
 
 #include "fonts.h"
+#include "palette.h"
 #include "main_window.h"
 #include "twips.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-const QColor WindowBlue(0, 0, 192);
-
 QComboBox* MakeList(QWidget* parent, double left)
 {
     auto* list = new QComboBox(parent);
@@ -25,7 +24,7 @@ QComboBox* MakeList(QWidget* parent, double left)
 
 } // namespace
 
-CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QStringLiteral("Custom"), WindowBlue), Main(main)
+CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QStringLiteral("Custom"), Colours::WindowBlue), Main(main)
 {
     ColumnsList = MakeList(this, 720);
     TimesSign = new QLabel(QStringLiteral("X"), this);

@@ -55,13 +55,10 @@ void MainWindow::ShowBoard()
                 g.BlankRow = row;
                 continue;
             }
-            // A damaged saved game may hold a label that names no button; it is left off the board.
-            const int k = label.TileNumber();
-            if (k < 0 || k >= int(TileButtons.size()))
-                continue;
-            TileButtons[k]->show();
-            SetTwipsLeft(TileButtons[k], col * CellTwips);
-            SetTwipsTop(TileButtons[k], row * CellTwips + CellTwips);
+            QPushButton* tile = TileButtons[label.TileNumber()];
+            tile->show();
+            SetTwipsLeft(tile, col * CellTwips);
+            SetTwipsTop(tile, row * CellTwips + CellTwips);
         }
     }
     ShowPlayControls();
