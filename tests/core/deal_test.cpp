@@ -152,6 +152,39 @@ TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
     EXPECT_EQ(BoardText(g), BoardText(other));
 }
 
+struct PinnedDeal {
+    std::int16_t cols;
+    std::int16_t rows;
+    int attempts;
+    const char* board;
+};
+
+class PinnedDeals : public DealTest, public ::testing::WithParamInterface<PinnedDeal> {};
+
+// A fixed clock and the generator's own start state fix the whole random stream. Each rejected
+// attempt's draws, duplicates redrawn included, feed the next attempt's seed, so the board that
+// comes out pins every draw and rejection of the deal: a faster duplicate test must keep them.
+TEST_P(PinnedDeals, DealTheSameBoardFromTheSameStream)
+{
+    g.Random.ReadClock = FixedClock;
+    g.NumCols = GetParam().cols;
+    g.NumRows = GetParam().rows;
+    NewBoard(g);
+    EXPECT_EQ(view.WorkingNoticeShows, GetParam().attempts);
+    EXPECT_EQ(BoardText(g), GetParam().board);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedClock, PinnedDeals,
+    ::testing::Values(
+        PinnedDeal{10, 10, 3,
+                   "94 21 53 99 15 18 75 7 1 47 / 37 62 2 46 79 72 17 71 65 63 / "
+                   "27 28 25 43 48 52 78 77 84 57 / 11 26 92 98 50 60 86 22 51 33 / "
+                   "12 14 85 36 39 9 70 32 93 29 / 91 8 41 90 42 73 97 68 19 76 / "
+                   "58 56 24 81 40 82 61 13 55 31 / 67 6 54 64 10 45 30 74 69 83 / "
+                   "38 59 89 34 4 87 44 66 20 95 / 5 35 88 96 16 80 23 49 3 0"},
+        PinnedDeal{4, 3, 6, "2 8 6 4 / 10 7 11 5 / 1 9 3 0"}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
+
 TEST_F(DealTest, AttemptsWithinOneClockTickDealDifferentBoards)
 {
     g.Random.ReadClock = FixedClock;
