@@ -2,22 +2,8 @@
 
 #include "board.h"
 
+#include <array>
 #include <cstdlib>
-
-namespace {
-
-// Whether the label already stands anywhere in rows 1..lastRow. Cells not yet dealt hold the blank,
-// so this covers every tile dealt so far.
-bool IsDealt(const Game& g, Label tile, int lastRow)
-{
-    for (int row = 1; row <= lastRow; ++row)
-        for (int col = 1; col <= g.NumCols; ++col)
-            if (g.Board[row][col] == tile)
-                return true;
-    return false;
-}
-
-} // namespace
 
 void NewBoard(Game& g)
 {
@@ -34,15 +20,19 @@ void ShuffleBoard(Game& g)
     g.Random.Reseed();
     ClearBoard(g);
     const int cells = g.NumCols * g.NumRows;
+    // A tile's label stands on the board exactly when the tile has been dealt, so a flag per tile
+    // number rejects the same draws as looking for the label would, without a scan per draw.
+    std::array<bool, (GridSize - 1) * (GridSize - 1)> dealt{};
     for (int row = 1; row <= g.NumRows; ++row) {
         for (int col = 1; col <= g.NumCols; ++col) {
             if (row == g.NumRows && col == g.NumCols)
                 continue;
-            Label tile;
+            int tile;
             do
-                tile = Label::OfNumber(int((cells - 1) * g.Random.Next() + 1));
-            while (IsDealt(g, tile, row));
-            g.Board[row][col] = tile;
+                tile = int((cells - 1) * g.Random.Next() + 1);
+            while (dealt[std::size_t(tile)]);
+            dealt[std::size_t(tile)] = true;
+            g.Board[row][col] = Label::OfNumber(tile);
             g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
         }
     }
