@@ -49,12 +49,18 @@ void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int1
 
 void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row)
 {
-    for (row = 1; row <= g.NumRows; ++row)
-        for (col = 1; col <= g.NumCols; ++col)
-            if (g.Board[row][col] == g.SearchLabel)
-                return;
-    col = g.NumCols;
-    row = g.NumRows;
+    const Cell cell = FindTile(g, g.SearchLabel);
+    col = cell.Col;
+    row = cell.Row;
+}
+
+Cell FindTile(const Game& g, Label label)
+{
+    for (std::int16_t row = 1; row <= g.NumRows; ++row)
+        for (std::int16_t col = 1; col <= g.NumCols; ++col)
+            if (g.Board[row][col] == label)
+                return {col, row};
+    return {g.NumCols, g.NumRows};
 }
 
 void FindGoalTile(Game& g, std::int16_t& col, std::int16_t& row, std::int16_t targetCol, std::int16_t targetRow)

@@ -18,6 +18,9 @@ void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int1
 // The first cell in row order holding SearchLabel; the bottom-right cell when there is none.
 void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row);
 
+// The same search for a label of the caller's, leaving SearchLabel to the solver that relies on it.
+Cell FindTile(const Game& g, Label label);
+
 // The cell of the tile that belongs at the target cell; leaves that tile's label in SearchLabel.
 void FindGoalTile(Game& g, std::int16_t& col, std::int16_t& row, std::int16_t targetCol, std::int16_t targetRow);
 

@@ -2,19 +2,75 @@
 
 #include "board.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// Whether the label already stands anywhere in rows 1..lastRow. Cells not yet dealt hold the blank,
-// so this covers every tile dealt so far.
-bool IsDealt(const Game& g, Label tile, int lastRow)
+// One key per label of a board, in row order; a board has at most 100 cells.
+using TextKeys = std::array<std::uint16_t, (GridSize - 1) * (GridSize - 1)>;
+
+// Labels keep at most two characters and never a NUL, so their text order is the order of
+// these keys: the first character's code, then the second's, an absent one counting as 0.
+std::uint16_t TextOrderKey(const Label& label)
 {
-    for (int row = 1; row <= lastRow; ++row)
+    const std::string_view text = label.Text();
+    const unsigned first = text.size() > 0 ? static_cast<unsigned char>(text[0]) : 0;
+    const unsigned second = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
+    return std::uint16_t(first << 8 | second);
+}
+
+// The keys of every cell but the blanks in row order: blanks take part in no pair.
+int TextKeysWithoutBlanks(const Game& g, const LabelGrid& grid, TextKeys& keys)
+{
+    int count = 0;
+    for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col)
-            if (g.Board[row][col] == tile)
-                return true;
-    return false;
+            if (grid[row][col] != BlankLabel)
+                keys[std::size_t(count++)] = TextOrderKey(grid[row][col]);
+    return count;
+}
+
+// The pairs i < j with keys[i] > keys[j], counted while merge-sorting the first count keys:
+// when a key of the right half goes first, it passes every key still waiting on the left.
+// Equal keys leave the left half first, so they make no pair.
+std::int16_t CountPairsOutOfOrder(TextKeys& keys, int count)
+{
+    int pairs = 0;
+    TextKeys merged{};
+    for (int width = 1; width < count; width *= 2) {
+        for (int start = 0; start < count; start += 2 * width) {
+            const int middle = std::min(start + width, count);
+            const int end = std::min(start + 2 * width, count);
+            int left = start;
+            int right = middle;
+            int out = start;
+            while (left < middle && right < end) {
+                if (keys[std::size_t(right)] < keys[std::size_t(left)]) {
+                    pairs += middle - left;
+                    merged[std::size_t(out++)] = keys[std::size_t(right++)];
+                } else {
+                    merged[std::size_t(out++)] = keys[std::size_t(left++)];
+                }
+            }
+            while (left < middle)
+                merged[std::size_t(out++)] = keys[std::size_t(left++)];
+            while (right < end)
+                merged[std::size_t(out++)] = keys[std::size_t(right++)];
+        }
+        keys = merged;
+    }
+    return std::int16_t(pairs);
+}
+
+std::int16_t CountGridInversions(const Game& g, const LabelGrid& grid)
+{
+    TextKeys keys{};
+    const int count = TextKeysWithoutBlanks(g, grid, keys);
+    return CountPairsOutOfOrder(keys, count);
 }
 
 } // namespace
@@ -34,15 +90,19 @@ void ShuffleBoard(Game& g)
     g.Random.Reseed();
     ClearBoard(g);
     const int cells = g.NumCols * g.NumRows;
+    // A tile's label stands on the board exactly when the tile has been dealt, so a flag per tile
+    // number rejects the same draws as looking for the label would, without a scan per draw.
+    std::array<bool, (GridSize - 1) * (GridSize - 1)> dealt{};
     for (int row = 1; row <= g.NumRows; ++row) {
         for (int col = 1; col <= g.NumCols; ++col) {
             if (row == g.NumRows && col == g.NumCols)
                 continue;
-            Label tile;
+            int tile;
             do
-                tile = Label::OfNumber(int((cells - 1) * g.Random.Next() + 1));
-            while (IsDealt(g, tile, row));
-            g.Board[row][col] = tile;
+                tile = int((cells - 1) * g.Random.Next() + 1);
+            while (dealt[std::size_t(tile)]);
+            dealt[std::size_t(tile)] = true;
+            g.Board[row][col] = Label::OfNumber(tile);
             g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
         }
     }
@@ -70,18 +130,15 @@ InversionCounts CountInversionsAfter(const Game& g, std::int16_t col, std::int16
     return counts;
 }
 
+InversionCounts CountInversions(const Game& g)
+{
+    return {CountGridInversions(g, g.Board), CountGridInversions(g, g.Goal)};
+}
+
 // Both counts use the same text order and the blank stands in the same cell on both sides, so
 // their difference has the parity of the tile exchanges that turn the goal into the board.
 bool CheckParity(const Game& g)
 {
-    std::int16_t boardInversions = 0;
-    std::int16_t goalInversions = 0;
-    for (std::int16_t row = 1; row <= g.NumRows; ++row) {
-        for (std::int16_t col = 1; col <= g.NumCols; ++col) {
-            const InversionCounts counts = CountInversionsAfter(g, col, row);
-            boardInversions = std::int16_t(boardInversions + counts.Board);
-            goalInversions = std::int16_t(goalInversions + counts.Goal);
-        }
-    }
-    return std::abs(boardInversions - goalInversions) % 2 == 0;
+    const InversionCounts counts = CountInversions(g);
+    return std::abs(counts.Board - counts.Goal) % 2 == 0;
 }

@@ -21,3 +21,7 @@ bool CheckParity(const Game& g);
 
 // Pairs out of text order between the cell and every later cell in row order, blank excluded.
 InversionCounts CountInversionsAfter(const Game& g, std::int16_t col, std::int16_t row);
+
+// All pairs out of text order, blank excluded: CountInversionsAfter summed over every cell,
+// counted without comparing every pair.
+InversionCounts CountInversions(const Game& g);

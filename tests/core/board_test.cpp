@@ -136,6 +136,30 @@ INSTANTIATE_TEST_SUITE_P(Labels, FindLabelCase,
                       FindCase{"1 2 3 4 / 5 6 7 8 / 9 0 10 11", " ", 2, 3}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+struct FindTileCase {
+    const char* board;
+    Label label;
+    Cell cell;
+};
+
+class FindTileTable : public BoardTest, public ::testing::WithParamInterface<FindTileCase> {};
+
+// Looks for its own label: whatever SearchLabel holds is neither searched for nor changed.
+TEST_P(FindTileTable, FindsTheLabelWithoutTouchingSearchLabel)
+{
+    SetBoard(g, 4, 3, GetParam().board);
+    g.SearchLabel = "5";
+    EXPECT_EQ(FindTile(g, GetParam().label), GetParam().cell);
+    EXPECT_EQ(g.SearchLabel, Label("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, FindTileTable,
+    ::testing::Values(FindTileCase{"1 2 3 4 / 5 6 7 8 / 9 10 11 0", "7", {3, 2}},
+                      FindTileCase{"1 2 3 4 / 5 6 7 8 / 9 0 10 11", BlankLabel, {2, 3}},
+                      FindTileCase{"1 2 3 4 / 5 6 7 8 / 9 10 0 11", "12", {4, 3}},   // missing
+                      FindTileCase{"1 2 3 4 / 6 7 8 9 / 9 10 0 11", "9", {4, 2}}),   // doubled: the first
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(BoardTest, FindGoalTileOfTheLastCellFindsTheBlank)
 {
     SetBoard(g, 3, 3, "1 2 3 / 4 0 6 / 7 5 8");

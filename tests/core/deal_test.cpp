@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,8 @@ TEST_P(GoalCount, CountsTheGoalsPairsOutOfTextOrder)
     g.Board = g.Goal;
     EXPECT_EQ(SumOfGoalCounts(g), GetParam().goalCount);
     EXPECT_EQ(SumOfBoardCounts(g), GetParam().goalCount);
+    EXPECT_EQ(CountInversions(g).Goal, GetParam().goalCount);
+    EXPECT_EQ(CountInversions(g).Board, GetParam().goalCount);
     EXPECT_TRUE(CheckParity(g));
 }
 
@@ -71,6 +75,7 @@ TEST_P(Parity, AcceptsExactlyTheEvenDifferences)
 {
     SetBoard(g, GetParam().size, GetParam().size, GetParam().board);
     EXPECT_EQ(SumOfBoardCounts(g), GetParam().boardCount);
+    EXPECT_EQ(CountInversions(g).Board, GetParam().boardCount);
     EXPECT_EQ(CheckParity(g), GetParam().solvable);
 }
 
@@ -92,6 +97,62 @@ TEST_F(DealTest, CountsOnlyLaterCellsAndSkipTheBlank)
     EXPECT_EQ(CountInversionsAfter(g, 2, 3).Board, 0);
     EXPECT_EQ(CountInversionsAfter(g, 3, 3).Board, 0);
     EXPECT_EQ(CountInversionsAfter(g, 3, 3).Goal, 0);
+}
+
+struct OddLabel {
+    int col;
+    int row;
+    Label label;
+};
+
+struct OddBoard {
+    int cols;
+    int rows;
+    const char* board;
+    std::vector<OddLabel> labels;
+};
+
+class WholeBoardCount : public DealTest, public ::testing::WithParamInterface<OddBoard> {};
+
+// The whole-board count must give the sums of the cell-by-cell counts on any grid, also ones that
+// no deal makes: the blank elsewhere or several times, a label twice, labels that are no tile.
+TEST_P(WholeBoardCount, EqualsTheCellByCellSums)
+{
+    SetBoard(g, GetParam().cols, GetParam().rows, GetParam().board);
+    for (const OddLabel& odd : GetParam().labels)
+        g.Board[odd.row][odd.col] = odd.label;
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(CountInversions(g).Board, SumOfBoardCounts(g)) << BoardText(g);
+        EXPECT_EQ(CountInversions(g).Goal, SumOfGoalCounts(g)) << BoardText(g);
+        std::swap(g.Board, g.Goal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, WholeBoardCount,
+    ::testing::Values(OddBoard{3, 3, "1 2 3 / 4 0 6 / 7 8 5", {}},
+                      OddBoard{3, 3, "9 9 1 / 9 2 3 / 4 5 0", {}},
+                      OddBoard{3, 3, "0 3 0 / 2 0 1 / 0 0 0", {}},
+                      OddBoard{4, 3, "12 11 10 9 / 8 7 6 5 / 4 3 2 1", {}},
+                      OddBoard{4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 11 0",
+                               {{2, 1, NoTileLabel}, {4, 2, Label("")}, {1, 3, Label("A")}, {3, 3, NoTileLabel}}},
+                      OddBoard{10, 3,
+                               "30 29 28 27 26 25 24 23 22 21 / 20 19 18 17 16 15 14 13 12 11 / "
+                               "10 9 8 7 6 5 4 3 2 1",
+                               {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(DealTest, WholeBoardCountEqualsTheCellByCellSumsOnShuffles)
+{
+    g.Random.ReadClock = [] { return std::uint64_t(777); };
+    for (auto [cols, rows] : {std::pair{3, 3}, {4, 3}, {5, 5}, {7, 7}, {10, 3}, {3, 10}, {10, 10}}) {
+        g.NumCols = std::int16_t(cols);
+        g.NumRows = std::int16_t(rows);
+        for (int shuffle = 0; shuffle < 50; ++shuffle) {
+            ShuffleBoard(g);
+            EXPECT_EQ(CountInversions(g).Board, SumOfBoardCounts(g)) << BoardText(g);
+            EXPECT_EQ(CountInversions(g).Goal, SumOfGoalCounts(g)) << BoardText(g);
+        }
+    }
 }
 
 std::uint64_t FixedClock() { return 12345; }
@@ -151,6 +212,39 @@ TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
     }
     EXPECT_EQ(BoardText(g), BoardText(other));
 }
+
+struct PinnedDeal {
+    std::int16_t cols;
+    std::int16_t rows;
+    int attempts;
+    const char* board;
+};
+
+class PinnedDeals : public DealTest, public ::testing::WithParamInterface<PinnedDeal> {};
+
+// A fixed clock and the generator's own start state fix the whole random stream. Each rejected
+// attempt's draws, duplicates redrawn included, feed the next attempt's seed, so the board that
+// comes out pins every draw and rejection of the deal: a faster duplicate test must keep them.
+TEST_P(PinnedDeals, DealTheSameBoardFromTheSameStream)
+{
+    g.Random.ReadClock = FixedClock;
+    g.NumCols = GetParam().cols;
+    g.NumRows = GetParam().rows;
+    NewBoard(g);
+    EXPECT_EQ(view.WorkingNoticeShows, GetParam().attempts);
+    EXPECT_EQ(BoardText(g), GetParam().board);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedClock, PinnedDeals,
+    ::testing::Values(
+        PinnedDeal{10, 10, 3,
+                   "94 21 53 99 15 18 75 7 1 47 / 37 62 2 46 79 72 17 71 65 63 / "
+                   "27 28 25 43 48 52 78 77 84 57 / 11 26 92 98 50 60 86 22 51 33 / "
+                   "12 14 85 36 39 9 70 32 93 29 / 91 8 41 90 42 73 97 68 19 76 / "
+                   "58 56 24 81 40 82 61 13 55 31 / 67 6 54 64 10 45 30 74 69 83 / "
+                   "38 59 89 34 4 87 44 66 20 95 / 5 35 88 96 16 80 23 49 3 0"},
+        PinnedDeal{4, 3, 6, "2 8 6 4 / 10 7 11 5 / 1 9 3 0"}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 TEST_F(DealTest, AttemptsWithinOneClockTickDealDifferentBoards)
 {
