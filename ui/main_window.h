@@ -92,7 +92,7 @@ public:
     void SaveGame();
     void ShowAbout();
     void ShowCustomSize();
-    void OnTileClicked(int index);
+    void OnTileClicked(int tile);
     void OnLeftClicked();
     void OnRightClicked();
     void OnUpClicked();

@@ -82,30 +82,20 @@ void MainWindow::OnDownClicked()
 // The blank takes one step towards a tile in its row or column; the clicked tile itself moves
 // only when it is the blank's neighbour. LeftButton is disabled while auto-play runs and once the
 // board is finished, and then clicks are ignored.
-void MainWindow::OnTileClicked(int index)
+void MainWindow::OnTileClicked(int tile)
 {
     if (!LeftButton->isEnabled())
         return;
-    const Label kept = g.SearchLabel;
-    g.SearchLabel = Label::OfNumber(index);
-    std::int16_t col = 0;
-    std::int16_t row = 0;
-    FindLabel(g, col, row);
-    if (col == g.BlankCol || row == g.BlankRow) {
-        if (g.BlankCol < col) {
-            ResetSolver(g);
-            SlideTileLeft();
-        } else if (col < g.BlankCol) {
-            ResetSolver(g);
-            SlideTileRight();
-        } else if (g.BlankRow < row) {
-            ResetSolver(g);
-            SlideTileUp();
-        } else if (row < g.BlankRow) {
-            ResetSolver(g);
-            SlideTileDown();
-        }
+    const Cell cell = FindTile(g, Label::OfNumber(tile));
+    if (cell.Row == g.BlankRow) {
+        if (g.BlankCol < cell.Col)
+            OnLeftClicked();
+        else if (cell.Col < g.BlankCol)
+            OnRightClicked();
+    } else if (cell.Col == g.BlankCol) {
+        if (g.BlankRow < cell.Row)
+            OnUpClicked();
+        else if (cell.Row < g.BlankRow)
+            OnDownClicked();
     }
-    // The solver may be mid-search between ticks; a click must not disturb what it looks for.
-    g.SearchLabel = kept;
 }
