@@ -51,8 +51,8 @@ void MainWindow::ConnectHandlers()
     for (const SpeedItem& speed : SpeedItems)
         connect(speed.Item, &QAction::triggered, this, [this, &speed] { ChooseSpeed(speed); });
 
-    for (int index = 0; index < int(TileButtons.size()); ++index)
-        connect(TileButtons[index], &QPushButton::clicked, this, [this, index] { OnTileClicked(index); });
+    for (int tile = 0; tile < int(TileButtons.size()); ++tile)
+        connect(TileButtons[tile], &QPushButton::clicked, this, [this, tile] { OnTileClicked(tile); });
     connect(LeftButton, &QPushButton::clicked, this, &MainWindow::OnLeftClicked);
     connect(RightButton, &QPushButton::clicked, this, &MainWindow::OnRightClicked);
     connect(UpButton, &QPushButton::clicked, this, &MainWindow::OnUpClicked);
