@@ -6,25 +6,41 @@
 
 namespace {
 
-bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell); }
+// The cells round the ends of the row being filled.
+struct RowCells {
+    Cell First;
+    Cell BelowFirst;  // where the first tile drops while the row is shifted
+    Cell BesideLast;
+    Cell Parking;     // below BesideLast, where the last tile waits while the row is shifted
+    Cell Last;
+    Cell BelowLast;
+};
+
+RowCells CellsOfRow(const Game& g)
+{
+    const std::int16_t row = g.CurRow;
+    const std::int16_t below = std::int16_t(row + 1);
+    const std::int16_t besideLast = std::int16_t(g.NumCols - 1);
+    return {{1, row}, {1, below}, {besideLast, row}, {besideLast, below}, {g.NumCols, row}, {g.NumCols, below}};
+}
+
+Cell LeftOf(Cell cell) { return cell + Step{-1, 0}; }
 
 // The last cell needs no manoeuvre when the row is already whole (A), or when its tile stands right
 // below it with the blank in the cell (B), so that one slide up fills it.
-bool ShortCutApplies(const Game& g, Cell t, std::int16_t blankCol, std::int16_t blankRow)
+bool ShortCutApplies(const Game& g, Cell t, Cell blank)
 {
-    const std::int16_t row = g.CurRow;
-    const std::int16_t lastCol = g.NumCols;
-    const bool rowWhole = ShowsGoal(g, {lastCol, row}) && ShowsGoal(g, {1, row});
-    const bool tileBelowBlank =
-        t.Col == blankCol && t.Row - blankRow == 1 && t.Col == lastCol && t.Row == row + 1;
+    const RowCells cells = CellsOfRow(g);
+    const bool rowWhole = ShowsGoal(g, cells.Last) && ShowsGoal(g, cells.First);
+    const bool tileBelowBlank = t == cells.BelowLast && blank == cells.Last;
     return rowWhole || tileBelowBlank;
 }
 
 void TakeShortCut(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRow)
 {
-    const Cell lastCell{g.NumCols, g.CurRow};
-    if (!ShowsGoal(g, lastCell))
-        AdvanceTile(g, t, lastCell, blankCol, blankRow);
+    const Cell last = CellsOfRow(g).Last;
+    if (!ShowsGoal(g, last))
+        AdvanceTile(g, t, last, blankCol, blankRow);
 }
 
 // With the rest of the row in place and locked, the blank cannot get round the last tile T to bring
@@ -34,12 +50,12 @@ void TakeShortCut(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRo
 // say how far it has got.
 void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRow)
 {
+    const RowCells cells = CellsOfRow(g);
     const std::int16_t row = g.CurRow;
-    const std::int16_t lastCol = g.NumCols;
 
-    // M1 place: T goes below the second-to-last cell, steering round the filled cells.
+    // M1 place: T goes to the parking cell, steering round the filled cells.
     if (!g.RowEndStarted) {
-        AdvanceTile(g, t, {std::int16_t(lastCol - 1), std::int16_t(row + 1)}, blankCol, blankRow);
+        AdvanceTile(g, t, cells.Parking, blankCol, blankRow);
         if (g.Moved)
             return;
     }
@@ -54,10 +70,9 @@ void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blan
 
     // M3 shift: the first tile drops into the row below, the others move one cell left. T is
     // protected meanwhile, so the walks that fetch the blank do not drag it out of its place.
-    if (g.ShiftCol < g.NumCols && g.WalkCount < WalkBudget && !g.ShiftBackStarted) {
+    if (g.ShiftCol < g.NumCols && WalkBudgetLeft(g) && !g.ShiftBackStarted) {
         const Cell tile{g.ShiftCol, row};
-        const Cell target = g.ShiftCol == 1 ? Cell{1, std::int16_t(row + 1)}
-                                            : Cell{std::int16_t(g.ShiftCol - 1), row};
+        const Cell target = g.ShiftCol == 1 ? cells.BelowFirst : LeftOf(tile);
         AdvanceTile(g, tile, target, blankCol, blankRow);
         if (g.Moved)
             return;
@@ -65,32 +80,28 @@ void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blan
 
     // M4 lift, tried once: the last shift left the blank right above T.
     g.ProtectedLabel = NoTileLabel;
-    if (g.WalkCount < WalkBudget && g.LiftPending)
-        AdvanceTile(g, {std::int16_t(lastCol - 1), std::int16_t(row + 1)},
-                    {std::int16_t(lastCol - 1), row}, blankCol, blankRow);
+    if (WalkBudgetLeft(g) && g.LiftPending)
+        AdvanceTile(g, cells.Parking, cells.BesideLast, blankCol, blankRow);
     g.LiftPending = false;
     if (g.Moved)
         return;
 
     // M5 slide: T goes right into the last cell.
-    if (g.WalkCount < WalkBudget && g.SlidePending)
-        AdvanceTile(g, {std::int16_t(lastCol - 1), row}, {lastCol, row}, blankCol, blankRow);
-    if (g.Arrived)
-        g.SlidePending = false;
-    if (g.Moved)
+    if (Place(g, g.SlidePending, cells.BesideLast, cells.Last, blankCol, blankRow))
         return;
 
     // M6 shift back, one column per call from the right, whether or not the previous tile got home.
-    if (g.WalkCount < WalkBudget && !g.SlidePending)
+    if (WalkBudgetLeft(g) && !g.SlidePending)
         g.ShiftCol = g.ShiftBackStarted ? std::int16_t(g.ShiftCol - 1) : std::int16_t(g.NumCols - 1);
     g.ShiftBackStarted = true;
-    if (g.ShiftCol > 1 && g.WalkCount < WalkBudget) {
-        AdvanceTile(g, {std::int16_t(g.ShiftCol - 1), row}, {g.ShiftCol, row}, blankCol, blankRow);
+    if (g.ShiftCol > 1 && WalkBudgetLeft(g)) {
+        const Cell target{g.ShiftCol, row};
+        AdvanceTile(g, LeftOf(target), target, blankCol, blankRow);
         if (g.Moved)
             return;
     }
-    if (g.WalkCount < WalkBudget)
-        AdvanceTile(g, {1, std::int16_t(row + 1)}, {1, row}, blankCol, blankRow);
+    if (WalkBudgetLeft(g))
+        AdvanceTile(g, cells.BelowFirst, cells.First, blankCol, blankRow);
 }
 
 } // namespace
@@ -121,7 +132,7 @@ void RowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         AdvanceTile(g, t, {g.CurCol, g.CurRow}, blankCol, blankRow);
         if (g.Moved && !g.Arrived)
             return;
-    } else if (ShortCutApplies(g, t, blankCol, blankRow)) {
+    } else if (ShortCutApplies(g, t, {blankCol, blankRow})) {
         TakeShortCut(g, t, blankCol, blankRow);
     } else {
         RowEndManoeuvre(g, t, blankCol, blankRow);
@@ -130,7 +141,7 @@ void RowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
     }
 
     // A failed walk starts the whole stage again from the first cell, with every lock cleared.
-    if (g.WalkCount == WalkBudget) {
+    if (!WalkBudgetLeft(g)) {
         ResetSolver(g);
         return;
     }

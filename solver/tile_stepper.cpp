@@ -36,7 +36,7 @@ bool IsAdmitted(const Game& g, Cell from, Cell origin, Step step)
 
 void LockIfHome(Game& g, Cell cell)
 {
-    if (LabelAt(g.Board, cell) == LabelAt(g.Goal, cell))
+    if (ShowsGoal(g, cell))
         g.Locked[cell.Row][cell.Col] = true;
 }
 
@@ -128,11 +128,20 @@ void AdvanceTile(Game& g, Cell tile, Cell target, std::int16_t& blankCol, std::i
     // The path is traced afresh from the tile on every call and never stored: each call moves the
     // blank one cell back along it, and the next call finds the shorter rest of the same path.
     Cell point = tile;
-    while (!(point + step == blank) && g.WalkCount < WalkBudget) {
+    while (point + step != blank && WalkBudgetLeft(g)) {
         WalkStep(g, point, blank, origin, step);
-        if (!(point + step == blank))
+        if (point + step != blank)
             ++g.WalkCount;
     }
-    if (g.WalkCount < WalkBudget)
+    if (WalkBudgetLeft(g))
         MoveTile(g, point.Col, point.Row, blankCol, blankRow);
+}
+
+bool Place(Game& g, bool& pending, Cell tile, Cell target, std::int16_t& blankCol, std::int16_t& blankRow)
+{
+    if (WalkBudgetLeft(g) && pending)
+        AdvanceTile(g, tile, target, blankCol, blankRow);
+    if (g.Arrived)
+        pending = false;
+    return g.Moved;
 }

@@ -8,6 +8,11 @@
 // Walk steps that one stage step may spend in all; WalkCount reaching it marks a failed walk.
 constexpr std::int16_t WalkBudget = 100;
 
+// False once a walk of this stage step has failed: nothing more may move in it.
+inline bool WalkBudgetLeft(const Game& g) { return g.WalkCount < WalkBudget; }
+
+inline bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell); }
+
 // Locks the cell when it shows its goal label; never unlocks.
 void LockIfHome(Game& g, Cell cell);
 
@@ -31,3 +36,8 @@ void WalkStep(Game& g, Cell& point, Cell blank, Cell origin, Step& step);
 // end on the blank's new cell.
 // Precondition: (blankCol, blankRow) holds the blank; tile and target lie on the board.
 void AdvanceTile(Game& g, Cell tile, Cell target, std::int16_t& blankCol, std::int16_t& blankRow);
+
+// One placement step of a stage: its AdvanceTile call unless it is done or a walk of this stage step
+// has failed, then its pending flag cleared if the latest call, made now or in an earlier tick,
+// reports the tile arrived. True when a tile moved, and the stage step ends there.
+bool Place(Game& g, bool& pending, Cell tile, Cell target, std::int16_t& blankCol, std::int16_t& blankRow);

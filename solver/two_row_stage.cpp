@@ -6,8 +6,6 @@
 
 namespace {
 
-bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell); }
-
 // Finds the tile with the label, which is left in SearchLabel.
 Cell FindTile(Game& g, const Label& label)
 {
@@ -15,18 +13,6 @@ Cell FindTile(Game& g, const Label& label)
     Cell cell;
     FindLabel(g, cell.Col, cell.Row);
     return cell;
-}
-
-// One placement: its AdvanceTile call unless it is done or a walk of this call has failed, then its
-// flag cleared if the latest call, made now or in an earlier tick, reports the tile arrived.
-// True when a tile moved, and the stage step ends there.
-bool Place(Game& g, bool& pending, Cell tile, Cell target, std::int16_t& blankCol, std::int16_t& blankRow)
-{
-    if (g.WalkCount < WalkBudget && pending)
-        AdvanceTile(g, tile, target, blankCol, blankRow);
-    if (g.Arrived)
-        pending = false;
-    return g.Moved;
 }
 
 // The positions of A, B and the blank in which A is first taken out of the way, two columns on in
@@ -78,7 +64,7 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         g.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || !g.AAwayNotStarted);
     if (detour) {
         // Step 2, A out of the way, two columns on in the last row.
-        if (g.WalkCount < WalkBudget && g.PendAAway) {
+        if (WalkBudgetLeft(g) && g.PendAAway) {
             AdvanceTile(g, a, {std::int16_t(k + 2), g.NumRows}, blankCol, blankRow);
             g.AAwayNotStarted = false;
         }
@@ -119,10 +105,10 @@ void SolveCorner(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
     if (Place(g, g.PendCornerSecond, s, second, blankCol, blankRow))
         return;
 
-    if (g.WalkCount < WalkBudget)
+    if (WalkBudgetLeft(g))
         CornerFinish(g, blankCol, blankRow);
     // Unlike a column, the corner cannot be given up: the whole solve starts again.
-    if (g.WalkCount == WalkBudget)
+    if (!WalkBudgetLeft(g))
         ResetSolver(g);
 }
 
