@@ -68,10 +68,7 @@ struct Game {
     Label LabelB;
     bool Arrived = false;
     std::int16_t WalkCount = 0;
-    bool TileUp = false;
-    bool TileDown = false;
-    bool TileLeft = false;
-    bool TileRight = false;
+    Step TileStep;  // the tile's own step in the latest AdvanceTile, none while it is chosen
     bool VerticalFirst = false;
     std::int16_t ShiftCol = 0;
     bool RowEndStarted = false;

@@ -4,6 +4,11 @@
 
 namespace {
 
+constexpr Step Left{-1, 0};
+constexpr Step Right{1, 0};
+constexpr Step Up{0, -1};
+constexpr Step Down{0, 1};
+
 // The walk looks for the blank starting on the cell the tile must step into. Were it to step back
 // along the tile's line from that side, it would run through the tile's own cell and slide the tile
 // backwards, undoing the very step it prepares. Beyond the tile, on the far side, the same step
@@ -11,13 +16,13 @@ namespace {
 // for good, with the blank straight ahead.
 bool RunsBackThroughTile(const Game& g, Cell from, Cell origin, Step step)
 {
-    if (step.Dx == -1)
-        return from.Row == origin.Row && from.Col > origin.Col && g.TileRight;
-    if (step.Dx == 1)
-        return from.Row == origin.Row && from.Col < origin.Col && g.TileLeft;
-    if (step.Dy == -1)
-        return from.Col == origin.Col && from.Row > origin.Row && g.TileDown;
-    return from.Col == origin.Col && from.Row < origin.Row && g.TileUp;
+    if (step == Left)
+        return from.Row == origin.Row && from.Col > origin.Col && g.TileStep == Right;
+    if (step == Right)
+        return from.Row == origin.Row && from.Col < origin.Col && g.TileStep == Left;
+    if (step == Up)
+        return from.Col == origin.Col && from.Row > origin.Row && g.TileStep == Down;
+    return from.Col == origin.Col && from.Row < origin.Row && g.TileStep == Up;
 }
 
 // Whether a preferred step may enter the neighbour: not the protected tile, not a locked cell
@@ -42,12 +47,12 @@ void LockIfHome(Game& g, Cell cell)
 
 void HorizontalFallback(const Game& g, std::int16_t fromCol, Step& step)
 {
-    step = fromCol < g.NumCols ? Step{1, 0} : Step{-1, 0};
+    step = fromCol < g.NumCols ? Right : Left;
 }
 
 void VerticalFallback(const Game& g, std::int16_t fromRow, Step& step)
 {
-    step = fromRow < g.NumRows ? Step{0, 1} : Step{0, -1};
+    step = fromRow < g.NumRows ? Down : Up;
 }
 
 void ChooseStep(Game& g, Cell from, Cell to, Cell origin, Step& step)
@@ -55,31 +60,27 @@ void ChooseStep(Game& g, Cell from, Cell to, Cell origin, Step& step)
     // A tile stepping up is as a rule rising into the row being filled. A walk that starts in that
     // row and must reach a blank no higher than the tile goes down first, leaving the row at once
     // instead of running along it past the tiles already placed there.
-    g.VerticalFirst = g.TileUp && from.Row <= origin.Row && origin.Row <= to.Row &&
+    g.VerticalFirst = g.TileStep == Up && from.Row <= origin.Row && origin.Row <= to.Row &&
                       origin.Row != g.NumRows && origin.Col != g.NumCols;
 
+    // Already there: the step is kept, unless the walk must still go down out of the row.
+    if (from == to && !g.VerticalFirst)
+        return;
+
     if (to.Col < from.Col && !g.VerticalFirst) {
-        constexpr Step left{-1, 0};
-        if (IsAdmitted(g, from, origin, left))
-            step = left;
+        if (IsAdmitted(g, from, origin, Left))
+            step = Left;
         else
             VerticalFallback(g, from.Row, step);
     } else if (from.Col >= to.Col || g.VerticalFirst) {
-        Step candidate;
-        if (to.Row < from.Row)
-            candidate = {0, -1};
-        else if (!g.VerticalFirst && from.Row >= to.Row)
-            return;
-        else
-            candidate = {0, 1};
-        if (IsAdmitted(g, from, origin, candidate))
-            step = candidate;
+        const Step vertical = to.Row < from.Row ? Up : Down;
+        if (IsAdmitted(g, from, origin, vertical))
+            step = vertical;
         else
             HorizontalFallback(g, from.Col, step);
     } else {
-        constexpr Step right{1, 0};
-        if (IsAdmitted(g, from, origin, right))
-            step = right;
+        if (IsAdmitted(g, from, origin, Right))
+            step = Right;
         else
             VerticalFallback(g, from.Row, step);
     }
@@ -102,17 +103,11 @@ void AdvanceTile(Game& g, Cell tile, Cell target, std::int16_t& blankCol, std::i
 
     // The tile's own step is chosen with no direction set, so the origin rule cannot refuse it.
     const Cell origin = tile;
-    g.TileUp = false;
-    g.TileDown = false;
-    g.TileLeft = false;
-    g.TileRight = false;
+    g.TileStep = {};
     g.VerticalFirst = false;
     Step step;
     ChooseStep(g, tile, target, origin, step);
-    g.TileUp = step.Dy == -1;
-    g.TileDown = step.Dy == 1;
-    g.TileRight = step.Dx == 1;
-    g.TileLeft = step.Dx == -1;
+    g.TileStep = step;
 
     const Cell blank{blankCol, blankRow};
     const Cell into = tile + step;

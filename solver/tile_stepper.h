@@ -17,7 +17,8 @@ inline bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) 
 void LockIfHome(Game& g, Cell cell);
 
 // Sets step to the next step from the from cell towards the to cell, steering around the protected
-// tile, locked cells and the tile's own path; leaves it unchanged when from and to are one cell.
+// tile, locked cells and the tile's own path; leaves it unchanged when from and to are one cell,
+// unless the walk must first go down out of the row being filled.
 // Precondition: from, to and origin lie on the board.
 void ChooseStep(Game& g, Cell from, Cell to, Cell origin, Step& step);
 

@@ -28,7 +28,8 @@ struct SolverStateTest : ::testing::Test {
         g.SearchLabel = "5";
         g.LabelA = "6";
         g.LabelB = "7";
-        g.TileUp = g.TileLeft = g.VerticalFirst = true;
+        g.TileStep = {-1, 0};
+        g.VerticalFirst = true;
         for (auto& row : g.Locked)
             row.fill(true);
     }
@@ -65,8 +66,7 @@ TEST_F(SolverStateTest, ResetSolverSetsTheStartValuesAndLeavesTheRest)
     EXPECT_EQ(g.SearchLabel, Label("5"));
     EXPECT_EQ(g.LabelA, Label("6"));
     EXPECT_EQ(g.LabelB, Label("7"));
-    EXPECT_TRUE(g.TileUp);
-    EXPECT_TRUE(g.TileLeft);
+    EXPECT_EQ(g.TileStep, (Step{-1, 0}));
     EXPECT_TRUE(g.VerticalFirst);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -17,7 +18,31 @@ struct TileStepperTest : ::testing::Test {
 // The solved 4 x 4 board; ChooseStep cases only read its labels for the protected tile.
 constexpr const char* Solved4x4 = "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0";
 
+constexpr Step Left{-1, 0};
+constexpr Step Right{1, 0};
+constexpr Step Up{0, -1};
+constexpr Step Down{0, 1};
+
 enum class Direction { None, Up, Down, Left, Right };
+
+Step StepOf(Direction d)
+{
+    switch (d) {
+    case Direction::Up: return Up;
+    case Direction::Down: return Down;
+    case Direction::Left: return Left;
+    case Direction::Right: return Right;
+    default: return {};
+    }
+}
+
+Direction DirectionOf(Step step)
+{
+    for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
+        if (StepOf(d) == step)
+            return d;
+    return Direction::None;
+}
 
 std::string DirectionName(Direction d)
 {
@@ -57,10 +82,7 @@ TEST_P(ChooseStepCase, PicksTheStep)
             g.Locked[cell.Row][cell.Col] = true;
     g.IgnoreLocks = c.ignoreLocks;
     g.ProtectedLabel = c.protectedLabel;
-    g.TileUp = c.tile == Direction::Up;
-    g.TileDown = c.tile == Direction::Down;
-    g.TileLeft = c.tile == Direction::Left;
-    g.TileRight = c.tile == Direction::Right;
+    g.TileStep = StepOf(c.tile);
     Step step{0, 0};
 
     ChooseStep(g, c.from, c.to, c.origin, step);
@@ -68,11 +90,6 @@ TEST_P(ChooseStepCase, PicksTheStep)
     EXPECT_EQ(step, c.expected);
     EXPECT_EQ(g.VerticalFirst, c.verticalFirst);
 }
-
-constexpr Step Left{-1, 0};
-constexpr Step Right{1, 0};
-constexpr Step Up{0, -1};
-constexpr Step Down{0, 1};
 
 INSTANTIATE_TEST_SUITE_P(Steps, ChooseStepCase, ::testing::Values(
     // The preferred steps: left, then vertical, then right.
@@ -127,7 +144,7 @@ struct AdvanceCase {
     const char* move;          // the tile that slid, as "<label> <from> <to>", or "-"
     std::int16_t walkCount;    // WalkCount after the call
     bool arrived;
-    Direction direction;       // the tile flag set after the call
+    Direction direction;       // the tile's step after the call
     const char* lockedAfter;   // the locked cells after the call
     std::int16_t walkCountIn = 0;
     std::array<Cell, 2> locked{};  // (0, 0) for none
@@ -150,8 +167,7 @@ TEST_P(AdvanceTileCase, MakesAtMostOneMove)
     g.ProtectedLabel = c.protectedLabel;
     g.WalkCount = c.walkCountIn;
     // As if the previous call stepped its tile down: a call that finds its tile home keeps this.
-    g.TileUp = g.TileLeft = g.TileRight = false;
-    g.TileDown = true;
+    g.TileStep = Down;
     g.Moved = false;
     const Cell blank{g.BlankCol, g.BlankRow};
     Cell tile = c.tile;
@@ -165,10 +181,8 @@ TEST_P(AdvanceTileCase, MakesAtMostOneMove)
     EXPECT_EQ(g.Moved, g.MoveCount == 1);
     EXPECT_EQ(g.WalkCount, c.walkCount);
     EXPECT_EQ(g.Arrived, c.arrived);
-    const Direction set = g.TileUp ? Direction::Up : g.TileDown ? Direction::Down
-                          : g.TileLeft ? Direction::Left : g.TileRight ? Direction::Right : Direction::None;
-    EXPECT_EQ(DirectionName(set), DirectionName(c.direction));
-    EXPECT_EQ(int(g.TileUp) + g.TileDown + g.TileLeft + g.TileRight, 1);
+    EXPECT_EQ(DirectionName(DirectionOf(g.TileStep)), DirectionName(c.direction));
+    EXPECT_EQ(std::abs(g.TileStep.Dx) + std::abs(g.TileStep.Dy), 1);
     EXPECT_EQ(LockedCells(g), c.lockedAfter);
     EXPECT_EQ(g.ProtectedLabel, c.protectedLabel);
     EXPECT_EQ(tile, c.tile);
