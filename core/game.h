@@ -64,8 +64,9 @@ struct Game {
     bool TwoRowStarted = false;
     bool IgnoreLocks = false;
     Label ProtectedLabel;
-    Label LabelA;
-    Label LabelB;
+    // The current column's pair: A, the tile whose home is its upper cell, and B, the lower one's.
+    Label UpperGoalLabel;
+    Label LowerGoalLabel;
     bool Arrived = false;
     std::int16_t WalkCount = 0;
     Step TileStep;  // the tile's own step in the latest AdvanceTile, none while it is chosen
@@ -77,7 +78,7 @@ struct Game {
     bool SlidePending = false;
     bool PendBUp = false;
     bool PendAAway = false;
-    bool AAwayNotStarted = false;
+    bool DetourBegun = false;  // step 2 has been tried: the detour runs to its end
     bool PendBUpAgain = false;
     bool PendABeside = false;
     bool DetourOpen = false;

@@ -14,7 +14,7 @@ void ResetPairFlags(Game& g)
 {
     g.PendBUp = true;
     g.PendAAway = true;
-    g.AAwayNotStarted = true;
+    g.DetourBegun = false;
     g.PendBUpAgain = true;
     g.PendABeside = true;
     g.PendBDown = true;

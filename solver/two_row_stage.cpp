@@ -40,7 +40,7 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 
     Cell b;
     FindGoalTile(g, b.Col, b.Row, lower.Col, lower.Row);
-    g.LabelB = g.SearchLabel;
+    g.LowerGoalLabel = g.SearchLabel;
     Cell a;
     FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
 
@@ -56,17 +56,16 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         return;
 
     FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
-    g.LabelA = g.SearchLabel;
-    b = FindTile(g, g.LabelB);
+    g.UpperGoalLabel = g.SearchLabel;
+    b = FindTile(g, g.LowerGoalLabel);
 
     // Once the detour has begun it runs to its end whatever the position says.
-    const bool detour =
-        g.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || !g.AAwayNotStarted);
+    const bool detour = g.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || g.DetourBegun);
     if (detour) {
         // Step 2, A out of the way, two columns on in the last row.
         if (WalkBudgetLeft(g) && g.PendAAway) {
             AdvanceTile(g, a, {std::int16_t(k + 2), g.NumRows}, blankCol, blankRow);
-            g.AAwayNotStarted = false;
+            g.DetourBegun = true;
         }
         if (g.Arrived)
             g.PendAAway = false;
@@ -74,20 +73,20 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
             return;
 
         // Step 3, B into U again; step 4, A beside U.
-        if (Place(g, g.PendBUpAgain, FindTile(g, g.LabelB), upper, blankCol, blankRow))
+        if (Place(g, g.PendBUpAgain, FindTile(g, g.LowerGoalLabel), upper, blankCol, blankRow))
             return;
-        if (Place(g, g.PendABeside, FindTile(g, g.LabelA), beside, blankCol, blankRow))
+        if (Place(g, g.PendABeside, FindTile(g, g.UpperGoalLabel), beside, blankCol, blankRow))
             return;
     }
     g.DetourOpen = false;
 
     // Step 5, A beside U (after a detour A is there already); step 6, B down into L; step 7, A
     // left into U.
-    if (Place(g, g.PendABesideAgain, FindTile(g, g.LabelA), beside, blankCol, blankRow))
+    if (Place(g, g.PendABesideAgain, FindTile(g, g.UpperGoalLabel), beside, blankCol, blankRow))
         return;
-    if (Place(g, g.PendBDown, FindTile(g, g.LabelB), lower, blankCol, blankRow))
+    if (Place(g, g.PendBDown, FindTile(g, g.LowerGoalLabel), lower, blankCol, blankRow))
         return;
-    Place(g, g.PendALeft, FindTile(g, g.LabelA), upper, blankCol, blankRow);
+    Place(g, g.PendALeft, FindTile(g, g.UpperGoalLabel), upper, blankCol, blankRow);
 }
 
 // The two upper tiles of the 2 x 2 corner, each placed once, then the blank to the bottom right.

@@ -18,7 +18,8 @@ struct SolverStateTest : ::testing::Test {
         g.RowStageStarted = g.TwoRowStage = g.TwoRowStarted = g.IgnoreLocks = true;
         g.RowEndStarted = g.ShiftBackStarted = g.Arrived = true;
         g.LiftPending = g.SlidePending = false;
-        g.PendBUp = g.PendAAway = g.AAwayNotStarted = g.PendBUpAgain = g.PendABeside = false;
+        g.PendBUp = g.PendAAway = g.PendBUpAgain = g.PendABeside = false;
+        g.DetourBegun = true;
         g.DetourOpen = g.PendABesideAgain = g.PendBDown = g.PendALeft = false;
         g.PendCornerFirst = g.PendCornerSecond = false;
         g.ShiftCol = 9;
@@ -26,8 +27,8 @@ struct SolverStateTest : ::testing::Test {
         g.Moved = true;
         g.ProtectedLabel = "4";
         g.SearchLabel = "5";
-        g.LabelA = "6";
-        g.LabelB = "7";
+        g.UpperGoalLabel = "6";
+        g.LowerGoalLabel = "7";
         g.TileStep = {-1, 0};
         g.VerticalFirst = true;
         for (auto& row : g.Locked)
@@ -51,9 +52,10 @@ TEST_F(SolverStateTest, ResetSolverSetsTheStartValuesAndLeavesTheRest)
     EXPECT_FALSE(g.Arrived);
     EXPECT_TRUE(g.LiftPending);
     EXPECT_TRUE(g.SlidePending);
-    for (bool flag : {g.PendBUp, g.PendAAway, g.AAwayNotStarted, g.PendBUpAgain, g.PendABeside, g.DetourOpen,
-                      g.PendABesideAgain, g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
+    for (bool flag : {g.PendBUp, g.PendAAway, g.PendBUpAgain, g.PendABeside, g.DetourOpen, g.PendABesideAgain,
+                      g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
         EXPECT_TRUE(flag);
+    EXPECT_FALSE(g.DetourBegun);
     EXPECT_EQ(LockedCells(g), "");
 
     // Left alone.
@@ -64,8 +66,8 @@ TEST_F(SolverStateTest, ResetSolverSetsTheStartValuesAndLeavesTheRest)
     EXPECT_TRUE(g.Moved);
     EXPECT_EQ(g.ProtectedLabel, Label("4"));
     EXPECT_EQ(g.SearchLabel, Label("5"));
-    EXPECT_EQ(g.LabelA, Label("6"));
-    EXPECT_EQ(g.LabelB, Label("7"));
+    EXPECT_EQ(g.UpperGoalLabel, Label("6"));
+    EXPECT_EQ(g.LowerGoalLabel, Label("7"));
     EXPECT_EQ(g.TileStep, (Step{-1, 0}));
     EXPECT_TRUE(g.VerticalFirst);
 }
@@ -88,9 +90,10 @@ TEST_F(SolverStateTest, ResetPairFlagsSetsAllElevenAndNothingElse)
 {
     Scramble();
     ResetPairFlags(g);
-    for (bool flag : {g.PendBUp, g.PendAAway, g.AAwayNotStarted, g.PendBUpAgain, g.PendABeside, g.DetourOpen,
-                      g.PendABesideAgain, g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
+    for (bool flag : {g.PendBUp, g.PendAAway, g.PendBUpAgain, g.PendABeside, g.DetourOpen, g.PendABesideAgain,
+                      g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
         EXPECT_TRUE(flag);
+    EXPECT_FALSE(g.DetourBegun);
     EXPECT_TRUE(g.RowEndStarted);
     EXPECT_FALSE(g.LiftPending);
 }

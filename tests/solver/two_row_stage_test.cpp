@@ -23,17 +23,25 @@ struct TwoRowStageTest : ::testing::Test {
     }
 };
 
-// The column and corner flags that are cleared, by name, in a fixed order.
+// The column and corner flags that have left their start values (a pending step cleared, the
+// detour begun), by name, in a fixed order.
 std::string ClearedFlags(const Game& g)
 {
     const std::pair<bool, const char*> flags[] = {
-        {g.PendBUp, "PendBUp"}, {g.PendAAway, "PendAAway"}, {g.AAwayNotStarted, "AAwayNotStarted"},
-        {g.PendBUpAgain, "PendBUpAgain"}, {g.PendABeside, "PendABeside"}, {g.DetourOpen, "DetourOpen"},
-        {g.PendABesideAgain, "PendABesideAgain"}, {g.PendBDown, "PendBDown"}, {g.PendALeft, "PendALeft"},
-        {g.PendCornerFirst, "PendCornerFirst"}, {g.PendCornerSecond, "PendCornerSecond"}};
+        {!g.PendBUp, "PendBUp"},
+        {!g.PendAAway, "PendAAway"},
+        {g.DetourBegun, "DetourBegun"},
+        {!g.PendBUpAgain, "PendBUpAgain"},
+        {!g.PendABeside, "PendABeside"},
+        {!g.DetourOpen, "DetourOpen"},
+        {!g.PendABesideAgain, "PendABesideAgain"},
+        {!g.PendBDown, "PendBDown"},
+        {!g.PendALeft, "PendALeft"},
+        {!g.PendCornerFirst, "PendCornerFirst"},
+        {!g.PendCornerSecond, "PendCornerSecond"}};
     std::string text;
-    for (const auto& [set, name] : flags)
-        if (!set)
+    for (const auto& [changed, name] : flags)
+        if (changed)
             text += (text.empty() ? "" : " ") + std::string(name);
     return text;
 }
@@ -68,9 +76,9 @@ TEST_P(FourByThreeExample, TickByTick)
     EXPECT_EQ(g.Solved, t.tick == 20);
 }
 
-constexpr const char* Away = "PendBUp PendAAway AAwayNotStarted";
-constexpr const char* UpAgain = "PendBUp PendAAway AAwayNotStarted PendBUpAgain";
-constexpr const char* Beside = "PendBUp PendAAway AAwayNotStarted PendBUpAgain PendABeside";
+constexpr const char* Away = "PendBUp PendAAway DetourBegun";
+constexpr const char* UpAgain = "PendBUp PendAAway DetourBegun PendBUpAgain";
+constexpr const char* Beside = "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside";
 
 INSTANTIATE_TEST_SUITE_P(Ticks, FourByThreeExample, ::testing::Values(
     PairTick{1, "-", 2, ""},
@@ -88,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Ticks, FourByThreeExample, ::testing::Values(
     PairTick{13, "8 3,2 4,2", 2, UpAgain},
     PairTick{14, "6 3,3 3,2", 2, Beside},
     PairTick{15, "7 2,3 3,3", 2,
-             "PendBUp PendAAway AAwayNotStarted PendBUpAgain PendABeside DetourOpen PendABesideAgain"},
+             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain"},
     PairTick{16, "10 2,2 2,3", 2,
-             "PendBUp PendAAway AAwayNotStarted PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown"},
+             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown"},
     PairTick{17, "6 3,2 2,2", 2,
-             "PendBUp PendAAway AAwayNotStarted PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown "
+             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown "
              "PendALeft"},
     PairTick{18, "-", 3, ""},
     PairTick{19, "7 3,3 3,2", 3, "PendCornerFirst"},
@@ -202,7 +210,7 @@ TEST_F(TwoRowStageTest, FailedWalkGivesUpTheColumn)
     EXPECT_TRUE(g.TwoRowStage);
 
     EXPECT_EQ(Step(), "13 1,3 1,2");
-    EXPECT_EQ(g.LabelB, Label("14"));
+    EXPECT_EQ(g.LowerGoalLabel, Label("14"));
 }
 
 // The first corner tile 11 must step down with the blank straight above it: the walk fails and the
