@@ -36,6 +36,48 @@ inline Cell operator+(Cell cell, Step step)
 // One cell is 360 twips; the tile in (col, row) stands at col * 360, row * 360 + 360.
 constexpr int CellTwips = 360;
 
+// The row-end manoeuvre on the last cell of a row; each last cell starts it afresh.
+struct RowEndProgress {
+    bool Started = false;
+    bool ShiftBackStarted = false;
+    bool LiftPending = true;
+    bool SlidePending = true;
+    friend bool operator==(const RowEndProgress&, const RowEndProgress&) = default;
+};
+
+// The row stage; CurCol and CurRow say which cell it fills.
+struct RowStageProgress {
+    bool Started = false;
+    RowEndProgress RowEnd;
+    friend bool operator==(const RowStageProgress&, const RowStageProgress&) = default;
+};
+
+// The placements of the current column's pair, then of the corner's; each column starts them
+// afresh. A is the tile whose home is the column's upper cell, B the one whose home is its lower.
+struct PairProgress {
+    Label UpperGoalLabel;  // A
+    Label LowerGoalLabel;  // B
+    bool PendBUp = true;
+    bool PendAAway = true;
+    bool DetourBegun = false;  // step 2 has been tried: the detour runs to its end
+    bool PendBUpAgain = true;
+    bool PendABeside = true;
+    bool DetourOpen = true;
+    bool PendABesideAgain = true;
+    bool PendBDown = true;
+    bool PendALeft = true;
+    bool PendCornerFirst = true;
+    bool PendCornerSecond = true;
+    friend bool operator==(const PairProgress&, const PairProgress&) = default;
+};
+
+// The two-row stage; CurCol says which column it fills.
+struct TwoRowProgress {
+    bool Started = false;
+    PairProgress Pair;
+    friend bool operator==(const TwoRowProgress&, const TwoRowProgress&) = default;
+};
+
 struct Game {
     explicit Game(GameView& view) : View(view) {}
 
@@ -56,37 +98,21 @@ struct Game {
     bool Moved = false;
     Label SearchLabel;
 
-    // Solver progress, kept from tick to tick.
+    // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
+    // begins, so no reset touches them.
     std::int16_t CurCol = 0;
     std::int16_t CurRow = 0;
-    bool RowStageStarted = false;
+    std::int16_t ShiftCol = 0;  // the column the row-end manoeuvre's shift has reached
     bool TwoRowStage = false;
-    bool TwoRowStarted = false;
     bool IgnoreLocks = false;
     Label ProtectedLabel;
-    // The current column's pair: A, the tile whose home is its upper cell, and B, the lower one's.
-    Label UpperGoalLabel;
-    Label LowerGoalLabel;
+    RowStageProgress RowStage;
+    TwoRowProgress TwoRow;
+    // The tile stepper's latest call. TileStep is the tile's own step, none while it is chosen.
     bool Arrived = false;
     std::int16_t WalkCount = 0;
-    Step TileStep;  // the tile's own step in the latest AdvanceTile, none while it is chosen
+    Step TileStep;
     bool VerticalFirst = false;
-    std::int16_t ShiftCol = 0;
-    bool RowEndStarted = false;
-    bool ShiftBackStarted = false;
-    bool LiftPending = false;
-    bool SlidePending = false;
-    bool PendBUp = false;
-    bool PendAAway = false;
-    bool DetourBegun = false;  // step 2 has been tried: the detour runs to its end
-    bool PendBUpAgain = false;
-    bool PendABeside = false;
-    bool DetourOpen = false;
-    bool PendABesideAgain = false;
-    bool PendBDown = false;
-    bool PendALeft = false;
-    bool PendCornerFirst = false;
-    bool PendCornerSecond = false;
 
     // Saved games.
     std::string GamePath;

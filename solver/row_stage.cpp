@@ -50,11 +50,12 @@ void TakeShortCut(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRo
 // say how far it has got.
 void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blankRow)
 {
+    RowEndProgress& m = g.RowStage.RowEnd;
     const RowCells cells = CellsOfRow(g);
     const std::int16_t row = g.CurRow;
 
     // M1 place: T goes to the parking cell, steering round the filled cells.
-    if (!g.RowEndStarted) {
+    if (!m.Started) {
         AdvanceTile(g, t, cells.Parking, blankCol, blankRow);
         if (g.Moved)
             return;
@@ -64,13 +65,13 @@ void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blan
     // place), so the shift moves on to the next column only after a tile has reached its cell.
     g.IgnoreLocks = true;
     g.ProtectedLabel = g.SearchLabel;
-    if (!g.ShiftBackStarted && g.Arrived)
-        g.ShiftCol = g.RowEndStarted ? std::int16_t(g.ShiftCol + 1) : std::int16_t(1);
-    g.RowEndStarted = true;
+    if (!m.ShiftBackStarted && g.Arrived)
+        g.ShiftCol = m.Started ? std::int16_t(g.ShiftCol + 1) : std::int16_t(1);
+    m.Started = true;
 
     // M3 shift: the first tile drops into the row below, the others move one cell left. T is
     // protected meanwhile, so the walks that fetch the blank do not drag it out of its place.
-    if (g.ShiftCol < g.NumCols && WalkBudgetLeft(g) && !g.ShiftBackStarted) {
+    if (g.ShiftCol < g.NumCols && WalkBudgetLeft(g) && !m.ShiftBackStarted) {
         const Cell tile{g.ShiftCol, row};
         const Cell target = g.ShiftCol == 1 ? cells.BelowFirst : LeftOf(tile);
         AdvanceTile(g, tile, target, blankCol, blankRow);
@@ -80,20 +81,20 @@ void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blan
 
     // M4 lift, tried once: the last shift left the blank right above T.
     g.ProtectedLabel = NoTileLabel;
-    if (WalkBudgetLeft(g) && g.LiftPending)
+    if (WalkBudgetLeft(g) && m.LiftPending)
         AdvanceTile(g, cells.Parking, cells.BesideLast, blankCol, blankRow);
-    g.LiftPending = false;
+    m.LiftPending = false;
     if (g.Moved)
         return;
 
     // M5 slide: T goes right into the last cell.
-    if (Place(g, g.SlidePending, cells.BesideLast, cells.Last, blankCol, blankRow))
+    if (Place(g, m.SlidePending, cells.BesideLast, cells.Last, blankCol, blankRow))
         return;
 
     // M6 shift back, one column per call from the right, whether or not the previous tile got home.
-    if (WalkBudgetLeft(g) && !g.SlidePending)
-        g.ShiftCol = g.ShiftBackStarted ? std::int16_t(g.ShiftCol - 1) : std::int16_t(g.NumCols - 1);
-    g.ShiftBackStarted = true;
+    if (WalkBudgetLeft(g) && !m.SlidePending)
+        g.ShiftCol = m.ShiftBackStarted ? std::int16_t(g.ShiftCol - 1) : std::int16_t(g.NumCols - 1);
+    m.ShiftBackStarted = true;
     if (g.ShiftCol > 1 && WalkBudgetLeft(g)) {
         const Cell target{g.ShiftCol, row};
         AdvanceTile(g, LeftOf(target), target, blankCol, blankRow);
@@ -109,7 +110,7 @@ void RowEndManoeuvre(Game& g, Cell t, std::int16_t& blankCol, std::int16_t& blan
 void RowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 {
     g.WalkCount = 0;
-    if (!g.RowStageStarted) {
+    if (!g.RowStage.Started) {
         g.CurRow = 1;
         g.CurCol = 1;
     }
@@ -117,7 +118,7 @@ void RowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         ++g.CurRow;
         g.CurCol = 1;
     }
-    g.RowStageStarted = true;
+    g.RowStage.Started = true;
 
     if (g.CurRow >= g.NumRows - 1) {
         g.TwoRowStage = true;
@@ -145,9 +146,6 @@ void RowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
         ResetSolver(g);
         return;
     }
-    g.RowEndStarted = false;
-    g.ShiftBackStarted = false;
-    g.LiftPending = true;
-    g.SlidePending = true;
+    g.RowStage.RowEnd = {};
     ++g.CurCol;
 }

@@ -1,30 +1,5 @@
 #include "solver_state.h"
 
-void ResetRowEndFlags(Game& g)
-{
-    g.RowStageStarted = false;
-    g.RowEndStarted = false;
-    g.ShiftBackStarted = false;
-    g.Arrived = false;
-    g.LiftPending = true;
-    g.SlidePending = true;
-}
-
-void ResetPairFlags(Game& g)
-{
-    g.PendBUp = true;
-    g.PendAAway = true;
-    g.DetourBegun = false;
-    g.PendBUpAgain = true;
-    g.PendABeside = true;
-    g.PendBDown = true;
-    g.PendABesideAgain = true;
-    g.PendALeft = true;
-    g.PendCornerFirst = true;
-    g.PendCornerSecond = true;
-    g.DetourOpen = true;
-}
-
 void ClearLocks(Game& g)
 {
     for (int row = 1; row <= g.NumRows; ++row)
@@ -34,10 +9,10 @@ void ClearLocks(Game& g)
 
 void ResetSolver(Game& g)
 {
-    ResetRowEndFlags(g);
-    ResetPairFlags(g);
-    g.TwoRowStarted = false;
+    g.RowStage = {};
     g.TwoRowStage = false;
+    g.TwoRow = {};
     g.IgnoreLocks = false;
+    g.Arrived = false;
     ClearLocks(g);
 }

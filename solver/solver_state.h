@@ -1,9 +1,9 @@
-// The solver's progress flags and locks, and the resets that return it to its start.
+// The solver's progress and locks, and the reset that returns it to its start.
 #pragma once
 
 #include "game.h"
 
+// Both stages back at their start and every lock cleared. The cursors and the tile stepper's
+// per-call fields are left as they are: each is set before it is read.
 void ResetSolver(Game& g);
-void ResetRowEndFlags(Game& g);
-void ResetPairFlags(Game& g);
 void ClearLocks(Game& g);

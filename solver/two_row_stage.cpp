@@ -33,6 +33,7 @@ bool NeedsDetour(const Game& g, std::int16_t k, Cell a, Cell b, std::int16_t bla
 // into the lower cell L and A follows it left into U. Returns to the caller after any move.
 void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 {
+    PairProgress& pair = g.TwoRow.Pair;
     const std::int16_t k = g.CurCol;
     const Cell upper{k, std::int16_t(g.NumRows - 1)};
     const Cell lower{k, g.NumRows};
@@ -40,53 +41,53 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 
     Cell b;
     FindGoalTile(g, b.Col, b.Row, lower.Col, lower.Row);
-    g.LowerGoalLabel = g.SearchLabel;
+    pair.LowerGoalLabel = g.SearchLabel;
     Cell a;
     FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
 
     // Step 1, B into U, unless B already stands in the column with A in a higher row or in the next
     // column.
-    if (g.PendBUp && (b.Col != k || (a.Row >= b.Row && a.Col - b.Col != 1)))
+    if (pair.PendBUp && (b.Col != k || (a.Row >= b.Row && a.Col - b.Col != 1)))
         AdvanceTile(g, b, upper, blankCol, blankRow);
     else
-        g.PendBUp = false;
+        pair.PendBUp = false;
     if (g.Arrived)
-        g.PendBUp = false;
+        pair.PendBUp = false;
     if (g.Moved)
         return;
 
     FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
-    g.UpperGoalLabel = g.SearchLabel;
-    b = FindTile(g, g.LowerGoalLabel);
+    pair.UpperGoalLabel = g.SearchLabel;
+    b = FindTile(g, pair.LowerGoalLabel);
 
     // Once the detour has begun it runs to its end whatever the position says.
-    const bool detour = g.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || g.DetourBegun);
+    const bool detour = pair.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || pair.DetourBegun);
     if (detour) {
         // Step 2, A out of the way, two columns on in the last row.
-        if (WalkBudgetLeft(g) && g.PendAAway) {
+        if (WalkBudgetLeft(g) && pair.PendAAway) {
             AdvanceTile(g, a, {std::int16_t(k + 2), g.NumRows}, blankCol, blankRow);
-            g.DetourBegun = true;
+            pair.DetourBegun = true;
         }
         if (g.Arrived)
-            g.PendAAway = false;
+            pair.PendAAway = false;
         if (g.Moved)
             return;
 
         // Step 3, B into U again; step 4, A beside U.
-        if (Place(g, g.PendBUpAgain, FindTile(g, g.LowerGoalLabel), upper, blankCol, blankRow))
+        if (Place(g, pair.PendBUpAgain, FindTile(g, pair.LowerGoalLabel), upper, blankCol, blankRow))
             return;
-        if (Place(g, g.PendABeside, FindTile(g, g.UpperGoalLabel), beside, blankCol, blankRow))
+        if (Place(g, pair.PendABeside, FindTile(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
             return;
     }
-    g.DetourOpen = false;
+    pair.DetourOpen = false;
 
     // Step 5, A beside U (after a detour A is there already); step 6, B down into L; step 7, A
     // left into U.
-    if (Place(g, g.PendABesideAgain, FindTile(g, g.UpperGoalLabel), beside, blankCol, blankRow))
+    if (Place(g, pair.PendABesideAgain, FindTile(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
         return;
-    if (Place(g, g.PendBDown, FindTile(g, g.LowerGoalLabel), lower, blankCol, blankRow))
+    if (Place(g, pair.PendBDown, FindTile(g, pair.LowerGoalLabel), lower, blankCol, blankRow))
         return;
-    Place(g, g.PendALeft, FindTile(g, g.UpperGoalLabel), upper, blankCol, blankRow);
+    Place(g, pair.PendALeft, FindTile(g, pair.UpperGoalLabel), upper, blankCol, blankRow);
 }
 
 // The two upper tiles of the 2 x 2 corner, each placed once, then the blank to the bottom right.
@@ -95,13 +96,15 @@ void SolveCorner(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
     const Cell first{std::int16_t(g.NumCols - 1), std::int16_t(g.NumRows - 1)};
     const Cell second{g.NumCols, std::int16_t(g.NumRows - 1)};
 
+    PairProgress& pair = g.TwoRow.Pair;
+
     Cell f;
     FindGoalTile(g, f.Col, f.Row, first.Col, first.Row);
-    if (Place(g, g.PendCornerFirst, f, first, blankCol, blankRow))
+    if (Place(g, pair.PendCornerFirst, f, first, blankCol, blankRow))
         return;
     Cell s;
     FindGoalTile(g, s.Col, s.Row, second.Col, second.Row);
-    if (Place(g, g.PendCornerSecond, s, second, blankCol, blankRow))
+    if (Place(g, pair.PendCornerSecond, s, second, blankCol, blankRow))
         return;
 
     if (WalkBudgetLeft(g))
@@ -118,9 +121,9 @@ void TwoRowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
     g.WalkCount = 0;
     // The row stage's locks would wall the walks into two rows; here they steer nothing.
     g.IgnoreLocks = true;
-    if (!g.TwoRowStarted)
+    if (!g.TwoRow.Started)
         g.CurCol = 1;
-    g.TwoRowStarted = true;
+    g.TwoRow.Started = true;
 
     if (g.CurCol >= g.NumCols - 1) {
         SolveCorner(g, blankCol, blankRow);
@@ -141,7 +144,7 @@ void TwoRowStageStep(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
     // A column is left after the first call that moves nothing: all its steps done, or a walk
     // failed. A failed column is not retried.
     ++g.CurCol;
-    ResetPairFlags(g);
+    g.TwoRow.Pair = {};
 }
 
 void CornerFinish(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)

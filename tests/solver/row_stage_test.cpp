@@ -87,10 +87,8 @@ TEST_F(RowStageTest, ManoeuvreRestoresTheRowInTenMoves)
     EXPECT_EQ(PlayTick(g), "-");
     EXPECT_EQ(g.CurCol, 5);
     EXPECT_EQ(g.CurRow, 1);
-    EXPECT_FALSE(g.RowEndStarted);
-    EXPECT_FALSE(g.ShiftBackStarted);
-    EXPECT_TRUE(g.LiftPending);
-    EXPECT_TRUE(g.SlidePending);
+    // The next last cell starts the manoeuvre afresh.
+    EXPECT_EQ(g.RowStage.RowEnd, RowEndProgress{});
 
     PlayTick(g);
     EXPECT_EQ(g.CurCol, 1);
@@ -160,13 +158,13 @@ TEST_F(RowStageTest, TileBelowTheBlankInTheLastCellSlidesUp)
 TEST_F(RowStageTest, LastTileHomeWithTheFirstCellWrongTakesTheManoeuvre)
 {
     StartBoard(g, view, 4, 4, "5 2 3 4 / 1 6 7 8 / 9 10 11 12 / 13 14 15 0");
-    g.RowStageStarted = true;
+    g.RowStage.Started = true;
     g.CurRow = 1;
     g.CurCol = 4;
     EXPECT_EQ(Step(), "12 4,3 4,4");
     EXPECT_EQ(g.WalkCount, 3);
     EXPECT_EQ(g.CurCol, 4);
-    EXPECT_FALSE(g.RowEndStarted);
+    EXPECT_FALSE(g.RowStage.RowEnd.Started);
 }
 
 // The walk for tile 6 cannot get past the two locked cells to the blank: nothing moves and the stage
@@ -174,7 +172,7 @@ TEST_F(RowStageTest, LastTileHomeWithTheFirstCellWrongTakesTheManoeuvre)
 TEST_F(RowStageTest, FailedWalkResetsTheSolver)
 {
     StartBoard(g, view, 4, 4, "0 2 3 4 / 5 7 8 1 / 9 6 10 11 / 12 13 14 15");
-    g.RowStageStarted = true;
+    g.RowStage.Started = true;
     g.CurRow = 2;
     g.CurCol = 2;
     g.Locked[1][2] = true;
@@ -183,7 +181,7 @@ TEST_F(RowStageTest, FailedWalkResetsTheSolver)
     EXPECT_EQ(Step(), "-");
     EXPECT_EQ(g.WalkCount, 100);
     EXPECT_EQ(LockedCells(g), "");
-    EXPECT_FALSE(g.RowStageStarted);
+    EXPECT_FALSE(g.RowStage.Started);
     EXPECT_EQ(g.CurCol, 2);
     EXPECT_EQ(g.MoveCount, 0);
 

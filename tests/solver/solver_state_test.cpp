@@ -4,73 +4,87 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct SolverStateTest : ::testing::Test {
     RecordingView view;
     Game g{view};
-
-    // Every solver field set away from its reset value, or to a marker where the reset leaves it.
-    void Scramble()
-    {
-        g.CurCol = 7;
-        g.CurRow = 6;
-        g.RowStageStarted = g.TwoRowStage = g.TwoRowStarted = g.IgnoreLocks = true;
-        g.RowEndStarted = g.ShiftBackStarted = g.Arrived = true;
-        g.LiftPending = g.SlidePending = false;
-        g.PendBUp = g.PendAAway = g.PendBUpAgain = g.PendABeside = false;
-        g.DetourBegun = true;
-        g.DetourOpen = g.PendABesideAgain = g.PendBDown = g.PendALeft = false;
-        g.PendCornerFirst = g.PendCornerSecond = false;
-        g.ShiftCol = 9;
-        g.WalkCount = 42;
-        g.Moved = true;
-        g.ProtectedLabel = "4";
-        g.SearchLabel = "5";
-        g.UpperGoalLabel = "6";
-        g.LowerGoalLabel = "7";
-        g.TileStep = {-1, 0};
-        g.VerticalFirst = true;
-        for (auto& row : g.Locked)
-            row.fill(true);
-    }
 };
 
-TEST_F(SolverStateTest, ResetSolverSetsTheStartValuesAndLeavesTheRest)
+// A solve stopped part-way, after the given number of ticks.
+struct PartWay {
+    const char* name;
+    int cols;
+    int rows;
+    const char* board;
+    int ticks;
+};
+
+void PrintTo(const PartWay& c, std::ostream* out) { *out << c.name; }
+
+class ResetPartWay : public SolverStateTest, public ::testing::WithParamInterface<PartWay> {};
+
+// The reset puts both stages back at their start and clears the locks; the cursors and the values
+// that only the call setting them reads are left. From there the solver plays on exactly as a new
+// one on the same board does, so nothing the reset leaves steers it.
+TEST_P(ResetPartWay, PlaysOnAsANewSolver)
 {
-    SetBoard(g, 4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 11 0");
-    Scramble();
+    const PartWay& c = GetParam();
+    StartBoard(g, view, c.cols, c.rows, c.board);
+    for (int tick = 1; tick <= c.ticks; ++tick)
+        PlayTick(g);
+    ASSERT_TRUE(g.RowStage.RowEnd != RowEndProgress{} || g.TwoRow.Pair != PairProgress{});
+    ASSERT_NE(LockedCells(g), "");
+    g.WalkCount = 42;
+    g.Moved = true;
+    g.ProtectedLabel = "4";
+    g.SearchLabel = "5";
+    g.TileStep = {-1, 0};
+    g.VerticalFirst = true;
+    const Game before = g;
 
     ResetSolver(g);
 
-    EXPECT_FALSE(g.RowStageStarted);
+    EXPECT_EQ(g.RowStage, RowStageProgress{});
+    EXPECT_EQ(g.TwoRow, TwoRowProgress{});
     EXPECT_FALSE(g.TwoRowStage);
-    EXPECT_FALSE(g.TwoRowStarted);
     EXPECT_FALSE(g.IgnoreLocks);
-    EXPECT_FALSE(g.RowEndStarted);
-    EXPECT_FALSE(g.ShiftBackStarted);
     EXPECT_FALSE(g.Arrived);
-    EXPECT_TRUE(g.LiftPending);
-    EXPECT_TRUE(g.SlidePending);
-    for (bool flag : {g.PendBUp, g.PendAAway, g.PendBUpAgain, g.PendABeside, g.DetourOpen, g.PendABesideAgain,
-                      g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
-        EXPECT_TRUE(flag);
-    EXPECT_FALSE(g.DetourBegun);
     EXPECT_EQ(LockedCells(g), "");
 
-    // Left alone.
-    EXPECT_EQ(g.CurCol, 7);
-    EXPECT_EQ(g.CurRow, 6);
-    EXPECT_EQ(g.ShiftCol, 9);
+    EXPECT_EQ(g.CurCol, before.CurCol);
+    EXPECT_EQ(g.CurRow, before.CurRow);
+    EXPECT_EQ(g.ShiftCol, before.ShiftCol);
     EXPECT_EQ(g.WalkCount, 42);
     EXPECT_TRUE(g.Moved);
     EXPECT_EQ(g.ProtectedLabel, Label("4"));
     EXPECT_EQ(g.SearchLabel, Label("5"));
-    EXPECT_EQ(g.UpperGoalLabel, Label("6"));
-    EXPECT_EQ(g.LowerGoalLabel, Label("7"));
     EXPECT_EQ(g.TileStep, (Step{-1, 0}));
     EXPECT_TRUE(g.VerticalFirst);
+    EXPECT_EQ(BoardText(g), BoardText(before));
+
+    RecordingView newView;
+    Game fresh{newView};
+    StartBoard(fresh, newView, c.cols, c.rows, BoardText(g));
+    for (int tick = 1; !fresh.Solved && tick <= 2000; ++tick)
+        ASSERT_EQ(PlayTick(g), PlayTick(fresh)) << "tick " << tick << " after the reset";
+    EXPECT_TRUE(fresh.Solved);
+    EXPECT_TRUE(g.Solved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Solves, ResetPartWay, ::testing::Values(
+    // Shifting the row back, with every row-end flag away from its start.
+    PartWay{"RowEndManoeuvre", 4, 4, "1 2 3 8 / 0 6 4 5 / 9 10 11 7 / 13 14 15 12", 11},
+    // In the two-row stage, with nine of the column's flags cleared or set.
+    PartWay{"ColumnAfterItsDetour", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 17},
+    PartWay{"Corner", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 19},
+    // Both corner flags cleared: the board is solved, and a new solver only announces it.
+    PartWay{"CornerDone", 3, 3, "1 2 3 / 4 5 6 / 7 0 8", 5},
+    // Shifting the second row out of the way of its last tile.
+    PartWay{"SecondRowShifting", 5, 5, "1 3 4 13 5 / 14 7 2 12 8 / 6 16 23 17 9 / 21 11 18 19 10 / 0 22 24 20 15", 76}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolverStateTest, ClearLocksClearsOnlyTheBoardsCells)
 {
@@ -84,32 +98,6 @@ TEST_F(SolverStateTest, ClearLocksClearsOnlyTheBoardsCells)
     EXPECT_TRUE(g.Locked[0][0]);
     EXPECT_TRUE(g.Locked[1][4]);
     EXPECT_TRUE(g.Locked[5][1]);
-}
-
-TEST_F(SolverStateTest, ResetPairFlagsSetsAllElevenAndNothingElse)
-{
-    Scramble();
-    ResetPairFlags(g);
-    for (bool flag : {g.PendBUp, g.PendAAway, g.PendBUpAgain, g.PendABeside, g.DetourOpen, g.PendABesideAgain,
-                      g.PendBDown, g.PendALeft, g.PendCornerFirst, g.PendCornerSecond})
-        EXPECT_TRUE(flag);
-    EXPECT_FALSE(g.DetourBegun);
-    EXPECT_TRUE(g.RowEndStarted);
-    EXPECT_FALSE(g.LiftPending);
-}
-
-TEST_F(SolverStateTest, ResetRowEndFlagsSetsItsSixAndNothingElse)
-{
-    Scramble();
-    ResetRowEndFlags(g);
-    EXPECT_FALSE(g.RowStageStarted);
-    EXPECT_FALSE(g.RowEndStarted);
-    EXPECT_FALSE(g.ShiftBackStarted);
-    EXPECT_FALSE(g.Arrived);
-    EXPECT_TRUE(g.LiftPending);
-    EXPECT_TRUE(g.SlidePending);
-    EXPECT_TRUE(g.TwoRowStage);
-    EXPECT_FALSE(g.PendBUp);
 }
 
 } // namespace

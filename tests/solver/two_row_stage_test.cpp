@@ -27,18 +27,20 @@ struct TwoRowStageTest : ::testing::Test {
 // detour begun), by name, in a fixed order.
 std::string ClearedFlags(const Game& g)
 {
+    const PairProgress& pair = g.TwoRow.Pair;
+    const PairProgress start;
     const std::pair<bool, const char*> flags[] = {
-        {!g.PendBUp, "PendBUp"},
-        {!g.PendAAway, "PendAAway"},
-        {g.DetourBegun, "DetourBegun"},
-        {!g.PendBUpAgain, "PendBUpAgain"},
-        {!g.PendABeside, "PendABeside"},
-        {!g.DetourOpen, "DetourOpen"},
-        {!g.PendABesideAgain, "PendABesideAgain"},
-        {!g.PendBDown, "PendBDown"},
-        {!g.PendALeft, "PendALeft"},
-        {!g.PendCornerFirst, "PendCornerFirst"},
-        {!g.PendCornerSecond, "PendCornerSecond"}};
+        {pair.PendBUp != start.PendBUp, "PendBUp"},
+        {pair.PendAAway != start.PendAAway, "PendAAway"},
+        {pair.DetourBegun != start.DetourBegun, "DetourBegun"},
+        {pair.PendBUpAgain != start.PendBUpAgain, "PendBUpAgain"},
+        {pair.PendABeside != start.PendABeside, "PendABeside"},
+        {pair.DetourOpen != start.DetourOpen, "DetourOpen"},
+        {pair.PendABesideAgain != start.PendABesideAgain, "PendABesideAgain"},
+        {pair.PendBDown != start.PendBDown, "PendBDown"},
+        {pair.PendALeft != start.PendALeft, "PendALeft"},
+        {pair.PendCornerFirst != start.PendCornerFirst, "PendCornerFirst"},
+        {pair.PendCornerSecond != start.PendCornerSecond, "PendCornerSecond"}};
     std::string text;
     for (const auto& [changed, name] : flags)
         if (changed)
@@ -106,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Ticks, FourByThreeExample, ::testing::Values(
     PairTick{19, "7 3,3 3,2", 3, "PendCornerFirst"},
     PairTick{20, "11 4,3 3,3", 3, "PendCornerFirst PendCornerSecond"}),
     [](const auto& info) { return "Tick" + std::to_string(info.param.tick); });
+
+// Leaving a column starts the next one's placements afresh, and touches nothing else the solver keeps.
+TEST_F(TwoRowStageTest, LeavingAColumnStartsTheNextAfresh)
+{
+    StartBoard(g, view, 4, 3, FourByThree);
+    for (int tick = 1; tick <= 17; ++tick)
+        PlayTick(g);
+    ASSERT_NE(g.TwoRow.Pair, PairProgress{});
+    const RowStageProgress rowStage = g.RowStage;
+
+    EXPECT_EQ(Step(), "-");
+
+    EXPECT_EQ(g.CurCol, 3);
+    EXPECT_EQ(g.TwoRow.Pair, PairProgress{});
+    EXPECT_TRUE(g.TwoRow.Started);
+    EXPECT_TRUE(g.TwoRowStage);
+    EXPECT_TRUE(g.IgnoreLocks);
+    EXPECT_EQ(g.RowStage, rowStage);
+    EXPECT_EQ(LockedCells(g), "1,1 2,1 3,1 1,2 2,2 1,3 2,3");
+}
 
 TEST_F(TwoRowStageTest, FourByThreeExampleIsSolvedAndAnnouncedOnce)
 {
@@ -198,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Blanks, CornerFinishCase, ::testing::Values(
 TEST_F(TwoRowStageTest, FailedWalkGivesUpTheColumn)
 {
     StartBoard(g, view, 4, 4, "1 2 3 4 / 0 6 7 8 / 13 9 10 11 / 5 12 14 15");
-    g.TwoRowStage = g.TwoRowStarted = true;
+    g.TwoRowStage = g.TwoRow.Started = true;
     g.CurCol = 1;
-    g.PendBUp = g.DetourOpen = g.PendABesideAgain = false;
+    PairProgress& pair = g.TwoRow.Pair;
+    pair.PendBUp = pair.DetourOpen = pair.PendABesideAgain = false;
     g.Arrived = false;
 
     EXPECT_EQ(Step(), "-");
@@ -210,7 +233,7 @@ TEST_F(TwoRowStageTest, FailedWalkGivesUpTheColumn)
     EXPECT_TRUE(g.TwoRowStage);
 
     EXPECT_EQ(Step(), "13 1,3 1,2");
-    EXPECT_EQ(g.LowerGoalLabel, Label("14"));
+    EXPECT_EQ(g.TwoRow.Pair.LowerGoalLabel, Label("14"));
 }
 
 // The first corner tile 11 must step down with the blank straight above it: the walk fails and the
@@ -218,15 +241,15 @@ TEST_F(TwoRowStageTest, FailedWalkGivesUpTheColumn)
 TEST_F(TwoRowStageTest, FailedCornerWalkStartsTheSolveAgain)
 {
     StartBoard(g, view, 4, 4, "1 2 0 4 / 5 6 11 8 / 9 10 3 7 / 13 14 12 15");
-    g.TwoRowStage = g.TwoRowStarted = true;
+    g.TwoRowStage = g.TwoRow.Started = true;
     g.CurCol = 3;
     g.Locked[1][1] = true;
 
     EXPECT_EQ(Step(), "-");
     EXPECT_EQ(g.WalkCount, 100);
     EXPECT_FALSE(g.TwoRowStage);
-    EXPECT_FALSE(g.TwoRowStarted);
-    EXPECT_FALSE(g.RowStageStarted);
+    EXPECT_FALSE(g.TwoRow.Started);
+    EXPECT_FALSE(g.RowStage.Started);
     EXPECT_EQ(LockedCells(g), "");
     EXPECT_EQ(g.CurCol, 3);
 }

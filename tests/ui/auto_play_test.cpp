@@ -19,7 +19,7 @@ QString SolverProgress(const Game& g)
     return QStringLiteral("cursor %1,%2 started %3 two-row %4 locks %5")
         .arg(g.CurCol)
         .arg(g.CurRow)
-        .arg(g.RowStageStarted)
+        .arg(g.RowStage.Started)
         .arg(g.TwoRowStage)
         .arg(locks);
 }
@@ -60,7 +60,7 @@ void AutoPlayTest::stopAndResumeCarryOn()
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     QCOMPARE(SolverProgress(h.g()), progress);
-    QVERIFY(h.g().RowStageStarted);
+    QVERIFY(h.g().RowStage.Started);
 
     h.form.AutoButton->click();
     Tick(h, 20);
@@ -79,12 +79,12 @@ void AutoPlayTest::manualMoveRestartsTheSolve()
     h.form.AutoButton->click();
     Tick(h, 20);
     h.form.AutoButton->click();
-    QVERIFY(h.g().RowStageStarted);
+    QVERIFY(h.g().RowStage.Started);
 
     h.form.OnLeftClicked();
     h.form.OnRightClicked();
 
-    QVERIFY(!h.g().RowStageStarted);
+    QVERIFY(!h.g().RowStage.Started);
     QVERIFY(!h.g().TwoRowStage);
 }
 
@@ -92,7 +92,7 @@ void AutoPlayTest::tickDoesNothingWhileManual()
 {
     WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
-    h.g().RowStageStarted = true;
+    h.g().RowStage.Started = true;
     h.g().Locked[2][2] = true;
     const QString progress = SolverProgress(h.g());
 

@@ -6,21 +6,21 @@ namespace {
 // Solver progress that a reset clears; a test can tell a reset from no reset by it.
 void DirtySolver(Game& g)
 {
-    g.RowStageStarted = true;
+    g.RowStage.Started = true;
     g.TwoRowStage = true;
-    g.TwoRowStarted = true;
+    g.TwoRow.Started = true;
     g.IgnoreLocks = true;
     g.Locked[1][1] = true;
 }
 
 bool SolverIsDirty(const Game& g)
 {
-    return g.RowStageStarted && g.TwoRowStage && g.TwoRowStarted && g.IgnoreLocks && g.Locked[1][1];
+    return g.RowStage.Started && g.TwoRowStage && g.TwoRow.Started && g.IgnoreLocks && g.Locked[1][1];
 }
 
 bool SolverIsReset(const Game& g)
 {
-    return !g.RowStageStarted && !g.TwoRowStage && !g.TwoRowStarted && !g.IgnoreLocks && !g.Locked[1][1];
+    return !g.RowStage.Started && !g.TwoRowStage && !g.TwoRow.Started && !g.IgnoreLocks && !g.Locked[1][1];
 }
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
