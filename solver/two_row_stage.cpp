@@ -6,8 +6,9 @@
 
 namespace {
 
-// Finds the tile with the label, which is left in SearchLabel.
-Cell FindTile(Game& g, const Label& label)
+// Finds the tile with the label and leaves the label in SearchLabel, as each of the solver's
+// searches does; the board's FindTile would leave SearchLabel alone.
+Cell SearchFor(Game& g, const Label& label)
 {
     g.SearchLabel = label;
     Cell cell;
@@ -58,7 +59,7 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
 
     FindGoalTile(g, a.Col, a.Row, upper.Col, upper.Row);
     pair.UpperGoalLabel = g.SearchLabel;
-    b = FindTile(g, pair.LowerGoalLabel);
+    b = SearchFor(g, pair.LowerGoalLabel);
 
     // Once the detour has begun it runs to its end whatever the position says.
     const bool detour = pair.DetourOpen && (NeedsDetour(g, k, a, b, blankCol, blankRow) || pair.DetourBegun);
@@ -74,20 +75,20 @@ void SolveColumn(Game& g, std::int16_t& blankCol, std::int16_t& blankRow)
             return;
 
         // Step 3, B into U again; step 4, A beside U.
-        if (Place(g, pair.PendBUpAgain, FindTile(g, pair.LowerGoalLabel), upper, blankCol, blankRow))
+        if (Place(g, pair.PendBUpAgain, SearchFor(g, pair.LowerGoalLabel), upper, blankCol, blankRow))
             return;
-        if (Place(g, pair.PendABeside, FindTile(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
+        if (Place(g, pair.PendABeside, SearchFor(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
             return;
     }
     pair.DetourOpen = false;
 
     // Step 5, A beside U (after a detour A is there already); step 6, B down into L; step 7, A
     // left into U.
-    if (Place(g, pair.PendABesideAgain, FindTile(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
+    if (Place(g, pair.PendABesideAgain, SearchFor(g, pair.UpperGoalLabel), beside, blankCol, blankRow))
         return;
-    if (Place(g, pair.PendBDown, FindTile(g, pair.LowerGoalLabel), lower, blankCol, blankRow))
+    if (Place(g, pair.PendBDown, SearchFor(g, pair.LowerGoalLabel), lower, blankCol, blankRow))
         return;
-    Place(g, pair.PendALeft, FindTile(g, pair.UpperGoalLabel), upper, blankCol, blankRow);
+    Place(g, pair.PendALeft, SearchFor(g, pair.UpperGoalLabel), upper, blankCol, blankRow);
 }
 
 // The two upper tiles of the 2 x 2 corner, each placed once, then the blank to the bottom right.
