@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "twips.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -50,7 +51,7 @@ ABOUT::ABOUT(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), Win
 {
     QFont titleFont = SansFont(13.5, true);
     titleFont.setItalic(true);
-    Title = MakeText(this, QStringLiteral("Tilvane V3.0"), titleFont);
+    Title = MakeText(this, QStringLiteral("Tilvane V" TILVANE_SHORT_VERSION), titleFont);
     SetTwipsGeometry(Title, 840, 0, 2775, 375);
 
     // Scaled, so that the picture fills its 2700 x 1740 twips at any dots per inch.
