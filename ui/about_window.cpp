@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "palette.h"
 #include "twips.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +50,7 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
 {
     QFont titleFont = SansFont(13.5, true);
     titleFont.setItalic(true);
-    Title = MakeText(this, QStringLiteral("Tilvane V3.0"), titleFont);
+    Title = MakeText(this, QStringLiteral("Tilvane V" TILVANE_SHORT_VERSION), titleFont);
     SetTwipsGeometry(Title, 840, 0, 2775, 375);
 
     // Scaled, so that the picture fills its 2700 x 1740 twips at any dots per inch.

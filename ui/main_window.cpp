@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QPushButton>
 
@@ -14,9 +15,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Resizable, with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Every size the icon theme gets, so that the icon is sharp on a scaled screen too.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/tilvane/icon32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/tilvane/icon16.png"), QSize(16, 16));
+    for (const QFileInfo& size : QDir(QStringLiteral(":/tilvane/icons")).entryInfoList())
+        icon.addFile(size.filePath());
     setWindowIcon(icon);
 
     RunMessageBox = [](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); };

@@ -139,6 +139,8 @@ void LayoutTest::startUp()
     const QIcon icon = form.windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    // The large sizes too, for a scaled screen.
+    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     for (int i = 0; i < 100; ++i) {
         QCOMPARE(form.TileButtons[i]->text(), QString::number(i));
         QCOMPARE(form.TileButtons[i]->focusPolicy(), Qt::NoFocus);

@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build in BUILD_DIR under PREFIX, staged in STAGE as DESTDIR, and checks that exactly
+# the game's files arrive there (BINDIR, DATADIR and MANDIR as the build set them), that they
+# name one another rightly, and that the program needs nothing from the build folder.
+set(id org.tilvane.Tilvane)
+set(expected
+  ${BINDIR}/tilvane
+  ${DATADIR}/applications/${id}.desktop
+  ${DATADIR}/metainfo/${id}.metainfo.xml
+  ${DATADIR}/icons/hicolor/scalable/apps/${id}.svg
+  ${MANDIR}/man6/tilvane.6
+)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+
+function(fail)
+  string(JOIN "" text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  fail("cmake --install failed: ${status}")
+endif()
+
+set(root ${STAGE}${PREFIX})
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${STAGE}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${installed})
+  set(extra ${installed})
+  list(REMOVE_ITEM extra ${expected})
+  fail("installed files differ\n  missing: ${missing}\n  not expected: ${extra}")
+endif()
+
+# The desktop finds the icon and the program by the names the entry gives, and the software centre
+# finds the entry by the metainfo's launchable.
+file(READ ${root}/${DATADIR}/applications/${id}.desktop entry)
+foreach(line "Exec=tilvane" "Icon=${id}" "StartupWMClass=Tilvane")
+  if(NOT entry MATCHES "(^|\n)${line}\n")
+    fail("desktop entry lacks the line ${line}")
+  endif()
+endforeach()
+file(READ ${root}/${DATADIR}/metainfo/${id}.metainfo.xml metainfo)
+foreach(element "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
+                "<binary>tilvane</binary>" "<release version=\"${VERSION}\"")
+  string(FIND "${metainfo}" "${element}" at)
+  if(at EQUAL -1)
+    fail("metainfo lacks ${element}")
+  endif()
+endforeach()
+file(STRINGS ${root}/${MANDIR}/man6/tilvane.6 title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"Tilvane ${VERSION}\"")
+  fail("manual page's title line does not give version ${VERSION}: ${title}")
+endif()
+
+# Everything the program shows is built into it, and it links only the system's libraries: an
+# installed copy must not look into any folder for its own libraries, the build folder least of all.
+execute_process(COMMAND readelf --dynamic ${root}/${BINDIR}/tilvane OUTPUT_VARIABLE dynamic
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  fail("readelf cannot read the installed program")
+endif()
+if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+  fail("the installed program carries a library search path: ${CMAKE_MATCH_0}")
+endif()
