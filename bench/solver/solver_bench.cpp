@@ -319,15 +319,15 @@ void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tic
     }
 }
 
-void PrintShortestTable(const char* title, const std::vector<Size>& sizes, const std::vector<ShortestTables>& tables,
-                        int deals, int tickCap, bool byHand)
+void PrintShortestTable(const char* title, const std::vector<Size>& sizes,
+                        const std::vector<const ShortestTables*>& tables, int deals, int tickCap, bool byHand)
 {
     std::printf("%s: %d seeded boards per size\n\n", title, deals);
     std::printf("%-6s %6s %9s %9s %6s %10s %10s %10s %10s %10s\n", "size", "boards", "shortest", "classic", "ratio",
                 "median ms", "p99 ms", "max ms", "cpu med", "cpu p99");
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         ShortestResult r;
-        RunShortestSize(tables[i], sizes[i], deals, tickCap, byHand, r);
+        RunShortestSize(*tables[i], sizes[i], deals, tickCap, byHand, r);
         double optimalSum = 0;
         double classicSum = 0;
         double pairedOptimalSum = 0;
@@ -384,11 +384,11 @@ void PrintShortest(int deals, int tickCap)
     std::printf("(a board with more rows than columns uses the tables of its mirror: 3x4 those of 4x3)\n\n");
 
     const std::vector<Size> sizes{{3, 3}, {4, 3}, {3, 4}, {5, 3}, {3, 5}, {4, 4}};
-    std::vector<ShortestTables> tables;
+    std::vector<const ShortestTables*> tables;
     for (const Size size : sizes)
         for (std::size_t i = 0; i < shapes.size(); ++i)
             if (TablesFit(shapeTables[i], size.Cols, size.Rows))
-                tables.push_back(shapeTables[i]);
+                tables.push_back(&shapeTables[i]);
     PrintShortestTable("Shortest solver, dealt boards (blank bottom right)", sizes, tables, deals, tickCap, false);
     PrintShortestTable("Shortest solver, boards scrambled by hand (blank anywhere)", sizes, tables, deals, tickCap,
                        true);

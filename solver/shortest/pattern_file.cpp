@@ -27,10 +27,12 @@ void PutNumber(Header& header, std::size_t& at, std::uint64_t value, int bytes)
         header[at++] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// FNV-1a over the entries: a flipped or zeroed byte anywhere changes it.
-std::uint64_t Checksum(std::span<const std::uint8_t> entries)
+// FNV-1a over the entries: a flipped or zeroed byte anywhere changes it. Taken a slice at a time,
+// carrying the hash from one slice to the next.
+constexpr std::uint64_t ChecksumStart = 0xcbf29ce484222325u;
+
+std::uint64_t Checksum(std::span<const std::uint8_t> entries, std::uint64_t hash = ChecksumStart)
 {
-    std::uint64_t hash = 0xcbf29ce484222325u;
     for (const std::uint8_t entry : entries)
         hash = (hash ^ entry) * 0x100000001b3u;
     return hash;
@@ -106,14 +108,16 @@ bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, in
         return false;
 
     table.Moves.resize(entries);
+    std::uint64_t checksum = ChecksumStart;
     for (std::size_t at = 0; at < entries; at += SliceSize) {
         if (cancel.load(std::memory_order_relaxed))
             return false;
         const std::size_t slice = std::min<std::size_t>(SliceSize, entries - at);
         if (std::fread(table.Moves.data() + at, 1, slice, file.get()) != slice)
             return false;
+        checksum = Checksum(std::span(table.Moves.data() + at, slice), checksum);
     }
-    if (std::fgetc(file.get()) != EOF || std::ferror(file.get()) || Checksum(table.Moves) != storedChecksum)
+    if (std::fgetc(file.get()) != EOF || std::ferror(file.get()) || checksum != storedChecksum)
         return false;
     table.Cols = cols;
     table.Rows = rows;

@@ -42,8 +42,6 @@ TEST_P(EverySize, RandomWalksAreSolvedInTheirFewestMoves)
 TEST_P(EverySize, ADealIsSolvedOnTheGame)
 {
     const Size size = GetParam();
-    if (size.Cols * size.Rows == 16)
-        GTEST_SKIP() << "a 4 x 4 deal is covered by the published instances";
     ShortestTables tables;
     ASSERT_TRUE(LoadShortestTables(tables, size.Cols, size.Rows, SharedCacheFolder(), NeverCancel).Ready);
 
@@ -78,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Shortest, EverySize, testing::Values(Size{3, 3}, Size{4
                          });
 
 struct BoardCase {
+    const char* Name;
     int Cols;
     int Rows;
     const char* Board;
@@ -98,15 +97,17 @@ TEST_P(KnownBoards, StatusAndLength)
     EXPECT_EQ(int(blankSteps.size()), c.Moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shortest, KnownBoards,
-                         testing::Values(BoardCase{3, 3, "1 2 3 / 4 5 6 / 7 8 0", ShortestStatus::Found, 0},
-                                         BoardCase{3, 3, "1 2 3 / 4 5 6 / 7 0 8", ShortestStatus::Found, 1},
-                                         BoardCase{3, 4, "1 2 3 / 4 5 6 / 7 8 9 / 10 0 11", ShortestStatus::Found, 1},
-                                         BoardCase{3, 3, "2 1 3 / 4 5 6 / 7 8 0", ShortestStatus::Unsolvable, 0},
-                                         BoardCase{3, 5, "1 2 3 / 4 5 6 / 7 8 9 / 10 11 12 / 14 13 0",
-                                                   ShortestStatus::Unsolvable, 0},
-                                         BoardCase{5, 3, "0 2 3 4 5 / 6 7 8 9 10 / 11 12 13 14 1",
-                                                   ShortestStatus::Unsolvable, 0}));
+const BoardCase KnownBoardCases[] = {
+    {"Solved", 3, 3, "1 2 3 / 4 5 6 / 7 8 0", ShortestStatus::Found, 0},
+    {"OneMoveLeft", 3, 3, "1 2 3 / 4 5 6 / 7 0 8", ShortestStatus::Found, 1},
+    {"OneMoveLeftTall", 3, 4, "1 2 3 / 4 5 6 / 7 8 9 / 10 0 11", ShortestStatus::Found, 1},
+    {"TwoTilesExchanged", 3, 3, "2 1 3 / 4 5 6 / 7 8 0", ShortestStatus::Unsolvable, 0},
+    {"TwoTilesExchangedTall", 3, 5, "1 2 3 / 4 5 6 / 7 8 9 / 10 11 12 / 14 13 0", ShortestStatus::Unsolvable, 0},
+    {"BlankAndTileExchanged", 5, 3, "0 2 3 4 5 / 6 7 8 9 10 / 11 12 13 14 1", ShortestStatus::Unsolvable, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shortest, KnownBoards, testing::ValuesIn(KnownBoardCases),
+                         [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.Name); });
 
 // The parity of the arrangement and of the blank's distance from home decide it: a blank one step from
 // home with one exchange is solvable, two tiles exchanged or three tiles turned round it are not.
