@@ -25,15 +25,6 @@ std::uint32_t Neighbours(const Grid& grid, std::uint32_t cells)
         & grid.All;
 }
 
-// The number of cells in a set of 16 at most, without a call into the runtime library.
-std::uint32_t CountCells(std::uint32_t cells)
-{
-    cells = cells - ((cells >> 1) & 0x5555);
-    cells = (cells & 0x3333) + ((cells >> 2) & 0x3333);
-    cells = (cells + (cells >> 4)) & 0x0F0F;
-    return (cells + (cells >> 8)) & 0x1F;
-}
-
 Grid MakeGrid(int cols, int rows)
 {
     Grid grid;
@@ -81,58 +72,29 @@ struct PatternSearch {
     Grid Board;
     int Cells = 0;
     int TileCount = 0;
-    // What one step of tile i's digit adds to the rank.
-    std::array<std::uint32_t, MaxPatternTiles> Weight{};
+    PatternWeights Weight{};
     std::vector<std::uint8_t>& Moves;
     std::vector<std::uint16_t> BlankSeen;
     std::vector<Node> Layer;
     std::vector<Node> NextLayer;
 };
 
-// A node taken apart: the tiles' cells, the tile in each cell, and the cells of tiles 0 .. i-1.
+// A node taken apart: the tiles' cells, all of them together, and the placement's rank.
 struct Placement {
-    std::array<std::uint8_t, MaxPatternTiles> CellOf{};
-    std::array<std::uint8_t, 16> TileIn{};
-    std::array<std::uint32_t, MaxPatternTiles + 1> CellsBefore{};
+    PatternCells CellOf{};
+    std::uint32_t Occupied = 0;
     std::uint32_t Rank = 0;
 };
 
-// PatternRank, with the cells before each tile's counted all at once.
 Placement TakeApart(const PatternSearch& search, Node node)
 {
     Placement placement;
     for (int i = 0; i < search.TileCount; ++i) {
-        const int cell = int((node >> (4 * i)) & 0xF);
-        const std::uint32_t before = placement.CellsBefore[std::size_t(i)];
-        placement.CellOf[std::size_t(i)] = std::uint8_t(cell);
-        placement.TileIn[std::size_t(cell)] = std::uint8_t(i);
-        placement.CellsBefore[std::size_t(i + 1)] = before | (1u << cell);
-        placement.Rank += (std::uint32_t(cell) - CountCells(before & ((1u << cell) - 1))) * search.Weight[std::size_t(i)];
+        placement.CellOf[std::size_t(i)] = std::uint8_t((node >> (4 * i)) & 0xF);
+        placement.Occupied |= 1u << placement.CellOf[std::size_t(i)];
     }
+    placement.Rank = PatternRank(placement.CellOf, search.TileCount, search.Cells);
     return placement;
-}
-
-// The rank once tile i moves to cell `to`. Only the digits of tile i and of the tiles whose cells lie
-// between its old cell and its new one change, by one for each such tile, and a move sideways passes
-// no cell; so this costs far less than ranking the placement afresh.
-std::uint32_t RankAfterMove(const PatternSearch& search, const Placement& placement, int tile, int to)
-{
-    const int from = placement.CellOf[std::size_t(tile)];
-    const std::uint32_t weight = search.Weight[std::size_t(tile)];
-    std::uint32_t moved = placement.Rank + std::uint32_t(to - from) * weight;
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    const std::uint32_t between = ((1u << high) - 1) & ~((2u << low) - 1);
-    const std::uint32_t occupied = placement.CellsBefore[std::size_t(search.TileCount)];
-    if ((between & occupied) == 0)
-        return moved;
-
-    const std::uint32_t sign = to > from ? 1 : std::uint32_t(-1);
-    moved -= sign * weight * CountCells(between & placement.CellsBefore[std::size_t(tile)]);
-    for (std::uint32_t later = between & occupied & ~placement.CellsBefore[std::size_t(tile + 1)]; later != 0;
-         later &= later - 1)
-        moved += sign * search.Weight[placement.TileIn[std::size_t(std::countr_zero(later))]];
-    return moved;
 }
 
 // A move of a pattern tile into the blank's region, found before it is looked at.
@@ -149,7 +111,7 @@ struct PatternMove {
 void Expand(PatternSearch& search, Node node, int depth)
 {
     const Placement placement = TakeApart(search, node);
-    const std::uint32_t freeCells = search.Board.All & ~placement.CellsBefore[std::size_t(search.TileCount)];
+    const std::uint32_t freeCells = search.Board.All & ~placement.Occupied;
     const std::uint32_t region = BlankRegion(search.Board, int(node >> BlankShift), freeCells);
 
     PatternMove moves[MaxPatternTiles * 4];
@@ -159,7 +121,8 @@ void Expand(PatternSearch& search, Node node, int depth)
         for (std::uint32_t targets = search.Board.NextTo[std::size_t(from)] & region; targets != 0;
              targets &= targets - 1) {
             const int to = std::countr_zero(targets);
-            const std::uint32_t rank = RankAfterMove(search, placement, i, to);
+            const std::uint32_t rank = PatternRankAfterMove(placement.Rank, placement.CellOf, search.TileCount,
+                                                            placement.Occupied, search.Weight, i, to);
             __builtin_prefetch(&search.BlankSeen[rank]);
             moves[moveCount++] = {rank, std::uint8_t(i), std::uint8_t(from), std::uint8_t(to)};
         }
@@ -178,6 +141,14 @@ void Expand(PatternSearch& search, Node node, int depth)
 }
 
 } // namespace
+
+PatternWeights MakePatternWeights(int cells, int tileCount)
+{
+    PatternWeights weight{};
+    for (int i = tileCount - 1; i >= 0; --i)
+        weight[std::size_t(i)] = i == tileCount - 1 ? 1 : weight[std::size_t(i + 1)] * std::uint32_t(cells - i - 1);
+    return weight;
+}
 
 std::uint32_t PatternEntries(int cells, int tileCount)
 {
@@ -199,20 +170,17 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
     table.Tiles.assign(tiles.begin(), tiles.end());
     table.Moves.assign(PatternEntries(cells, tileCount), Unreached);
 
-    PatternSearch search{MakeGrid(cols, rows), cells, tileCount, {}, table.Moves, {}, {}, {}};
+    PatternSearch search{MakeGrid(cols, rows), cells, tileCount, MakePatternWeights(cells, tileCount), table.Moves,
+                         {}, {}, {}};
     search.BlankSeen.assign(table.Moves.size(), 0);
-    for (int i = tileCount - 1; i >= 0; --i)
-        search.Weight[std::size_t(i)] = i == tileCount - 1
-            ? 1
-            : search.Weight[std::size_t(i + 1)] * std::uint32_t(cells - i - 1);
 
-    std::uint8_t goalCells[MaxPatternTiles];
+    PatternCells goalCells{};
     std::uint32_t occupied = 0;
     Node goal = 0;
     for (int i = 0; i < tileCount; ++i) {
-        goalCells[i] = std::uint8_t(tiles[std::size_t(i)] - 1);
-        occupied |= 1u << goalCells[i];
-        goal = WithCells(goal, i, goalCells[i], cells - 1);
+        goalCells[std::size_t(i)] = std::uint8_t(tiles[std::size_t(i)] - 1);
+        occupied |= 1u << goalCells[std::size_t(i)];
+        goal = WithCells(goal, i, goalCells[std::size_t(i)], cells - 1);
     }
     const std::uint32_t goalRank = PatternRank(goalCells, tileCount, cells);
     search.Moves[goalRank] = 0;

@@ -18,20 +18,21 @@ constexpr int MaxPatterns = 3;
 struct PatternLookup {
     const std::uint8_t* Moves = nullptr;
     int TileCount = 0;
-    std::array<std::uint8_t, MaxPatternTiles> Tiles{};
-    // What one step of tile i's digit adds to the rank (see PatternRank).
-    std::array<std::uint32_t, MaxPatternTiles> Weight{};
+    PatternWeights Weight{};
+};
+
+// Where a pattern's tiles stand in one picture of the board, and what its table says of that.
+struct PatternState {
+    PatternCells CellOf{};
+    std::uint32_t Occupied = 0;
+    std::uint32_t Rank = 0;
+    int Moves = 0;
 };
 
 // The tables' estimate for one picture of the board: the board itself, or its mirror in the main
-// diagonal, which is a board of the same size and the same distance from the goal. Pattern and
-// IndexOf tell, for each tile, its pattern and its place in that pattern's tiles.
-struct Estimate {
-    std::array<std::uint8_t, MaxShortestCells> CellOf{};
-    // The cells each pattern's tiles stand in.
-    std::array<std::uint32_t, MaxPatterns> Cells{};
-    std::array<std::uint32_t, MaxPatterns> Rank{};
-    std::array<int, MaxPatterns> Moves{};
+// diagonal, which is a board of the same size and the same distance from the goal.
+struct Picture {
+    std::array<PatternState, MaxPatterns> Patterns{};
     int Total = 0;
 };
 
@@ -41,15 +42,16 @@ struct Search {
     int Cells = 0;
     int PatternCount = 0;
     std::array<PatternLookup, MaxPatterns> Patterns{};
+    // Each tile's pattern, and its place among the pattern's tiles.
     std::array<std::uint8_t, MaxShortestCells> PatternOf{};
     std::array<std::uint8_t, MaxShortestCells> IndexOf{};
     std::array<std::uint8_t, MaxShortestCells> Tiles{};
     int Blank = 0;
 
-    Estimate Plain;
+    Picture Plain;
     // Only a square board's mirror has the board's own size.
     bool UseMirror = false;
-    Estimate Mirror;
+    Picture Mirror;
     std::array<std::uint8_t, MaxShortestCells> MirrorTile{};
     std::array<std::uint8_t, MaxShortestCells> MirrorCell{};
 
@@ -63,84 +65,55 @@ struct Search {
     bool Stopped = false;
 };
 
-// The pattern's rank once `tile` moves to cell `to`. Only the digits of the tile and of its pattern's
-// tiles whose cells lie between its old cell and the new one change, by one for each such tile; a
-// move sideways passes no cell.
-std::uint32_t RankAfterMove(const Search& s, const Estimate& estimate, int tile, int to)
-{
-    const int pattern = s.PatternOf[std::size_t(tile)];
-    const int index = s.IndexOf[std::size_t(tile)];
-    const PatternLookup& lookup = s.Patterns[std::size_t(pattern)];
-    const int from = estimate.CellOf[std::size_t(tile)];
-    std::uint32_t rank = estimate.Rank[std::size_t(pattern)]
-        + std::uint32_t(to - from) * lookup.Weight[std::size_t(index)];
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    const std::uint32_t between = ((1u << high) - 1) & ~((2u << low) - 1) & estimate.Cells[std::size_t(pattern)];
-    if (between == 0)
-        return rank;
-    const std::uint32_t sign = to > from ? 1 : std::uint32_t(-1);
-    for (int j = 0; j < lookup.TileCount; ++j) {
-        if ((between >> estimate.CellOf[lookup.Tiles[std::size_t(j)]] & 1) != 0)
-            rank += j < index ? -sign * lookup.Weight[std::size_t(index)] : sign * lookup.Weight[std::size_t(j)];
-    }
-    return rank;
-}
-
 // A tile's move as one picture of the board sees it: the new rank of its pattern, and the table's
 // entry for that rank, fetched early so that the memory serves all of a node's moves at once.
 struct PictureMove {
-    int Tile = 0;
-    int To = 0;
     int Pattern = 0;
+    int Index = 0;
+    int To = 0;
     std::uint32_t Rank = 0;
     const std::uint8_t* Entry = nullptr;
 };
 
-PictureMove FindMove(const Search& s, const Estimate& estimate, int tile, int to)
+PictureMove FindMove(const Search& s, const Picture& picture, int tile, int to)
 {
     PictureMove move;
-    move.Tile = tile;
-    move.To = to;
     move.Pattern = s.PatternOf[std::size_t(tile)];
-    move.Rank = RankAfterMove(s, estimate, tile, to);
-    move.Entry = s.Patterns[std::size_t(move.Pattern)].Moves + move.Rank;
+    move.Index = s.IndexOf[std::size_t(tile)];
+    move.To = to;
+    const PatternLookup& lookup = s.Patterns[std::size_t(move.Pattern)];
+    const PatternState& state = picture.Patterns[std::size_t(move.Pattern)];
+    move.Rank = PatternRankAfterMove(state.Rank, state.CellOf, lookup.TileCount, state.Occupied, lookup.Weight,
+                                     move.Index, to);
+    move.Entry = lookup.Moves + move.Rank;
     __builtin_prefetch(move.Entry);
     return move;
 }
 
-int TotalAfter(const Estimate& estimate, const PictureMove& move)
+int TotalAfter(const Picture& picture, const PictureMove& move)
 {
-    return estimate.Total - estimate.Moves[std::size_t(move.Pattern)] + *move.Entry;
+    return picture.Total - picture.Patterns[std::size_t(move.Pattern)].Moves + *move.Entry;
 }
 
-// What a picture held before a move, to be put back after it.
-struct Saved {
-    int Cell = 0;
-    std::uint32_t Rank = 0;
-    int Moves = 0;
-};
-
-Saved Apply(Estimate& estimate, const PictureMove& move)
+// Makes the move in the picture and returns the pattern's state before it, to be put back after.
+PatternState Apply(Picture& picture, const PictureMove& move)
 {
-    const std::size_t pattern = std::size_t(move.Pattern);
-    const Saved saved{estimate.CellOf[std::size_t(move.Tile)], estimate.Rank[pattern], estimate.Moves[pattern]};
-    estimate.Cells[pattern] ^= (1u << saved.Cell) | (1u << move.To);
-    estimate.CellOf[std::size_t(move.Tile)] = std::uint8_t(move.To);
-    estimate.Rank[pattern] = move.Rank;
-    estimate.Moves[pattern] = *move.Entry;
-    estimate.Total += estimate.Moves[pattern] - saved.Moves;
-    return saved;
+    PatternState& state = picture.Patterns[std::size_t(move.Pattern)];
+    const PatternState before = state;
+    std::uint8_t& cell = state.CellOf[std::size_t(move.Index)];
+    state.Occupied ^= (1u << cell) | (1u << move.To);
+    cell = std::uint8_t(move.To);
+    state.Rank = move.Rank;
+    state.Moves = *move.Entry;
+    picture.Total += state.Moves - before.Moves;
+    return before;
 }
 
-void Restore(Estimate& estimate, const PictureMove& move, const Saved& saved)
+void Restore(Picture& picture, const PictureMove& move, const PatternState& before)
 {
-    const std::size_t pattern = std::size_t(move.Pattern);
-    estimate.Total += saved.Moves - estimate.Moves[pattern];
-    estimate.Cells[pattern] ^= (1u << saved.Cell) | (1u << move.To);
-    estimate.CellOf[std::size_t(move.Tile)] = std::uint8_t(saved.Cell);
-    estimate.Rank[pattern] = saved.Rank;
-    estimate.Moves[pattern] = saved.Moves;
+    PatternState& state = picture.Patterns[std::size_t(move.Pattern)];
+    picture.Total += before.Moves - state.Moves;
+    state = before;
 }
 
 int EstimatedMoves(const Search& s) { return std::max(s.Plain.Total, s.Mirror.Total); }
@@ -197,13 +170,14 @@ bool Descend(Search& s, int depth, int lastStep)
 
     for (int i = 0; i < childCount; ++i) {
         const Child& child = children[std::size_t(i)];
-        const int estimate = std::max(TotalAfter(s.Plain, child.Plain), s.UseMirror ? TotalAfter(s.Mirror, child.Mirror) : 0);
+        const int estimate =
+            std::max(TotalAfter(s.Plain, child.Plain), s.UseMirror ? TotalAfter(s.Mirror, child.Mirror) : 0);
         if (depth + 1 + estimate > s.Bound) {
             s.NextBound = std::min(s.NextBound, depth + 1 + estimate);
             continue;
         }
-        const Saved plain = Apply(s.Plain, child.Plain);
-        const Saved mirror = s.UseMirror ? Apply(s.Mirror, child.Mirror) : Saved{};
+        const PatternState plain = Apply(s.Plain, child.Plain);
+        const PatternState mirror = s.UseMirror ? Apply(s.Mirror, child.Mirror) : PatternState{};
         s.Tiles[std::size_t(blank)] = s.Tiles[std::size_t(child.Target)];
         s.Tiles[std::size_t(child.Target)] = 0;
         s.Blank = child.Target;
@@ -222,20 +196,24 @@ bool Descend(Search& s, int depth, int lastStep)
     return false;
 }
 
-void StartEstimate(const Search& s, Estimate& estimate)
+// Sets a picture up from the tile in each of its cells.
+void StartPicture(const Search& s, Picture& picture, const std::array<std::uint8_t, MaxShortestCells>& tiles)
 {
-    estimate.Total = 0;
+    picture = Picture{};
+    for (int cell = 0; cell < s.Cells; ++cell) {
+        const int tile = tiles[std::size_t(cell)];
+        if (tile == 0)
+            continue;
+        PatternState& state = picture.Patterns[s.PatternOf[std::size_t(tile)]];
+        state.CellOf[s.IndexOf[std::size_t(tile)]] = std::uint8_t(cell);
+        state.Occupied |= 1u << cell;
+    }
     for (int pattern = 0; pattern < s.PatternCount; ++pattern) {
         const PatternLookup& lookup = s.Patterns[std::size_t(pattern)];
-        std::uint8_t cellOf[MaxPatternTiles];
-        estimate.Cells[std::size_t(pattern)] = 0;
-        for (int i = 0; i < lookup.TileCount; ++i) {
-            cellOf[i] = estimate.CellOf[lookup.Tiles[std::size_t(i)]];
-            estimate.Cells[std::size_t(pattern)] |= 1u << cellOf[i];
-        }
-        estimate.Rank[std::size_t(pattern)] = PatternRank(cellOf, lookup.TileCount, s.Cells);
-        estimate.Moves[std::size_t(pattern)] = lookup.Moves[estimate.Rank[std::size_t(pattern)]];
-        estimate.Total += estimate.Moves[std::size_t(pattern)];
+        PatternState& state = picture.Patterns[std::size_t(pattern)];
+        state.Rank = PatternRank(state.CellOf, lookup.TileCount, s.Cells);
+        state.Moves = lookup.Moves[state.Rank];
+        picture.Total += state.Moves;
     }
 }
 
@@ -250,34 +228,31 @@ void StartSearch(Search& s, const ShortestTables& tables, const TileBoard& board
         PatternLookup& lookup = s.Patterns[std::size_t(pattern)];
         lookup.Moves = table.Moves.data();
         lookup.TileCount = int(table.Tiles.size());
-        for (int i = lookup.TileCount - 1; i >= 0; --i) {
-            const std::uint8_t tile = table.Tiles[std::size_t(i)];
-            lookup.Tiles[std::size_t(i)] = tile;
-            lookup.Weight[std::size_t(i)] = i == lookup.TileCount - 1
-                ? 1
-                : lookup.Weight[std::size_t(i + 1)] * std::uint32_t(s.Cells - i - 1);
-            s.PatternOf[tile] = std::uint8_t(pattern);
-            s.IndexOf[tile] = std::uint8_t(i);
+        lookup.Weight = MakePatternWeights(s.Cells, lookup.TileCount);
+        for (int i = 0; i < lookup.TileCount; ++i) {
+            s.PatternOf[table.Tiles[std::size_t(i)]] = std::uint8_t(pattern);
+            s.IndexOf[table.Tiles[std::size_t(i)]] = std::uint8_t(i);
         }
     }
 
     s.Tiles = board.Tiles;
-    s.UseMirror = board.Cols == board.Rows;
-    for (int cell = 0; cell < s.Cells; ++cell) {
-        s.MirrorCell[std::size_t(cell)] = std::uint8_t(MirroredCell(cell, board.Cols, board.Rows));
-        if (cell + 1 < s.Cells)
-            s.MirrorTile[std::size_t(cell + 1)] = std::uint8_t(MirroredCell(cell, board.Cols, board.Rows) + 1);
-    }
-    for (int cell = 0; cell < s.Cells; ++cell) {
-        const int tile = board.Tiles[std::size_t(cell)];
-        if (tile == 0)
+    for (int cell = 0; cell < s.Cells; ++cell)
+        if (board.Tiles[std::size_t(cell)] == 0)
             s.Blank = cell;
-        s.Plain.CellOf[std::size_t(tile)] = std::uint8_t(cell);
-        s.Mirror.CellOf[s.MirrorTile[std::size_t(tile)]] = s.MirrorCell[std::size_t(cell)];
+    StartPicture(s, s.Plain, s.Tiles);
+
+    s.UseMirror = board.Cols == board.Rows;
+    if (s.UseMirror) {
+        std::array<std::uint8_t, MaxShortestCells> mirrorTiles{};
+        // The mirror renames every tile after the cell its home goes to; the blank stays the blank.
+        for (int cell = 0; cell < s.Cells; ++cell)
+            s.MirrorCell[std::size_t(cell)] = std::uint8_t(MirroredCell(cell, s.Cols, s.Rows));
+        for (int tile = 1; tile < s.Cells; ++tile)
+            s.MirrorTile[std::size_t(tile)] = std::uint8_t(s.MirrorCell[std::size_t(tile - 1)] + 1);
+        for (int cell = 0; cell < s.Cells; ++cell)
+            mirrorTiles[s.MirrorCell[std::size_t(cell)]] = s.MirrorTile[board.Tiles[std::size_t(cell)]];
+        StartPicture(s, s.Mirror, mirrorTiles);
     }
-    StartEstimate(s, s.Plain);
-    if (s.UseMirror)
-        StartEstimate(s, s.Mirror);
 }
 
 } // namespace
