@@ -22,9 +22,10 @@ struct Partition {
 
 // Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
 // and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB and some seconds to
-// build; seven would take 58 MB. Among the splits tried on a sample of deals these searched fastest:
-// on 5 x 3, two blocks of three columns by two rows beat pairs of columns by half. The 4 x 4 split is
-// not symmetric about the main diagonal, so the search gains from looking the mirrored board up too.
+// build; seven would take 58 MB and ten times as long. Among the splits tried on a sample of deals
+// these searched fastest: on 5 x 3, the top left three columns of two rows and the six tiles right
+// and below of them took half the time of pairs of columns. The 4 x 4 split is not symmetric about
+// the main diagonal, so the search gains from looking the mirrored board up too.
 constexpr std::array<Partition, 4> Partitions{{
     {3, 3, 2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}},
     {4, 3, 2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}},
