@@ -5,19 +5,32 @@
 // blank bottom right, and the same kind of deals scrambled further by random slides, as a player or
 // a loaded game leaves them, with the blank anywhere.
 //
+// Last, for the sizes of at most 16 cells, the shortest solver on the same kinds of boards: its
+// solution lengths against the auto-solver's, its time per board, and what its tables cost.
+//
 //   tilvane-solver-bench [boards per size, default 1000] [tick cap, default 20000]
+//   tilvane-solver-bench --shortest [boards per size, default 1000]
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
+#include "shortest_search.h"
 #include "solver_state.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -195,10 +208,221 @@ void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, i
     std::printf("\n");
 }
 
+// The shortest solver's part.
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Processor time of this thread: other programs on a busy machine stretch the wall clock, not this.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The moves the auto-solver takes on the board in g, or -1 when the tick cap stops it first.
+int ClassicMoves(Game& g, int tickCap)
+{
+    g.MoveCount = 0;
+    g.Solved = false;
+    ResetSolver(g);
+    int moves = 0;
+    for (int tick = 0; tick < tickCap && !g.Solved; ++tick) {
+        AutoPlayTick(g);
+        moves += g.Moved;
+    }
+    const bool solved = g.Solved;
+    g.Solved = false;
+    return solved ? moves : -1;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+struct TableCost {
+    double BuildSeconds = 0;
+    double BuildProcessorSeconds = 0;
+    double LoadMilliseconds = 0;
+    double Megabytes = 0;
+};
+
+// Builds the tables for a size into an empty folder, then reads them back as a second run would.
+TableCost MeasureTables(ShortestTables& tables, Size size, const std::filesystem::path& folder)
+{
+    const std::atomic<bool> cancel{false};
+    TableCost cost;
+    auto begin = std::chrono::steady_clock::now();
+    const double processorBegin = ThreadSeconds();
+    LoadShortestTables(tables, size.Cols, size.Rows, folder, cancel);
+    cost.BuildSeconds = Seconds(begin);
+    cost.BuildProcessorSeconds = ThreadSeconds() - processorBegin;
+    for (const PatternTable& table : tables.Patterns)
+        cost.Megabytes += double(table.Moves.size()) / 1e6;
+
+    ShortestTables reread;
+    begin = std::chrono::steady_clock::now();
+    const TablesLoad load = LoadShortestTables(reread, size.Cols, size.Rows, folder, cancel);
+    cost.LoadMilliseconds = 1000 * Seconds(begin);
+    if (load.Built != 0)
+        std::printf("(the %dx%d tables were not read back from the cache)\n", size.Cols, size.Rows);
+    return cost;
+}
+
+struct ShortestResult {
+    std::vector<int> Optimal;
+    std::vector<int> Classic;
+    std::vector<double> Milliseconds;
+    std::vector<double> ProcessorMilliseconds;
+};
+
+void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tickCap, bool byHand, ShortestResult& result)
+{
+    NullView view;
+    Game g{view};
+    g.NumCols = std::int16_t(size.Cols);
+    g.NumRows = std::int16_t(size.Rows);
+    g.Random.ReadClock = FixedClock;
+    g.Random.Engine.seed(std::uint64_t(size.Cols * 100 + size.Rows));
+    std::mt19937 handRandom(std::uint32_t(size.Cols * 100 + size.Rows));
+    const std::atomic<bool> cancel{false};
+    std::vector<Step> blankSteps;
+
+    for (int deal = 0; deal < deals; ++deal) {
+        NewBoard(g);
+        g.BlankCol = g.NumCols;
+        g.BlankRow = g.NumRows;
+        if (byHand)
+            ScrambleByHand(g, handRandom);
+        TileBoard board;
+        ReadTileBoard(g, board);
+
+        const auto begin = std::chrono::steady_clock::now();
+        const double processorBegin = ThreadSeconds();
+        FindShortestSolution(tables, board, blankSteps, cancel);
+        result.ProcessorMilliseconds.push_back(1000 * (ThreadSeconds() - processorBegin));
+        result.Milliseconds.push_back(1000 * Seconds(begin));
+        result.Optimal.push_back(int(blankSteps.size()));
+        result.Classic.push_back(ClassicMoves(g, tickCap));
+    }
+}
+
+void PrintShortestTable(const char* title, const std::vector<Size>& sizes,
+                        const std::vector<const ShortestTables*>& tables, int deals, int tickCap, bool byHand)
+{
+    std::printf("%s: %d seeded boards per size\n\n", title, deals);
+    std::printf("%-6s %6s %9s %9s %6s %10s %10s %10s %10s %10s\n", "size", "boards", "shortest", "classic", "ratio",
+                "median ms", "p99 ms", "max ms", "cpu med", "cpu p99");
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        ShortestResult r;
+        RunShortestSize(*tables[i], sizes[i], deals, tickCap, byHand, r);
+        double optimalSum = 0;
+        double classicSum = 0;
+        double pairedOptimalSum = 0;
+        int classicSolved = 0;
+        for (std::size_t board = 0; board < r.Optimal.size(); ++board) {
+            optimalSum += r.Optimal[board];
+            if (r.Classic[board] >= 0) {
+                classicSum += r.Classic[board];
+                pairedOptimalSum += r.Optimal[board];
+                ++classicSolved;
+            }
+        }
+        std::printf("%2dx%-3d %6d %9.2f %9.1f %6.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", sizes[i].Cols, sizes[i].Rows,
+                    deals, optimalSum / deals, classicSolved ? classicSum / classicSolved : 0.0,
+                    pairedOptimalSum > 0 ? classicSum / pairedOptimalSum : 0.0, Percentile(r.Milliseconds, 0.5),
+                    Percentile(r.Milliseconds, 0.99), Percentile(r.Milliseconds, 1.0),
+                    Percentile(r.ProcessorMilliseconds, 0.5), Percentile(r.ProcessorMilliseconds, 0.99));
+        if (classicSolved < deals)
+            std::printf("       (%d boards the auto-solver left unsolved are not in the classic mean)\n",
+                        deals - classicSolved);
+    }
+    std::printf("\n");
+}
+
+// How long a load and a search take to stop once the flag is set from another thread.
+double CancelMilliseconds(const std::function<void(const std::atomic<bool>&)>& work)
+{
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point setAt;
+    std::thread setter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        setAt = std::chrono::steady_clock::now();
+        cancel = true;
+    });
+    work(cancel);
+    const auto stoppedAt = std::chrono::steady_clock::now();
+    setter.join();
+    return std::chrono::duration<double, std::milli>(stoppedAt - setAt).count();
+}
+
+void PrintShortest(int deals, int tickCap)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    const std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
+    std::printf("Shortest solver: pattern tables, built into an empty cache folder and then read back\n\n");
+    std::printf("%-6s %10s %10s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB");
+    std::vector<ShortestTables> shapeTables(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TableCost cost = MeasureTables(shapeTables[i], shapes[i], folder);
+        std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f\n", shapes[i].Cols, shapes[i].Rows, cost.BuildSeconds,
+                    cost.BuildProcessorSeconds, cost.LoadMilliseconds, cost.Megabytes);
+    }
+    std::printf("(a board with more rows than columns uses the tables of its mirror: 3x4 those of 4x3)\n\n");
+
+    const std::vector<Size> sizes{{3, 3}, {4, 3}, {3, 4}, {5, 3}, {3, 5}, {4, 4}};
+    std::vector<const ShortestTables*> tables;
+    for (const Size size : sizes)
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            if (TablesFit(shapeTables[i], size.Cols, size.Rows))
+                tables.push_back(&shapeTables[i]);
+    PrintShortestTable("Shortest solver, dealt boards (blank bottom right)", sizes, tables, deals, tickCap, false);
+    PrintShortestTable("Shortest solver, boards scrambled by hand (blank anywhere)", sizes, tables, deals, tickCap,
+                       true);
+
+    const std::atomic<bool> never{false};
+    std::filesystem::remove_all(folder);
+    const double buildStop = CancelMilliseconds([&](const std::atomic<bool>& cancel) {
+        ShortestTables fresh;
+        LoadShortestTables(fresh, 4, 4, folder, cancel);
+    });
+    TileBoard hard;
+    const int hardCells[] = {0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    MakeTileBoard(4, 4, hardCells, hard);
+    const double searchStop = CancelMilliseconds([&](const std::atomic<bool>& cancel) {
+        std::vector<Step> blankSteps;
+        FindShortestSolution(shapeTables.back(), hard, blankSteps, cancel);
+    });
+    std::filesystem::remove_all(folder);
+    std::printf("Cancel, set 200 ms into the work: the 4x4 table build stopped %.2f ms later, a 78-move 4x4 "
+                "search %.2f ms later\n",
+                buildStop, searchStop);
+    std::printf("Peak memory of this process: %.1f MB\n", PeakMegabytes());
+    std::printf("shortest, classic: mean moves; ratio: classic over shortest on the boards both solved; ms: wall "
+                "time of one search, tables ready; cpu: the same in processor time of the searching thread.\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
+        PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
+        return 0;
+    }
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int tickCap = argc > 2 ? std::atoi(argv[2]) : 20000;
     std::vector<Size> sizes;
@@ -210,5 +434,6 @@ int main(int argc, char* argv[])
     PrintTables("Boards scrambled by hand (1000 random slides after the deal, blank anywhere)", sizes, deals,
                 tickCap, true);
     std::printf("mean ticks: over solved boards. us/tick: wall time of all ticks of the size, solved and "
-                "unsolved, over their count, with a view that does nothing.\n");
+                "unsolved, over their count, with a view that does nothing.\n\n");
+    PrintShortest(deals, tickCap);
 }

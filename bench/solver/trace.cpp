@@ -2,16 +2,26 @@
 // compared line by line.
 //
 //   tilvane-trace --cols C --rows R --board "L1 L2 ... LN" [--max-ticks T]
+//   tilvane-trace --cols C --rows R --board "L1 L2 ... LN" --shortest [--cache FOLDER]
 //
 // Cells in row order, the blank written as 0. One line per tick: "<tick> <label> <fromCol>,<fromRow>
 // <toCol>,<toRow>" for the tile that moved, or "<tick> -"; then "solved <ticks> <moves>" once the
 // board is solved, or "unsolved <ticks> <moves>" after T ticks (20000 by default).
+//
+// With --shortest, a shortest solution of a board of at most 16 cells instead, one move per line in
+// the same form, then "shortest <moves>", or "unsolvable" for a board that no slides can solve. Its
+// pattern tables are kept in FOLDER, by default $XDG_CACHE_HOME/tilvane or ~/.cache/tilvane.
 #include "auto_play.h"
+#include "pattern_file.h"
+#include "planned_move.h"
 #include "recording_view.h"
+#include "shortest_search.h"
 #include "solver_state.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,6 +37,8 @@ struct TraceArgs {
     int Rows = 0;
     std::vector<int> Cells;
     int MaxTicks = DefaultMaxTicks;
+    bool Shortest = false;
+    std::filesystem::path CacheFolder = UserCacheFolder();
 };
 
 std::optional<int> ParseNumber(std::string_view text)
@@ -46,6 +58,12 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
     bool haveBoard = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
+        // The one option without a value.
+        if (option == "--shortest") {
+            args.Shortest = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "tilvane-trace: option %s needs a value\n", argv[i]);
             return std::nullopt;
@@ -54,6 +72,10 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
         if (option == "--board") {
             boardText = value;
             haveBoard = true;
+            continue;
+        }
+        if (option == "--cache") {
+            args.CacheFolder = value;
             continue;
         }
         const std::optional<int> number = ParseNumber(value);
@@ -78,6 +100,10 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
     }
     if (args.MaxTicks < 1) {
         std::fprintf(stderr, "tilvane-trace: --max-ticks must be at least 1\n");
+        return std::nullopt;
+    }
+    if (args.Shortest && !ShortestSupported(args.Cols, args.Rows)) {
+        std::fprintf(stderr, "tilvane-trace: --shortest takes boards of at most 16 cells\n");
         return std::nullopt;
     }
     if (!haveBoard) {
@@ -144,19 +170,51 @@ void ShowBoard(Game& g, const TraceArgs& args)
     ResetSolver(g);
 }
 
+// Prints a shortest solution, one move per line as the auto-solver's ticks are printed.
+int TraceShortest(Game& g, const TraceArgs& args)
+{
+    const std::atomic<bool> cancel{false};
+    ShortestTables tables;
+    const TablesLoad load = LoadShortestTables(tables, args.Cols, args.Rows, args.CacheFolder, cancel);
+    if (load.Built > 0)
+        std::fprintf(stderr, "tilvane-trace: built %d pattern tables%s%s\n", load.Built,
+                     args.CacheFolder.empty() ? "" : " into ", args.CacheFolder.c_str());
+
+    TileBoard board;
+    ReadTileBoard(g, board);
+    std::vector<Step> blankSteps;
+    if (FindShortestSolution(tables, board, blankSteps, cancel) == ShortestStatus::Unsolvable) {
+        std::printf("unsolvable\n");
+        return 0;
+    }
+    int tick = 0;
+    for (const Step step : blankSteps) {
+        const Cell blank{g.BlankCol, g.BlankRow};
+        MakePlannedMove(g, step);
+        std::printf("%d %s %d,%d %d,%d\n", ++tick, std::string(LabelAt(g.Board, blank).Text()).c_str(), g.BlankCol,
+                    g.BlankRow, blank.Col, blank.Row);
+    }
+    std::printf("shortest %d\n", int(blankSteps.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const std::optional<TraceArgs> args = ParseArgs(argc, argv);
     if (!args) {
-        std::fprintf(stderr, "usage: tilvane-trace --cols C --rows R --board \"L1 L2 ... LN\" [--max-ticks T]\n");
+        std::fprintf(stderr, "usage: tilvane-trace --cols C --rows R --board \"L1 L2 ... LN\" [--max-ticks T]\n"
+                             "       tilvane-trace --cols C --rows R --board \"L1 L2 ... LN\" --shortest "
+                             "[--cache FOLDER]\n");
         return 2;
     }
 
     RecordingView view;
     Game g{view};
     ShowBoard(g, *args);
+    if (args->Shortest)
+        return TraceShortest(g, *args);
 
     long moves = 0;
     for (int tick = 1; tick <= args->MaxTicks; ++tick) {

@@ -1,0 +1,28 @@
+// Pattern tables kept in the user's cache folder, so that a table is built once per machine.
+#pragma once
+
+#include "pattern_table.h"
+
+#include <atomic>
+#include <filesystem>
+#include <span>
+
+// Bumped whenever the file layout or the way the tables are built changes, so old files are rebuilt.
+constexpr std::uint32_t PatternFileVersion = 1;
+
+// $XDG_CACHE_HOME/tilvane, or ~/.cache/tilvane; empty when neither can be told.
+std::filesystem::path UserCacheFolder();
+
+// The file that holds the table of these tiles of a cols x rows board.
+std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int cols, int rows,
+                                      std::span<const std::uint8_t> tiles);
+
+// Reads the table of these tiles. False when the file is missing, short, long, damaged, of another
+// version, size or pattern, or unreadable, or when `cancel` is set while reading; the table is then
+// not to be used.
+bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,
+                      std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel);
+
+// Writes the table beside its path and renames it into place, so that no reader, in this process or
+// another, ever sees half a file. False when it could not be written; nothing is left behind then.
+bool WritePatternTable(const PatternTable& table, const std::filesystem::path& path);

@@ -1,0 +1,81 @@
+// Pattern tables: for a few tiles of a board, the fewest moves of those tiles alone that bring them
+// home from any placement, whatever the other tiles do.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+constexpr int MaxPatternTiles = 7;
+
+struct PatternTable {
+    int Cols = 0;
+    int Rows = 0;
+    // The pattern's tiles in the order that PatternRank reads their cells.
+    std::vector<std::uint8_t> Tiles;
+    // The fewest moves, one byte for every placement of the tiles, indexed by PatternRank.
+    std::vector<std::uint8_t> Moves;
+};
+
+using PatternCells = std::array<std::uint8_t, MaxPatternTiles>;
+using PatternWeights = std::array<std::uint32_t, MaxPatternTiles>;
+
+// How many placements `tileCount` tiles have on `cells` cells.
+std::uint32_t PatternEntries(int cells, int tileCount);
+
+// The number of cells in a set of 16 at most, without a call into the runtime library.
+inline std::uint32_t CountCells(std::uint32_t cells)
+{
+    cells = cells - ((cells >> 1) & 0x5555);
+    cells = (cells & 0x3333) + ((cells >> 2) & 0x3333);
+    cells = (cells + (cells >> 4)) & 0x0F0F;
+    return (cells + (cells >> 8)) & 0x1F;
+}
+
+// The placement's index: a mixed-radix number whose i-th digit counts the cells, among those that
+// tiles 0 .. i-1 leave free, before the cell of tile i. Every placement gets its own index below
+// PatternEntries, and no index is left unused.
+inline std::uint32_t PatternRank(const PatternCells& cellOf, int tileCount, int cells)
+{
+    std::uint32_t rank = 0;
+    std::uint32_t taken = 0;
+    for (int i = 0; i < tileCount; ++i) {
+        const int cell = cellOf[std::size_t(i)];
+        rank = rank * std::uint32_t(cells - i) + std::uint32_t(cell) - CountCells(taken & ((1u << cell) - 1));
+        taken |= 1u << cell;
+    }
+    return rank;
+}
+
+// What one step of digit i adds to PatternRank.
+PatternWeights MakePatternWeights(int cells, int tileCount);
+
+// PatternRank once tile i moves to the free cell `to`; `occupied` holds the cells of all the tiles.
+// Only the digits of tile i and of the tiles whose cells lie between its old cell and the new one
+// change, by one for each such tile, and a move sideways passes no cell: far cheaper than ranking
+// the placement afresh.
+inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells& cellOf, int tileCount,
+                                          std::uint32_t occupied, const PatternWeights& weight, int i, int to)
+{
+    const int from = cellOf[std::size_t(i)];
+    rank += std::uint32_t(to - from) * weight[std::size_t(i)];
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    const std::uint32_t between = ((1u << high) - 1) & ~((2u << low) - 1) & occupied;
+    if (between == 0)
+        return rank;
+    const std::uint32_t sign = to > from ? 1 : std::uint32_t(-1);
+    for (int j = 0; j < tileCount; ++j)
+        if ((between >> cellOf[std::size_t(j)] & 1) != 0)
+            rank += j < i ? -sign * weight[std::size_t(i)] : sign * weight[std::size_t(j)];
+    return rank;
+}
+
+// Fills the table for these tiles of a cols x rows board by a breadth-first search out of the goal.
+// Returns false, the table half-filled, once `cancel` is seen set.
+// Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once.
+bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
+                       const std::atomic<bool>& cancel);

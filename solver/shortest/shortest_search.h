@@ -1,0 +1,19 @@
+// The shortest solution of a board: iterative-deepening A* guided by the pattern tables.
+#pragma once
+
+#include "game.h"
+#include "shortest_tables.h"
+#include "tile_board.h"
+
+#include <atomic>
+#include <vector>
+
+enum class ShortestStatus { Found, Unsolvable, Cancelled };
+
+// Finds a solution of the fewest moves and leaves it in blankSteps, one step of the blank per move
+// (the tile in the cell the blank steps into slides the other way); an already solved board needs
+// none. blankSteps is emptied first, and left empty unless the status is Found. Returns Cancelled
+// within a millisecond or so of `cancel` being set. Safe on any thread; the tables are only read.
+// Precondition: TablesFit(tables, board.Cols, board.Rows).
+ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
+                                    const std::atomic<bool>& cancel);

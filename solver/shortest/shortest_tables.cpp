@@ -1,0 +1,98 @@
+#include "shortest_tables.h"
+
+#include "pattern_file.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+struct PatternTiles {
+    int Count;
+    std::array<std::uint8_t, MaxPatternTiles> Tiles;
+};
+
+struct Partition {
+    int Cols;
+    int Rows;
+    int PatternCount;
+    std::array<PatternTiles, 3> Patterns;
+};
+
+// Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
+// and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB and some seconds to
+// build; seven would take 58 MB and ten times as long. Among the splits tried on a sample of deals
+// these searched fastest: on 5 x 3, the top left three columns of two rows and the six tiles right
+// and below of them took half the time of pairs of columns. The 4 x 4 split is not symmetric about
+// the main diagonal, so the search gains from looking the mirrored board up too.
+constexpr std::array<Partition, 4> Partitions{{
+    {3, 3, 2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}},
+    {4, 3, 2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}},
+    {5, 3, 3, {{{6, {1, 2, 3, 6, 7, 8}}, {6, {4, 5, 9, 10, 13, 14}}, {2, {11, 12}}}}},
+    {4, 4, 3, {{{6, {1, 5, 6, 9, 10, 13}}, {6, {7, 8, 11, 12, 14, 15}}, {3, {2, 3, 4}}}}},
+}};
+
+const Partition* FindPartition(int cols, int rows)
+{
+    const int wide = std::max(cols, rows);
+    const int narrow = std::min(cols, rows);
+    for (const Partition& partition : Partitions)
+        if (partition.Cols == wide && partition.Rows == narrow)
+            return &partition;
+    return nullptr;
+}
+
+bool TableReady(PatternTable& table, const Partition& partition, std::span<const std::uint8_t> tiles,
+                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, TablesLoad& load)
+{
+    const std::filesystem::path path = cacheFolder.empty()
+        ? std::filesystem::path()
+        : PatternFilePath(cacheFolder, partition.Cols, partition.Rows, tiles);
+    if (!path.empty() && ReadPatternTable(table, path, partition.Cols, partition.Rows, tiles, cancel)) {
+        ++load.FromCache;
+        return true;
+    }
+    if (cancel.load(std::memory_order_relaxed)
+        || !BuildPatternTable(table, partition.Cols, partition.Rows, tiles, cancel))
+        return false;
+    ++load.Built;
+    // A cache that cannot be written costs a rebuild next time, nothing more.
+    if (!path.empty())
+        WritePatternTable(table, path);
+    return true;
+}
+
+} // namespace
+
+bool TablesFit(const ShortestTables& tables, int cols, int rows)
+{
+    return tables.Cols == std::max(cols, rows) && tables.Rows == std::min(cols, rows) && !tables.Patterns.empty();
+}
+
+TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const std::filesystem::path& cacheFolder,
+                              const std::atomic<bool>& cancel)
+{
+    TablesLoad load;
+    if (TablesFit(tables, cols, rows)) {
+        load.Ready = true;
+        return load;
+    }
+    const Partition* found = FindPartition(cols, rows);
+    if (found == nullptr)
+        return load;
+    const Partition& partition = *found;
+    ShortestTables loaded;
+    loaded.Cols = partition.Cols;
+    loaded.Rows = partition.Rows;
+    loaded.Patterns.resize(std::size_t(partition.PatternCount));
+    for (int i = 0; i < partition.PatternCount; ++i) {
+        const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
+        const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
+        if (!TableReady(loaded.Patterns[std::size_t(i)], partition, tiles, cacheFolder, cancel, load))
+            return load;
+    }
+    tables = std::move(loaded);
+    load.Ready = true;
+    return load;
+}

@@ -1,0 +1,37 @@
+// The plan is made once; following it, one move per tick, never touches the heap, and neither does a
+// search whose plan fits in room made beforehand.
+#include "allocation_counter.h"
+#include "shortest_support.h"
+#include "shortest_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShortestAllocations, NoneWhileSearchingIntoRoomOrFollowingThePlan)
+{
+    ShortestTables tables;
+    ASSERT_TRUE(LoadShortestTables(tables, 3, 5, SharedCacheFolder(), NeverCancel).Ready);
+    const TileBoard board = TilesFromText(3, 5, "4 1 3 / 7 2 6 / 0 5 9 / 10 8 12 / 13 11 14");
+    RecordingView view;
+    Game g{view};
+    SetBoard(g, 3, 5, TileText(board));
+    view.PlaceTiles(g);
+    g.MoveCount = 0;
+    std::vector<Step> blankSteps;
+    blankSteps.reserve(128);
+
+    const long before = AllocationCount();
+    const ShortestStatus status = FindShortestSolution(tables, board, blankSteps, NeverCancel);
+    for (const Step step : blankSteps)
+        MakePlannedMove(g, step);
+    CheckSolved(g);
+    const long counted = AllocationCount() - before;
+
+    EXPECT_EQ(status, ShortestStatus::Found);
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(g.Solved);
+    EXPECT_GE(g.MoveCount, 8);
+}
+
+} // namespace
