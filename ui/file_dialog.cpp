@@ -4,7 +4,10 @@
 #include "game.h"
 #include "game_path.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
+#include <QToolTip>
 
 #include <filesystem>
 #include <system_error>
@@ -43,15 +46,33 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     setFileMode(AnyFile);
     setOption(DontConfirmOverwrite);
     setNameFilters({FileFilter});
+    if (!Folder.isEmpty())
+        setDirectory(Folder);
     // Last, since setting the filter may change the extension of the name already in the dialog.
-    if (!LastChosen.isEmpty())
-        selectFile(LastChosen);
+    if (!LastChosenName.isEmpty())
+        selectFile(LastChosenName);
 
     const std::optional<QString> chosen = Run(*this);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    LastChosen = *chosen;
+    const QFileInfo file(*chosen);
+    Folder = file.absolutePath();
+    LastChosenName = file.fileName();
     return chosen->toStdString();
+}
+
+// Enter in the name's completion list reaches the name field through the list, and the field's
+// Enter accepts the dialog there and then. The completer hides its list only once the field has
+// lost focus, and the field of a window that is closing keeps it until the window system moves
+// focus on, later: the list would stay open over the main window and take its next click or key.
+// Every way out (Enter, a double-click, the buttons, Escape, the window closing) passes through
+// here, so whatever the dialog has open over it closes with it.
+void GameFileDialog::done(int result)
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->hide();
+    QToolTip::hideText();
+    QFileDialog::done(result);
 }
 
 GameFileDialog& GameFileDialog::Of(QWidget& owner)

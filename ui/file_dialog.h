@@ -29,10 +29,19 @@ public:
     // Sets the dialog up for Open or Save and shows it, starting with the path chosen last.
     std::optional<std::string> ShowFor(Mode mode);
 
+    // The folder each showing starts in: that of the path chosen last, or, until one is chosen,
+    // the folder set here (a folder remembered from an earlier run). Empty: the current folder.
+    QString StartingFolder() const { return Folder; }
+    void SetStartingFolder(const QString& folder) { Folder = folder; }
+
+protected:
+    void done(int result) override;
+
 private:
     Runner Run;
-    // The path as the dialog returned it, before the rules changed it into GamePath.
-    QString LastChosen;
+    QString Folder;
+    // The name as the dialog returned it, before the rules changed it into GamePath.
+    QString LastChosenName;
 };
 
 
