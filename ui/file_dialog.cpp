@@ -1,11 +1,13 @@
 // The file dialog of Open and Save, and the loop that asks it until the name passes the rules.
 #include "file_dialog.h"
 
+#include "dialog_placement.h"
 #include "game.h"
 #include "game_path.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <QStringList>
 #include <QToolTip>
 
@@ -59,6 +61,15 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     Folder = file.absolutePath();
     LastChosenName = file.fileName();
     return chosen->toStdString();
+}
+
+// Qt places a dialog before the window system has drawn its frame, and misses the main window's
+// middle by the frame's thickness.
+void GameFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnOwner(*this);
 }
 
 // Enter in the name's completion list reaches the name field through the list, and the field's

@@ -35,6 +35,7 @@ public:
     void SetStartingFolder(const QString& folder) { Folder = folder; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:

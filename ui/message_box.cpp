@@ -1,9 +1,32 @@
 // The game's message boxes: modal over the main window, with each style's icon and buttons.
 #include "main_window.h"
 
+#include "dialog_placement.h"
+
+#include <QShowEvent>
+
+namespace {
+
+// Qt places a box before the window system has drawn its frame, and misses the main window's
+// middle by the frame's thickness. The box's size is final only once its own showEvent has run.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            CentreOnOwner(*this);
+    }
+};
+
+} // namespace
+
 MessageAnswer MainWindow::ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style)
 {
-    QMessageBox box(this);
+    CentredMessageBox box(this);
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));

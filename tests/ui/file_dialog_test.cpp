@@ -9,9 +9,11 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -85,6 +87,8 @@ class FileDialogTest : public QObject {
 private slots:
     void nothingOfTheDialogOutlivesIt_data();
     void nothingOfTheDialogOutlivesIt();
+    void dialogsComeUpOverTheWindow_data();
+    void dialogsComeUpOverTheWindow();
 };
 
 void FileDialogTest::nothingOfTheDialogOutlivesIt_data()
@@ -166,6 +170,64 @@ void FileDialogTest::nothingOfTheDialogOutlivesIt()
     const QPoint at = tile->mapTo(&h.form, tile->rect().center());
     QTest::mouseClick(h.form.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(h.g().MoveCount, std::int16_t(moves + 1));
+}
+
+void FileDialogTest::dialogsComeUpOverTheWindow_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog : {"Open", "Save", "message box"})
+        QTest::newRow(dialog) << dialog;
+}
+
+// Wherever the window stands, each showing comes up with its frame centred on the window's frame,
+// moved only as far as it takes to keep it on the screen: the reused file dialog follows the
+// window, and a window in a corner does not push the dialog off the screen.
+void FileDialogTest::dialogsComeUpOverTheWindow()
+{
+    QFETCH(QString, dialog);
+    WindowHarness h;
+    h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    const QRect area = h.form.screen()->availableGeometry();
+    QRect shown;
+    h.form.SetMessageBoxRunner([&shown](QMessageBox& box) {
+        box.show();
+        shown = box.frameGeometry();
+        box.close();
+        return QMessageBox::Ok;
+    });
+    const auto show = [&] {
+        shown = QRect();
+        if (dialog == "message box") {
+            h.form.ShowMessageBox("Error reading", "ALERT", MessageStyle::ExclamationOk);
+            return;
+        }
+        QTimer::singleShot(0, [&shown] {
+            QFileDialog* fileDialog = ShownDialog();
+            QVERIFY(fileDialog != nullptr);
+            shown = fileDialog->frameGeometry();
+            fileDialog->reject();
+        });
+        (dialog == "Open" ? h.form.OpenItem : h.form.SaveItem)->trigger();
+    };
+
+    const QSize window = h.form.frameGeometry().size();
+    const QPoint places[] = {area.center() - QPoint(window.width(), window.height()) / 2, area.topLeft(),
+        area.bottomRight() - QPoint(window.width(), window.height()) + QPoint(1, 1), area.topLeft() + QPoint(40, 30)};
+    for (const QPoint& place : places) {
+        h.form.move(place);
+        QTRY_COMPARE(h.form.frameGeometry().topLeft(), place);
+        show();
+        QVERIFY(shown.isValid());
+        QRect centred(QPoint(), shown.size());
+        centred.moveCenter(h.form.frameGeometry().center());
+        const QPoint expected(std::clamp(centred.left(), area.left(), area.right() + 1 - shown.width()),
+            std::clamp(centred.top(), area.top(), area.bottom() + 1 - shown.height()));
+        QVERIFY2((shown.topLeft() - expected).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("window at %1,%2: dialog at %3,%4, expected %5,%6")
+                           .arg(place.x()).arg(place.y()).arg(shown.x()).arg(shown.y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY(area.contains(shown));
+    }
 }
 
 QTEST_MAIN(FileDialogTest)
