@@ -1,6 +1,7 @@
 // The one game record: every piece of state the game has, shared by the core, the solver and the window.
 #pragma once
 
+#include "file_failure.h"
 #include "label.h"
 #include "random.h"
 #include "view.h"
@@ -117,6 +118,10 @@ struct Game {
     // Saved games.
     std::string GamePath;
     bool FileFailed = false;
+    // What made the last read or save fail, and the system's error number (errno) where the
+    // system gave one; None and 0 after a read or save that did not fail.
+    FileFailure FileFailureKind = FileFailure::None;
+    int FileSystemError = 0;
     bool PathRejected = false;
 
     // Splash picture.

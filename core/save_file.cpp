@@ -3,9 +3,10 @@
 #include "board.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -21,7 +22,64 @@ struct SavedGame {
     std::array<unsigned char, MaxSide * MaxSide> Cells{};
 };
 
-enum class ReadResult { Read, Refused, Failed };
+// What went wrong in one step, and the system's error number where the system gave one.
+struct Failure {
+    FileFailure Kind = FileFailure::None;
+    int SystemError = 0;
+};
+
+constexpr Failure NoFailure{};
+
+FileOpenCheck OpenCheck = nullptr;
+
+// The system's error number, kept with what it means to the player.
+Failure ReadFailure(int error)
+{
+    return {ReadFailureOf(error), error};
+}
+
+Failure SaveFailure(int error)
+{
+    return {SaveFailureOf(error), error};
+}
+
+// Asks the test seam, then the system, to open the file.
+std::FILE* OpenFile(const std::string& path, const char* mode, bool forWriting)
+{
+    if (OpenCheck != nullptr)
+        if (const int error = OpenCheck(path, forWriting); error != 0) {
+            errno = error;
+            return nullptr;
+        }
+    return std::fopen(path.c_str(), mode);
+}
+
+// Only a plain file is opened: a pipe would keep the reader waiting for ever, and a device could
+// feed it without end.
+Failure ReadableFile(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        return ReadFailure(error.value());
+    if (std::filesystem::is_directory(status))
+        return {FileFailure::IsFolder, EISDIR};
+    if (!std::filesystem::is_regular_file(status))
+        return {FileFailure::NotAFile, 0};
+    return NoFailure;
+}
+
+// Reads exactly count bytes. A file that ends first is cut short, or empty when nothing came
+// before, unless the system failed.
+Failure ReadExactly(std::FILE* file, unsigned char* bytes, std::size_t count, bool atStart = false)
+{
+    const std::size_t read = std::fread(bytes, 1, count, file);
+    if (read == count)
+        return NoFailure;
+    if (std::ferror(file))
+        return ReadFailure(errno);
+    return {atStart && read == 0 ? FileFailure::Empty : FileFailure::TooShort, 0};
+}
 
 // True when the cells hold each tile 1..N-1 once and the blank once, as every saved game does.
 bool CellsAreOneGame(const SavedGame& saved)
@@ -39,106 +97,128 @@ bool CellsAreOneGame(const SavedGame& saved)
     return true;
 }
 
-// Reads and checks the whole file. The stream closes when this returns, before any message is shown.
-ReadResult ReadSavedGame(const std::string& path, SavedGame& saved)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return ReadResult::Failed;
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-    char header[2];
-    if (!file.read(header, 2))
-        return ReadResult::Failed;
-    saved.Cols = static_cast<unsigned char>(header[0]);
-    saved.Rows = static_cast<unsigned char>(header[1]);
+// Reads and checks the whole file. It is closed when this returns, before any message is shown.
+Failure ReadSavedGame(const std::string& path, SavedGame& saved)
+{
+    if (const Failure failure = ReadableFile(path); failure.Kind != FileFailure::None)
+        return failure;
+    const FileHandle file(OpenFile(path, "rb", false), &std::fclose);
+    if (!file)
+        return ReadFailure(errno);
+
+    unsigned char header[2];
+    if (const Failure failure = ReadExactly(file.get(), header, 2, true); failure.Kind != FileFailure::None)
+        return failure;
+    saved.Cols = header[0];
+    saved.Rows = header[1];
     // Boards of 1 or 2 columns or rows are never saved, and the solver cannot work on them.
     if (saved.Cols < MinSide || saved.Cols > MaxSide || saved.Rows < MinSide || saved.Rows > MaxSide)
-        return ReadResult::Refused;
+        return {FileFailure::NotAGame, 0};
 
-    char count[2];
-    if (!file.read(count, 2))
-        return ReadResult::Failed;
-    const int high = static_cast<unsigned char>(count[0]);
-    const int low = static_cast<unsigned char>(count[1]);
-    if (high > 127)
-        return ReadResult::Failed;
-    saved.MoveCount = std::int16_t(high * 256 + low);
+    unsigned char count[2];
+    if (const Failure failure = ReadExactly(file.get(), count, 2); failure.Kind != FileFailure::None)
+        return failure;
+    // A high byte above 127 makes a count beyond the 16-bit move counter.
+    if (count[0] > 127)
+        return {FileFailure::BadMoveCount, 0};
+    saved.MoveCount = std::int16_t(count[0] * 256 + count[1]);
 
     // A short file or damaged cells would break the board invariant that play and the solver rely on.
-    if (!file.read(reinterpret_cast<char*>(saved.Cells.data()), saved.Cols * saved.Rows))
-        return ReadResult::Failed;
-    return CellsAreOneGame(saved) ? ReadResult::Read : ReadResult::Failed;
+    if (const Failure failure = ReadExactly(file.get(), saved.Cells.data(), std::size_t(saved.Cols * saved.Rows));
+        failure.Kind != FileFailure::None)
+        return failure;
+    return CellsAreOneGame(saved) ? NoFailure : Failure{FileFailure::BadCells, 0};
+}
+
+void NoteFailure(Game& g, Failure failure)
+{
+    g.FileFailed = failure.Kind != FileFailure::None;
+    g.FileFailureKind = failure.Kind;
+    g.FileSystemError = failure.SystemError;
 }
 
 SaveByteCheck ByteCheck = nullptr;
 
-bool PutByte(std::FILE* file, int byte, const std::string& tempPath, int& written)
+// Returns 0, or the error number that stopped the byte.
+int PutByte(std::FILE* file, int byte, const std::string& tempPath, int& written)
 {
     if (std::fputc(byte, file) == EOF)
-        return false;
+        return errno;
     ++written;
-    return ByteCheck == nullptr || ByteCheck(tempPath, written);
+    // The seam stops the save as a full disk would.
+    return ByteCheck == nullptr || ByteCheck(tempPath, written) ? 0 : ENOSPC;
 }
 
-// The header, then the cells in row order with the blank as 255.
-bool PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
+// The header, then the cells in row order with the blank as 255. Stops at the first byte that
+// fails and returns its error number, or 0.
+int PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
 {
     int written = 0;
-    bool ok = PutByte(file, g.NumCols, tempPath, written) && PutByte(file, g.NumRows, tempPath, written)
-        && PutByte(file, g.MoveCount / 256, tempPath, written) && PutByte(file, g.MoveCount % 256, tempPath, written);
-    for (int row = 1; ok && row <= g.NumRows; ++row)
-        for (int col = 1; ok && col <= g.NumCols; ++col) {
+    int error = 0;
+    const auto put = [&](int byte) {
+        if (error == 0)
+            error = PutByte(file, byte, tempPath, written);
+    };
+    put(g.NumCols);
+    put(g.NumRows);
+    put(g.MoveCount / 256);
+    put(g.MoveCount % 256);
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col) {
             const Label& label = g.Board[row][col];
-            ok = PutByte(file, label == BlankLabel ? BlankByte : label.TileNumber(), tempPath, written);
+            put(label == BlankLabel ? BlankByte : label.TileNumber());
         }
-    return ok;
+    return error;
 }
 
 // A new file beside the target; "x" never opens a file that is already there, such as a
-// temporary file left by a save that was cut off.
+// temporary file left by a save that was cut off. Null, with errno saying why, when none is made.
 std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
         tempPath = path + ".tmp" + (attempt == 0 ? std::string() : std::to_string(attempt));
-        if (std::FILE* file = std::fopen(tempPath.c_str(), "wbx"))
+        if (std::FILE* file = OpenFile(tempPath, "wbx", true))
             return file;
+        if (errno != EEXIST)
+            return nullptr;
     }
     return nullptr;
 }
 
 // Writes the game beside the target and renames it over the old file only once it is complete
 // and closed, so a save that fails part-way never loses the game saved before.
-bool SaveReplacing(const Game& g)
+Failure SaveReplacing(const Game& g)
 {
     std::string tempPath;
     std::FILE* file = CreateTemporary(g.GamePath, tempPath);
     if (file == nullptr)
-        return false;
-    bool saved = PutGame(g, file, tempPath);
-    saved = std::fclose(file) == 0 && saved;
-    std::error_code error;
-    if (saved)
-        std::filesystem::rename(tempPath, g.GamePath, error);
-    if (!saved || error) {
-        std::filesystem::remove(tempPath, error);
-        return false;
+        return SaveFailure(errno);
+    int error = PutGame(g, file, tempPath);
+    if (std::fclose(file) != 0 && error == 0)
+        error = errno;
+    if (error == 0) {
+        std::error_code renameError;
+        std::filesystem::rename(tempPath, g.GamePath, renameError);
+        error = renameError.value();
     }
-    return true;
+    if (error != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(tempPath, ignored);
+        return SaveFailure(error);
+    }
+    return NoFailure;
 }
 
 } // namespace
 
 void ReadGame(Game& g)
 {
-    g.FileFailed = false;
     SavedGame saved;
-    const ReadResult result = ReadSavedGame(g.GamePath, saved);
-    if (result == ReadResult::Failed)
-        g.View.ShowMessageBox("Error reading", "ALERT", MessageStyle::ExclamationOk);
-    if (result != ReadResult::Read) {
-        g.FileFailed = true;
+    NoteFailure(g, ReadSavedGame(g.GamePath, saved));
+    if (g.FileFailed)
         return;
-    }
 
     g.NumCols = std::int16_t(saved.Cols);
     g.NumRows = std::int16_t(saved.Rows);
@@ -155,23 +235,36 @@ void ReadGame(Game& g)
 
 void WriteGame(Game& g)
 {
-    g.FileFailed = false;
+    NoteFailure(g, NoFailure);
     std::error_code error;
-    const bool exists = std::filesystem::exists(g.GamePath, error);
-    if (!error && exists
+    const std::filesystem::file_status status = std::filesystem::status(g.GamePath, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+        NoteFailure(g, SaveFailure(error.value()));
+        return;
+    }
+    // A folder is no saved game to replace: there is nothing to ask.
+    if (std::filesystem::is_directory(status)) {
+        NoteFailure(g, {FileFailure::IsFolder, EISDIR});
+        return;
+    }
+    if (std::filesystem::exists(status)
         && g.View.ShowMessageBox("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo)
             != MessageAnswer::Yes)
         return;
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
-    if (error || !SaveReplacing(g)) {
-        g.View.ShowMessageBox("Error saving", "ALERT", MessageStyle::ExclamationOk);
-        g.FileFailed = true;
-    }
+    NoteFailure(g, SaveReplacing(g));
 }
 
 SaveByteCheck SetSaveByteCheck(SaveByteCheck check)
 {
     const SaveByteCheck previous = ByteCheck;
     ByteCheck = check;
+    return previous;
+}
+
+FileOpenCheck SetFileOpenCheck(FileOpenCheck check)
+{
+    const FileOpenCheck previous = OpenCheck;
+    OpenCheck = check;
     return previous;
 }

@@ -6,10 +6,13 @@
 #include <string>
 
 // Loads the file at GamePath and runs SetupLayout for its size; the caller then shows the board.
-// FileFailed tells whether it failed; a failed read leaves the game and the window as they were.
+// FileFailed tells whether it failed, FileFailureKind and FileSystemError why; a failed read
+// leaves the game and the window as they were. It shows no message: the caller tells the player.
 void ReadGame(Game& g);
 
-// Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a failure.
+// Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a
+// failure, with FileFailureKind and FileSystemError saying why; the old file then stays as it
+// was, and no file of the save's own is left. A declined save is no failure.
 // Precondition: a board of 3..10 columns and rows is in play.
 void WriteGame(Game& g);
 
@@ -19,3 +22,11 @@ using SaveByteCheck = bool (*)(const std::string& tempPath, int bytesWritten);
 
 // Installs the check (nullptr removes it) and returns the one it replaces.
 SaveByteCheck SetSaveByteCheck(SaveByteCheck check);
+
+// Test seam: when set, asked before the saved game is opened for reading and before the
+// temporary file is created for a save, with that file's path. Returning an error number (errno)
+// fails the opening with it, as the system does for a user whom permissions stop; 0 opens it.
+using FileOpenCheck = int (*)(const std::string& path, bool forWriting);
+
+// Installs the check (nullptr removes it) and returns the one it replaces.
+FileOpenCheck SetFileOpenCheck(FileOpenCheck check);

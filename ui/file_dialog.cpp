@@ -1,4 +1,4 @@
-// The file dialog of Open and Save, and the loop that asks it until the name passes the rules.
+// The file dialog of Open and Save, and the routines that turn its answer into GamePath.
 #include "file_dialog.h"
 
 #include "dialog_placement.h"
@@ -11,14 +11,7 @@
 #include <QStringList>
 #include <QToolTip>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
-
-// The one type the dialog offers: Qt reads the pattern from the parentheses and shows the whole
-// text, so the description and the pattern "*.puz" are both this one entry.
-const QString FileFilter = QStringLiteral("(*.puz)");
 
 std::optional<QString> RunModally(QFileDialog& dialog)
 {
@@ -43,11 +36,12 @@ GameFileDialog::GameFileDialog(QWidget* owner) : QFileDialog(owner), Run(RunModa
 std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
 {
     setAcceptMode(mode == Mode::Open ? AcceptOpen : AcceptSave);
-    // The game's own rules judge the name: Open must be able to return GAME.TXT or a name typed
-    // without its extension, and WriteGame asks its own question before replacing a file.
+    // The game's own rule completes the name: Open must be able to return a name typed without
+    // its extension, and WriteGame asks its own question before replacing a file.
     setFileMode(AnyFile);
     setOption(DontConfirmOverwrite);
-    setNameFilters({FileFilter});
+    // Every showing starts with the games listed.
+    setNameFilters(mode == Mode::Open ? QStringList{GamesFilter, AllFilesFilter} : QStringList{GamesFilter});
     if (!Folder.isEmpty())
         setDirectory(Folder);
     // Last, since setting the filter may change the extension of the name already in the dialog.
@@ -95,33 +89,15 @@ GameFileDialog& GameFileDialog::Of(QWidget& owner)
 
 namespace {
 
-// The two commands ask alike; only Open needs the file to be there already.
+// The two commands ask alike. Whether the file is there is the reader's to find out, and to say.
 void AskPath(Game& g, GameFileDialog& dialog, GameFileDialog::Mode mode)
 {
-    g.PathRejected = true;
-    while (g.PathRejected) {
-        const std::optional<std::string> chosen = dialog.ShowFor(mode);
-        if (!chosen) {
-            g.PathRejected = true;
-            return;
-        }
-        g.GamePath = *chosen;
-        g.GamePath = ApplyExtensionRule(g.GamePath);
-        if (NameLengthAccepted(g.GamePath))
-            g.PathRejected = false;
-        if (mode == GameFileDialog::Mode::Open) {
-            // A folder that cannot be searched is a failure of the test, not a missing file: the
-            // dialog would only come back to the same answer.
-            std::error_code error;
-            const bool exists = std::filesystem::exists(g.GamePath, error);
-            if (error) {
-                g.PathRejected = true;
-                return;
-            }
-            if (!exists)
-                g.PathRejected = true;
-        }
-    }
+    const std::optional<std::string> chosen = dialog.ShowFor(mode);
+    g.PathRejected = !chosen;
+    if (!chosen)
+        return;
+    // A file picked under "All files" is read by the name it has.
+    g.GamePath = dialog.ChoseUnderAllFiles() ? *chosen : ApplyExtensionRule(*chosen);
 }
 
 } // namespace

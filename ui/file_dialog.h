@@ -16,6 +16,10 @@ class GameFileDialog : public QFileDialog {
 public:
     enum class Mode { Open, Save };
 
+    // The types the dialog offers: Open both, Save only the first.
+    static inline const QString GamesFilter = QStringLiteral("Tilvane games (*.puz)");
+    static inline const QString AllFilesFilter = QStringLiteral("All files (*)");
+
     explicit GameFileDialog(QWidget* owner);
 
     // The owner's dialog, made on its first use and kept for the rest of the run.
@@ -29,6 +33,9 @@ public:
     // Sets the dialog up for Open or Save and shows it, starting with the path chosen last.
     std::optional<std::string> ShowFor(Mode mode);
 
+    // True when the last path was chosen under "All files": the player named the file exactly.
+    bool ChoseUnderAllFiles() const { return selectedNameFilter() == AllFilesFilter; }
+
     // The folder each showing starts in: that of the path chosen last, or, until one is chosen,
     // the folder set here (a folder remembered from an earlier run). Empty: the current folder.
     QString StartingFolder() const { return Folder; }
@@ -41,10 +48,9 @@ protected:
 private:
     Runner Run;
     QString Folder;
-    // The name as the dialog returned it, before the rules changed it into GamePath.
+    // The name as the dialog returned it, before the rule changed it into GamePath.
     QString LastChosenName;
 };
-
 
 // Each leaves PathRejected false with GamePath ready, or true after a cancel or a failure.
 void AskOpenPath(Game& g, GameFileDialog& dialog);

@@ -135,6 +135,9 @@ private:
     void CreateMenus();
     void ConnectHandlers();
     void SetGameItemsEnabled(bool enabled);
+    // Tell the player why the last ReadGame or WriteGame of GamePath failed.
+    void ShowReadFailure();
+    void ShowSaveFailure();
     void FinishManualMove();
     void ApplyWindowSize();
     QSize ControlsExtent() const;

@@ -7,6 +7,9 @@
 void MainWindow::SaveGame()
 {
     AskSavePath(g, GameFileDialog::Of(*this));
-    if (!g.PathRejected)
-        WriteGame(g);
+    if (g.PathRejected)
+        return;
+    WriteGame(g);
+    if (g.FileFailed)
+        ShowSaveFailure();
 }

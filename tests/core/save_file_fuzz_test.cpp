@@ -1,5 +1,5 @@
 // Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
-// with the game record and the window exactly as they were.
+// for the reason its bytes give, with the game record and the window exactly as they were.
 #include "board_text.h"
 #include "recording_view.h"
 #include "save_file.h"
@@ -105,26 +105,30 @@ Bytes NextFile(Random& random)
     return bytes;
 }
 
-enum class Outcome { Loaded, RefusedSilently, ErrorReading };
-
 // The reading rules over the raw bytes, written out once more to judge the reader by.
-Outcome Expected(const Bytes& bytes)
+FileFailure Expected(const Bytes& bytes)
 {
+    if (bytes.empty())
+        return FileFailure::Empty;
     if (bytes.size() < 2)
-        return Outcome::ErrorReading;
+        return FileFailure::TooShort;
     const int cols = bytes[0];
     const int rows = bytes[1];
     if (cols < 3 || cols > 10 || rows < 3 || rows > 10)
-        return Outcome::RefusedSilently;
+        return FileFailure::NotAGame;
+    if (bytes.size() < 4)
+        return FileFailure::TooShort;
+    if (bytes[2] > 127)
+        return FileFailure::BadMoveCount;
     const std::size_t cells = std::size_t(cols * rows);
-    if (bytes.size() < 4 + cells || bytes[2] > 127)
-        return Outcome::ErrorReading;
+    if (bytes.size() < 4 + cells)
+        return FileFailure::TooShort;
     Bytes sorted(bytes.begin() + 4, bytes.begin() + 4 + std::ptrdiff_t(cells));
     std::sort(sorted.begin(), sorted.end());
     for (std::size_t i = 0; i + 1 < cells; ++i)
         if (sorted[i] != i + 1)
-            return Outcome::ErrorReading;
-    return sorted.back() == 255 ? Outcome::Loaded : Outcome::ErrorReading;
+            return FileFailure::BadCells;
+    return sorted.back() == 255 ? FileFailure::None : FileFailure::BadCells;
 }
 
 // What the loaded record must hold: the file's size, count and cells, the goal by its rule, and a
@@ -169,7 +173,7 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
     ScratchFolder folder;
     const std::string path = folder.File("FUZZ.puz");
     Random random(20261213);
-    int loaded = 0, silent = 0, errors = 0;
+    int loaded = 0, notAGame = 0, damaged = 0;
 
     for (int file = 0; file < FileCount; ++file) {
         const Bytes bytes = NextFile(random);
@@ -187,34 +191,28 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
 
         ReadGame(g);
 
-        const Outcome expected = Expected(bytes);
+        // The reader tells no one; the window says what the record holds.
+        ASSERT_TRUE(view.Messages.empty()) << Where(file, bytes);
+        ASSERT_EQ(g.FileFailureKind, Expected(bytes)) << Where(file, bytes);
+        ASSERT_EQ(g.FileFailed, g.FileFailureKind != FileFailure::None) << Where(file, bytes);
+        ASSERT_EQ(g.FileSystemError, 0) << Where(file, bytes);
         if (!g.FileFailed) {
-            ASSERT_EQ(expected, Outcome::Loaded) << Where(file, bytes);
             ++loaded;
-            ASSERT_TRUE(view.Messages.empty()) << Where(file, bytes);
             ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
             ASSERT_EQ(view.TileButtonHides, 1) << Where(file, bytes);
             continue;
         }
         ASSERT_TRUE(SameGame(g, before)) << Where(file, bytes);
         ASSERT_TRUE(ViewUntouched(view, 4320, 3960)) << Where(file, bytes);
-        ASSERT_LE(view.Messages.size(), 1u) << Where(file, bytes);
-        if (view.Messages.empty()) {
-            ++silent;
-            ASSERT_EQ(expected, Outcome::RefusedSilently) << Where(file, bytes);
-        } else {
-            ++errors;
-            ASSERT_EQ(expected, Outcome::ErrorReading) << Where(file, bytes);
-            ASSERT_EQ(view.Messages[0].Text, "Error reading") << Where(file, bytes);
-        }
+        ++(g.FileFailureKind == FileFailure::NotAGame ? notAGame : damaged);
     }
 
-    std::printf("files %d: loaded %d, refused silently %d, refused with Error reading %d\n", FileCount, loaded,
-                silent, errors);
+    std::printf("files %d: loaded %d, refused as not a game %d, refused as damaged %d\n", FileCount, loaded,
+                notAGame, damaged);
     // The generator must reach every outcome, or the test proves little.
     EXPECT_GT(loaded, FileCount / 20);
-    EXPECT_GT(silent, FileCount / 50);
-    EXPECT_GT(errors, FileCount / 20);
+    EXPECT_GT(notAGame, FileCount / 50);
+    EXPECT_GT(damaged, FileCount / 20);
 }
 
 } // namespace

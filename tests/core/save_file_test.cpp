@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 // Found by argument-dependent lookup, so they stand beside ShownMessage in the global namespace.
 bool operator==(const ShownMessage& a, const ShownMessage& b)
 {
@@ -36,8 +41,6 @@ Bytes OrderedFile(int cols, int rows, int blankAt, int high, int low)
     return bytes;
 }
 
-const ShownMessage ErrorReading{"Error reading", "ALERT", MessageStyle::ExclamationOk};
-const ShownMessage ErrorSaving{"Error saving", "ALERT", MessageStyle::ExclamationOk};
 const ShownMessage Overwrite{"Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo};
 
 struct SaveFileTest : ::testing::Test {
@@ -61,6 +64,14 @@ struct SaveFileTest : ::testing::Test {
         EXPECT_TRUE(g.FileFailed);
         EXPECT_TRUE(SameGame(g, before)) << BoardText(g);
         EXPECT_TRUE(ViewUntouched(view, 4320, 3960));
+    }
+
+    // The failure is kept for the window to tell; the core itself shows no message about it.
+    void ExpectFailure(FileFailure kind, int systemError)
+    {
+        EXPECT_TRUE(g.FileFailed);
+        EXPECT_EQ(g.FileFailureKind, kind);
+        EXPECT_EQ(g.FileSystemError, systemError);
     }
 };
 
@@ -195,29 +206,45 @@ TEST_F(SaveFileTest, NoLeavesTheOldFileUntouched)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
 
-class UnusablePath : public SaveFileTest, public ::testing::WithParamInterface<const char*> {};
+struct UnusablePathCase {
+    const char* path;
+    FileFailure failure;
+    int systemError;
+};
 
-// A parent that is a file fails even for a user whom permissions do not stop.
-TEST_P(UnusablePath, GivesErrorSaving)
+void PrintTo(const UnusablePathCase& c, std::ostream* os) { *os << c.path; }
+
+class UnusablePath : public SaveFileTest, public ::testing::WithParamInterface<UnusablePathCase> {};
+
+// A parent that is a file fails even for a user whom permissions do not stop. A folder of the
+// name is no saved game to replace: no question is asked.
+TEST_P(UnusablePath, FailsWithTheReason)
 {
+    const UnusablePathCase& c = GetParam();
     WriteBytes(folder.File("PLAIN"), {1, 2, 3});
     std::filesystem::create_directory(folder.File("DIR.puz"));
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-    g.GamePath = folder.File(GetParam());
+    g.GamePath = folder.File(c.path);
     view.AnswerToQuestions = MessageAnswer::Yes;
 
     WriteGame(g);
 
-    EXPECT_TRUE(g.FileFailed);
-    ASSERT_FALSE(view.Messages.empty());
-    EXPECT_EQ(view.Messages.back(), ErrorSaving);
+    ExpectFailure(c.failure, c.systemError);
+    EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(ReadBytes(folder.File("PLAIN")), (Bytes{1, 2, 3}));
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("DIR.puz")));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"DIR.puz", "PLAIN"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
-    ::testing::Values("MISSING/SAVE1.puz", "PLAIN/SAVE1.puz", "DIR.puz"));
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath, ::testing::Values(
+    UnusablePathCase{"MISSING/SAVE1.puz", FileFailure::NoSuchFolder, ENOENT},
+    UnusablePathCase{"PLAIN/SAVE1.puz", FileFailure::NoSuchFolder, ENOTDIR},
+    UnusablePathCase{"DIR.puz", FileFailure::IsFolder, EISDIR},
+    // 300 bytes: more than any Linux file system takes in one name.
+    UnusablePathCase{"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+                     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+                     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA.puz",
+        FileFailure::OtherError, ENAMETOOLONG}));
 
 // The kernel's process folder takes no new file from anyone, root included, unlike a folder
 // whose write permission has merely been taken away.
@@ -229,10 +256,61 @@ TEST_F(SaveFileTest, AnUnwritableFolderGivesErrorSaving)
     WriteGame(g);
 
     EXPECT_TRUE(g.FileFailed);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorSaving});
+    EXPECT_NE(g.FileFailureKind, FileFailure::None);
+    EXPECT_NE(g.FileSystemError, 0);
+    EXPECT_TRUE(view.Messages.empty());
     EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz"));
     EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz.tmp"));
 }
+
+// The system's refusals that a test cannot bring about for every user, root included, come
+// through the open seam; each keeps the old file and leaves no file of the save's own.
+struct RefusedOpenCase {
+    const char* name;
+    int error;
+    FileFailure failure;
+};
+
+void PrintTo(const RefusedOpenCase& c, std::ostream* os) { *os << c.name; }
+
+struct OpenRefusal {
+    static inline int Error = 0;
+    static int Check(const std::string&, bool) { return Error; }
+};
+
+class RefusedSave : public SaveFileTest, public ::testing::WithParamInterface<RefusedOpenCase> {
+protected:
+    void SetUp() override { previous = SetFileOpenCheck(&OpenRefusal::Check); }
+    void TearDown() override { SetFileOpenCheck(previous); }
+    FileOpenCheck previous = nullptr;
+};
+
+TEST_P(RefusedSave, KeepsTheOldFileAndTellsWhy)
+{
+    const RefusedOpenCase& c = GetParam();
+    OpenRefusal::Error = c.error;
+    g.GamePath = folder.File("SAVE1.puz");
+    const Bytes old = OrderedFile(4, 4, 15, 0, 9);
+    WriteBytes(g.GamePath, old);
+    SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+    view.AnswerToQuestions = MessageAnswer::Yes;
+
+    WriteGame(g);
+
+    ExpectFailure(c.failure, c.error);
+    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{Overwrite});
+    EXPECT_EQ(ReadBytes(g.GamePath), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedSave, ::testing::Values(
+    RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
+    RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
+    RefusedOpenCase{"DiskFull", ENOSPC, FileFailure::DiskFull},
+    RefusedOpenCase{"QuotaUsedUp", EDQUOT, FileFailure::DiskFull},
+    RefusedOpenCase{"ReadOnlyDisk", EROFS, FileFailure::OtherError},
+    RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- A save cut off part-way ---
 
@@ -267,8 +345,9 @@ TEST_P(CutOffSave, KeepsTheOldFileAndLeavesNoTemporaryFile)
 
     WriteGame(g);
 
-    EXPECT_TRUE(g.FileFailed);
-    EXPECT_EQ(view.Messages, (std::vector<ShownMessage>{Overwrite, ErrorSaving}));
+    // The seam stops the save as a full disk would.
+    ExpectFailure(FileFailure::DiskFull, ENOSPC);
+    EXPECT_EQ(view.Messages, (std::vector<ShownMessage>{Overwrite}));
     EXPECT_EQ(ReadBytes(g.GamePath), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
     // The bytes did go somewhere: to a file of its own beside the target.
@@ -289,8 +368,8 @@ TEST_F(SaveFileTest, ACutOffFirstSaveLeavesNoFileAtAll)
     WriteGame(g);
     SetSaveByteCheck(previous);
 
-    EXPECT_TRUE(g.FileFailed);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorSaving});
+    ExpectFailure(FileFailure::DiskFull, ENOSPC);
+    EXPECT_TRUE(view.Messages.empty());
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -384,14 +463,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GoalOnLoad,
 struct RefusedCase {
     const char* name;
     Bytes bytes;
-    bool errorReading;
+    FileFailure failure;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedFile : public SaveFileTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(RefusedFile, KeepsTheGameAndTheWindow)
+TEST_P(RefusedFile, KeepsTheGameAndTheWindowAndSaysWhy)
 {
     const RefusedCase& c = GetParam();
     StartGame();
@@ -402,43 +481,42 @@ TEST_P(RefusedFile, KeepsTheGameAndTheWindow)
     ReadGame(g);
 
     ExpectGameKept(before);
-    if (c.errorReading)
-        EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorReading});
-    else
-        EXPECT_TRUE(view.Messages.empty());
+    ExpectFailure(c.failure, 0);
+    EXPECT_TRUE(view.Messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Silently, RefusedFile, ::testing::Values(
-    RefusedCase{"FirstByte0", {0, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, false},
-    RefusedCase{"FirstByte11", {11, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, false},
-    RefusedCase{"SecondByte0", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, false},
-    RefusedCase{"SecondByte11", {3, 11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, false},
-    RefusedCase{"OneColumn", {1, 3, 0, 0, 1, 2, 255}, false},
-    RefusedCase{"TwoColumns", {2, 3, 0, 0, 1, 2, 3, 4, 5, 255}, false},
-    RefusedCase{"OneRow", {3, 1, 0, 0, 1, 2, 255}, false},
-    RefusedCase{"TwoRows", {3, 2, 0, 0, 1, 2, 3, 4, 5, 255}, false},
-    RefusedCase{"HeaderOnlyTwoBytes", {0, 3}, false}),
+INSTANTIATE_TEST_SUITE_P(NotAGame, RefusedFile, ::testing::Values(
+    RefusedCase{"FirstByte0", {0, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+    RefusedCase{"FirstByte11", {11, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+    RefusedCase{"SecondByte0", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+    RefusedCase{"SecondByte11", {3, 11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+    RefusedCase{"OneColumn", {1, 3, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
+    RefusedCase{"TwoColumns", {2, 3, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
+    RefusedCase{"OneRow", {3, 1, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
+    RefusedCase{"TwoRows", {3, 2, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
+    RefusedCase{"ZeroByZero", {0, 0, 0, 0}, FileFailure::NotAGame},
+    RefusedCase{"HeaderOnlyTwoBytes", {0, 3}, FileFailure::NotAGame}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(WithErrorReading, RefusedFile, ::testing::Values(
-    RefusedCase{"HighByte128", {3, 3, 128, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, true},
-    RefusedCase{"HighByte255", {3, 3, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 255}, true},
-    RefusedCase{"EmptyFile", {}, true},
-    RefusedCase{"OneByte", {3}, true},
-    RefusedCase{"NoLowByte", {3, 3, 0}, true},
-    RefusedCase{"OneCellShort", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, true},
-    RefusedCase{"NoCells", {10, 10, 0, 0}, true},
-    RefusedCase{"DuplicateTile", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 255}, true},
-    RefusedCase{"Missing255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
-    RefusedCase{"Two255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255}, true},
-    RefusedCase{"TileZero", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255}, true},
-    RefusedCase{"ZeroForTheBlank", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, true},
-    RefusedCase{"TileTooLarge", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 255}, true},
-    RefusedCase{"Tile100", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 100, 255}, true},
-    RefusedCase{"Tile254", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 254, 255}, true}),
+INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile, ::testing::Values(
+    RefusedCase{"HighByte128", {3, 3, 128, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
+    RefusedCase{"HighByte255", {3, 3, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
+    RefusedCase{"EmptyFile", {}, FileFailure::Empty},
+    RefusedCase{"OneByte", {3}, FileFailure::TooShort},
+    RefusedCase{"NoLowByte", {3, 3, 0}, FileFailure::TooShort},
+    RefusedCase{"OneCellShort", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::TooShort},
+    RefusedCase{"NoCells", {10, 10, 0, 0}, FileFailure::TooShort},
+    RefusedCase{"DuplicateTile", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 255}, FileFailure::BadCells},
+    RefusedCase{"Missing255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, FileFailure::BadCells},
+    RefusedCase{"Two255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255}, FileFailure::BadCells},
+    RefusedCase{"TileZero", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255}, FileFailure::BadCells},
+    RefusedCase{"ZeroForTheBlank", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::BadCells},
+    RefusedCase{"TileTooLarge", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 255}, FileFailure::BadCells},
+    RefusedCase{"Tile100", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 100, 255}, FileFailure::BadCells},
+    RefusedCase{"Tile254", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 254, 255}, FileFailure::BadCells}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFileTest, AMissingFileGivesErrorReading)
+TEST_F(SaveFileTest, AMissingFileIsNamedAsMissing)
 {
     StartGame();
     g.GamePath = folder.File("NONE.puz");
@@ -447,19 +525,106 @@ TEST_F(SaveFileTest, AMissingFileGivesErrorReading)
     ReadGame(g);
 
     ExpectGameKept(before);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorReading});
+    ExpectFailure(FileFailure::NoSuchFile, ENOENT);
+    EXPECT_TRUE(view.Messages.empty());
 }
 
-TEST_F(SaveFileTest, AFolderGivesErrorReading)
+struct UnreadableCase {
+    const char* name;
+    const char* path; // "" for the scratch folder itself
+    FileFailure failure;
+    int systemError;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadablePath : public SaveFileTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// None of these is opened: a pipe would keep the reader waiting for ever, a device could feed it
+// without end.
+TEST_P(UnreadablePath, IsNotOpened)
 {
+    const UnreadableCase& c = GetParam();
     StartGame();
-    g.GamePath = folder.Path.string();
+    WriteBytes(folder.File("PLAIN"), {3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
+    ASSERT_EQ(mkfifo(folder.File("PIPE.puz").c_str(), 0600), 0);
+    g.GamePath = *c.path == '\0' ? folder.Path.string() : *c.path == '/' ? c.path : folder.File(c.path);
     const Game before = g;
 
     ReadGame(g);
 
     ExpectGameKept(before);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{ErrorReading});
+    ExpectFailure(c.failure, c.systemError);
+    EXPECT_TRUE(view.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePath, ::testing::Values(
+    UnreadableCase{"AFolder", "", FileFailure::IsFolder, EISDIR},
+    UnreadableCase{"UnderAFile", "PLAIN/GAME.puz", FileFailure::NoSuchFile, ENOTDIR},
+    UnreadableCase{"APipe", "PIPE.puz", FileFailure::NotAFile, 0},
+    UnreadableCase{"ADevice", "/dev/zero", FileFailure::NotAFile, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Refusals that permissions give only to a user other than root come through the open seam.
+class RefusedRead : public SaveFileTest, public ::testing::WithParamInterface<RefusedOpenCase> {
+protected:
+    void SetUp() override { previous = SetFileOpenCheck(&OpenRefusal::Check); }
+    void TearDown() override { SetFileOpenCheck(previous); }
+    FileOpenCheck previous = nullptr;
+};
+
+TEST_P(RefusedRead, KeepsTheGameAndTellsWhy)
+{
+    const RefusedOpenCase& c = GetParam();
+    OpenRefusal::Error = c.error;
+    StartGame();
+    g.GamePath = folder.File("GAME.puz");
+    WriteBytes(g.GamePath, {3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
+    const Game before = g;
+
+    ReadGame(g);
+
+    ExpectGameKept(before);
+    ExpectFailure(c.failure, c.error);
+    EXPECT_TRUE(view.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedRead, ::testing::Values(
+    RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
+    RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
+    RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The real refusal, where the tests run as a user whom permissions stop.
+TEST_F(SaveFileTest, AFileWithoutReadPermissionSaysSo)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file; RefusedRead covers this through the open seam";
+    StartGame();
+    g.GamePath = folder.File("LOCKED.puz");
+    WriteBytes(g.GamePath, {3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
+    std::filesystem::permissions(g.GamePath, std::filesystem::perms::none);
+    const Game before = g;
+
+    ReadGame(g);
+
+    ExpectGameKept(before);
+    ExpectFailure(FileFailure::NoPermission, EACCES);
+}
+
+TEST_F(SaveFileTest, ASuccessfulReadClearsTheLastFailure)
+{
+    g.GamePath = folder.File("NONE.puz");
+    ReadGame(g);
+    ASSERT_EQ(g.FileFailureKind, FileFailure::NoSuchFile);
+    g.GamePath = folder.File("GAME.puz");
+    WriteBytes(g.GamePath, {3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
+
+    ReadGame(g);
+
+    EXPECT_FALSE(g.FileFailed);
+    EXPECT_EQ(g.FileFailureKind, FileFailure::None);
+    EXPECT_EQ(g.FileSystemError, 0);
 }
 
 } // namespace

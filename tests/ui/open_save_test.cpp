@@ -1,137 +1,11 @@
 // File > Open and File > Save: the file dialog, the name rules, and saved games through the window.
-#include "window_harness.h"
+#include "saved_game_support.h"
 
-#include "file_dialog.h"
 #include "save_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <functional>
-#include <vector>
 
 namespace {
-
-// What the dialog was set to when it came up, and what the game held at that moment.
-struct Showing {
-    QFileDialog::AcceptMode Mode;
-    QFileDialog::FileMode FileMode;
-    QStringList Filters;
-    QString Preselected;
-    bool ConfirmsOverwrite;
-    bool Native;
-    QWidget* Owner;
-    QString GamePath;
-};
-
-// Answers the file dialog from a list: each entry is the path chosen, or "" for Cancel. Once the list
-// runs out every showing is cancelled, so a loop that would never end shows up as extra showings.
-class DialogScript {
-public:
-    explicit DialogScript(WindowHarness& h) : g(h.g())
-    {
-        GameFileDialog::Of(h.form).SetRunner([this](QFileDialog& dialog) -> std::optional<QString> {
-            Showings.push_back({dialog.acceptMode(), dialog.fileMode(), dialog.nameFilters(),
-                dialog.selectedFiles().value(0), !dialog.testOption(QFileDialog::DontConfirmOverwrite),
-                !dialog.testOption(QFileDialog::DontUseNativeDialog), dialog.parentWidget(),
-                QString::fromStdString(g.GamePath)});
-            const QString answer = Answers.value(int(Showings.size()) - 1);
-            if (answer.isEmpty())
-                return std::nullopt;
-            return answer;
-        });
-    }
-
-    Game& g;
-    QStringList Answers;
-    std::vector<Showing> Showings;
-};
-
-// A scratch folder with the two folders the path rows need, one with a "." in its name.
-class Scratch {
-public:
-    Scratch()
-    {
-        QDir(dir.path()).mkpath("GAMES");
-        QDir(dir.path()).mkpath("old.dir");
-    }
-    // "" stays "", the answer for Cancel.
-    QString Path(const QString& name) const { return name.isEmpty() ? name : dir.path() + "/" + name; }
-    std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
-
-    void Write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(Path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    QByteArray Read(const QString& name) const
-    {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("absent");
-    }
-    QStringList Names() const
-    {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        names.sort();
-        return names;
-    }
-
-private:
-    QTemporaryDir dir;
-};
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (const int value : values)
-        bytes.append(char(value));
-    return bytes;
-}
-
-// The 3 x 3 game after 300 moves with rows 1 2 3 / 4 5 6 / 7 (blank) 8.
-const QByteArray Game300 = Bytes({3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8});
-
-// Everything on screen and in the record that a loaded game sets, in one line for readable diffs.
-QString Shown(WindowHarness& h)
-{
-    MainWindow& form = h.form;
-    QStringList tiles;
-    for (int k = 0; k < int(form.TileButtons.size()); ++k)
-        if (!form.TileButtons[k]->isHidden())
-            tiles << QStringLiteral("%1@%2,%3").arg(k).arg(form.GetTileButtonLeft(k)).arg(form.GetTileButtonTop(k));
-    return QStringLiteral("%1 | %2 | moves %3 | MoveCountField %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
-        .arg(form.SizeLabel->text(), QString::fromStdString(BoardText(h.g())))
-        .arg(h.g().MoveCount)
-        .arg(form.MoveCountField->text())
-        .arg(h.g().BlankCol)
-        .arg(h.g().BlankRow)
-        .arg(form.WindowWidthTwips())
-        .arg(form.WindowHeightTwips())
-        .arg(DisabledItems(form), tiles.join(' '));
-}
-
-QString Messages(const WindowHarness& h)
-{
-    QStringList messages;
-    for (const ShownBox& box : h.boxes)
-        messages << box.Title + ": " + box.Text;
-    return messages.join(" | ");
-}
-
-QAction* Command(MainWindow& form, const QString& name)
-{
-    return name == "Open" ? form.OpenItem : form.SaveItem;
-}
-
-void Ask(WindowHarness& h, const QString& command)
-{
-    if (command == "Open")
-        AskOpenPath(h.g(), GameFileDialog::Of(h.form));
-    else
-        AskSavePath(h.g(), GameFileDialog::Of(h.form));
-}
 
 // Fails a save once this many bytes have reached the temporary file.
 int CutAfter = -1;
@@ -165,12 +39,15 @@ void OpenSaveTest::dialogSetUp_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("mode");
-    QTest::newRow("Open") << "Open" << int(QFileDialog::AcceptOpen);
-    QTest::newRow("Save") << "Save" << int(QFileDialog::AcceptSave);
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("Open") << "Open" << int(QFileDialog::AcceptOpen)
+                          << QStringList{"Tilvane games (*.puz)", "All files (*)"};
+    QTest::newRow("Save") << "Save" << int(QFileDialog::AcceptSave) << QStringList{"Tilvane games (*.puz)"};
 }
 
-// One dialog on the main window for both commands, with the one type, any name allowed (the
-// rules judge it), and no overwrite question of its own: WriteGame asks that.
+// One dialog on the main window for both commands, listing the games (Open can list every file
+// too), any name allowed (the rule completes it), and no overwrite question of its own: WriteGame
+// asks that.
 void OpenSaveTest::dialogSetUp()
 {
     QFETCH(QString, command);
@@ -184,7 +61,7 @@ void OpenSaveTest::dialogSetUp()
     const Showing& shown = script.Showings[0];
     QTEST(int(shown.Mode), "mode");
     QCOMPARE(shown.FileMode, QFileDialog::AnyFile);
-    QCOMPARE(shown.Filters, QStringList{"(*.puz)"});
+    QTEST(shown.Filters, "filters");
     QVERIFY(!shown.ConfirmsOverwrite);
     QVERIFY(!shown.Native);
     QCOMPARE(shown.Owner, static_cast<QWidget*>(&h.form));
@@ -197,107 +74,154 @@ void OpenSaveTest::pathRules_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("gamePath");
-    QTest::addColumn<bool>("accepted");
     struct Row {
         const char* tag;
-        const char* chosen;
-        const char* gamePath;
-        bool accepted;
+        QString chosen;
+        QString gamePath;
     };
+    const QString long200(200, QChar('n'));
     const Row rows[] = {
-        {"no extension", "GAMES/SAVE1", "GAMES/SAVE1.puz", true},
-        {"another extension", "GAMES/SAVE1.TXT", "GAMES/SAVE1.puz", true},
-        {".PUZ is not .puz", "GAMES/SAVE1.PUZ", "GAMES/SAVE1.puz", true},
-        {"contains .puz", "GAMES/x.puzzle", "GAMES/x.puzzle", true},
-        {"cut at the first dot", "GAMES/A.B.D", "GAMES/A.puz", true},
-        {"dot in a folder name", "old.dir/SAVE1", "old.dir/SAVE1.puz", true},
-        {"dot in a folder and the name", "old.dir/SAVE1.TXT", "old.dir/SAVE1.puz", true},
-        {"trailing spaces", "GAMES/SAVE1  ", "GAMES/SAVE1.puz", true},
-        {"12 characters", "GAMES/ABCDEFGH.puz", "GAMES/ABCDEFGH.puz", true},
-        {"13 characters", "GAMES/ABCDEFGHI.puz", "GAMES/ABCDEFGHI.puz", false},
-        {"12 once the extension is added", "GAMES/ABCDEFGH", "GAMES/ABCDEFGH.puz", true},
-        {"13 once the extension is added", "GAMES/ABCDEFGHI", "GAMES/ABCDEFGHI.puz", false},
-        {"17 characters", "GAMES/MY SAVED GAME", "GAMES/MY SAVED GAME.puz", false},
+        {"no extension", "GAMES/SAVE1", "GAMES/SAVE1.puz"},
+        {"another extension is kept", "GAMES/SAVE1.TXT", "GAMES/SAVE1.TXT.puz"},
+        {".PUZ is the extension too", "GAMES/SAVE1.PUZ", "GAMES/SAVE1.PUZ"},
+        {"a.puzzle is not a game's name", "GAMES/x.puzzle", "GAMES/x.puzzle.puz"},
+        {"every dot is kept", "GAMES/A.B.D", "GAMES/A.B.D.puz"},
+        {"dot in a folder name", "old.dir/SAVE1", "old.dir/SAVE1.puz"},
+        {"dot in a folder and the name", "old.dir/SAVE1.TXT", "old.dir/SAVE1.TXT.puz"},
+        {"trailing spaces are kept", "GAMES/SAVE1  ", "GAMES/SAVE1  .puz"},
+        {"12 characters", "GAMES/ABCDEFGH.puz", "GAMES/ABCDEFGH.puz"},
+        {"13 characters", "GAMES/ABCDEFGHI.puz", "GAMES/ABCDEFGHI.puz"},
+        {"12 once the extension is added", "GAMES/ABCDEFGH", "GAMES/ABCDEFGH.puz"},
+        {"13 once the extension is added", "GAMES/ABCDEFGHI", "GAMES/ABCDEFGHI.puz"},
+        {"17 characters", "GAMES/MY SAVED GAME", "GAMES/MY SAVED GAME.puz"},
+        {"game", "game", "game.puz"},
+        {"game.txt", "game.txt", "game.txt.puz"},
+        {"my.game.v2", "my.game.v2", "my.game.v2.puz"},
+        {"a.puzzle", "a.puzzle", "a.puzzle.puz"},
+        {"SAVE1.PUZ", "SAVE1.PUZ", "SAVE1.PUZ"},
+        {"sundaygame", "sundaygame", "sundaygame.puz"},
+        {"200 characters", long200, long200 + ".puz"},
+        {"spaces", "my saved game", "my saved game.puz"},
+        {"dots and spaces", "game 2. v1.final", "game 2. v1.final.puz"},
+        {"Cyrillic", QString::fromUtf8("\u0438\u0433\u0440\u0430"), QString::fromUtf8("\u0438\u0433\u0440\u0430.puz")},
+        {"Chinese, .PuZ", QString::fromUtf8("\u904a\u6232.PuZ"), QString::fromUtf8("\u904a\u6232.PuZ")},
+        {"accents", QString::fromUtf8("\u00c9t\u00e9 2026"), QString::fromUtf8("\u00c9t\u00e9 2026.puz")},
     };
     for (const QString command : {"Save", "Open"})
         for (const Row& row : rows)
-            QTest::addRow("%s, %s", qPrintable(command), row.tag)
-                << command << row.chosen << row.gamePath << row.accepted;
+            QTest::addRow("%s, %s", qPrintable(command), row.tag) << command << row.chosen << row.gamePath;
 }
 
-// A refused name brings the dialog back, starting with the refused path as it was chosen; the
-// second answer is a good one. For Open every file is there, so only the rules can refuse.
+// Every name the file system takes is kept as typed, with ".puz" added unless it already ends
+// so: one showing, no message. Save writes the game under exactly that name, and Open reads the
+// game from it.
 void OpenSaveTest::pathRules()
 {
     QFETCH(QString, command);
     QFETCH(QString, chosen);
     QFETCH(QString, gamePath);
-    QFETCH(bool, accepted);
     Scratch scratch;
-    scratch.Write(gamePath, {});
-    scratch.Write("GAMES/NEXT.puz", {});
+    if (command == "Open")
+        scratch.Write(gamePath, Game300);
+    const QStringList namesBefore = scratch.Names();
     WindowHarness h;
+    h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
     DialogScript script(h);
-    script.Answers = QStringList{scratch.Path(chosen), scratch.Path("GAMES/NEXT")};
+    script.Answers = QStringList{scratch.Path(chosen)};
 
-    Ask(h, command);
+    Command(h.form, command)->trigger();
 
     QVERIFY(!h.g().PathRejected);
-    if (accepted) {
-        QCOMPARE(script.Showings.size(), std::size_t(1));
-        QCOMPARE(h.g().GamePath, scratch.StdPath(gamePath));
+    QCOMPARE(script.Showings.size(), std::size_t(1));
+    QCOMPARE(h.g().GamePath, scratch.StdPath(gamePath));
+    QCOMPARE(Messages(h), QString());
+    QVERIFY(!h.g().FileFailed);
+    if (command == "Save") {
+        QStringList names = namesBefore;
+        if (!gamePath.contains('/'))
+            names << gamePath;
+        names.sort();
+        QCOMPARE(scratch.Names(), names);
+        QCOMPARE(scratch.Read(gamePath).size(), 4 + 12);
     } else {
-        QCOMPARE(script.Showings.size(), std::size_t(2));
-        QCOMPARE(script.Showings[1].GamePath, scratch.Path(gamePath));
-        QCOMPARE(script.Showings[1].Preselected, scratch.Path(chosen));
-        QCOMPARE(h.g().GamePath, scratch.StdPath("GAMES/NEXT.puz"));
+        QCOMPARE(scratch.Names(), namesBefore);
+        QCOMPARE(h.form.MoveCountField->text(), QString("300"));
     }
-    QVERIFY(h.boxes.empty());
 }
 
 void OpenSaveTest::openTestsThePuzName_data()
 {
-    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("gamePath");
     QTest::addColumn<int>("showings");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("GAME.TXT, GAME.puz there") << QStringList{"GAME.TXT", "GAME.puz"} << "GAME.TXT" << 1 << true;
-    QTest::newRow("GAME.TXT, no GAME.puz") << QStringList{"GAME.TXT"} << "GAME.TXT" << 2 << false;
-    QTest::newRow("GAME.TXT not there either") << QStringList{} << "GAME.TXT" << 2 << false;
-    QTest::newRow("GAME typed, GAME.puz there") << QStringList{"GAME.puz"} << "GAME" << 1 << true;
-    QTest::newRow("GAME.puz chosen, not there") << QStringList{} << "GAME.puz" << 2 << false;
+    QTest::addColumn<QString>("messages");
+    const QString games = "Tilvane games (*.puz)", all = "All files (*)";
+    const auto missing = [](const QString& name) {
+        return QStringLiteral("ALERT: Error reading \u201C<folder>/%1\u201D.\nThere is no file of that name.").arg(name);
+    };
+    QTest::newRow("GAME.TXT, GAME.TXT.puz there")
+        << QStringList{"GAME.TXT.puz"} << QStringList{"GAME.TXT"} << games << "GAME.TXT" << "GAME.TXT.puz" << 1
+        << true << "";
+    QTest::newRow("GAME.TXT, only GAME.puz there")
+        << QStringList{"GAME.puz"} << QStringList{"GAME.TXT"} << games << "GAME.TXT" << "GAME.TXT.puz" << 2 << false
+        << missing("GAME.TXT.puz");
+    QTest::newRow("GAME.TXT not there either")
+        << QStringList{} << QStringList{} << games << "GAME.TXT" << "GAME.TXT.puz" << 2 << false
+        << missing("GAME.TXT.puz");
+    QTest::newRow("GAME typed, GAME.puz there")
+        << QStringList{"GAME.puz"} << QStringList{} << games << "GAME" << "GAME.puz" << 1 << true << "";
+    QTest::newRow("GAME.puz chosen, not there")
+        << QStringList{} << QStringList{} << games << "GAME.puz" << "GAME.puz" << 2 << false << missing("GAME.puz");
+    QTest::newRow("All files, a game in GAME.TXT")
+        << QStringList{"GAME.TXT"} << QStringList{} << all << "GAME.TXT" << "GAME.TXT" << 1 << true << "";
+    QTest::newRow("All files, GAME.TXT no game")
+        << QStringList{"GAME.puz"} << QStringList{"GAME.TXT"} << all << "GAME.TXT" << "GAME.TXT" << 1 << false
+        << QStringLiteral("ALERT: Error reading \u201C<folder>/GAME.TXT\u201D.\nIt is not a Tilvane game.");
+    QTest::newRow("All files, GAME typed, only GAME.puz there")
+        << QStringList{"GAME.puz"} << QStringList{} << all << "GAME" << "GAME" << 2 << false << missing("GAME");
 }
 
-// Open tests the name the rules make, not the one chosen; a missing file brings the dialog back
-// (cancelled here), and nothing is read.
+// Open reads the name the rule makes, not the one chosen, unless the file was chosen under "All
+// files". A missing file is named in a message and brings the dialog back (cancelled here);
+// nothing is read.
 void OpenSaveTest::openTestsThePuzName()
 {
-    QFETCH(QStringList, files);
+    QFETCH(QStringList, games);
+    QFETCH(QStringList, others);
+    QFETCH(QString, filter);
     QFETCH(QString, chosen);
+    QFETCH(QString, gamePath);
     QFETCH(bool, loaded);
     Scratch scratch;
-    for (const QString& name : files)
-        scratch.Write(name, name.endsWith(".puz") ? Game300 : QByteArray("not a game"));
+    for (const QString& name : games)
+        scratch.Write(name, Game300);
+    for (const QString& name : others)
+        scratch.Write(name, QByteArray("not a game"));
     WindowHarness h;
     h.Show(4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 0 11", 17);
     const QString before = Shown(h);
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path(chosen)};
+    script.Filter = filter;
 
     h.form.OpenItem->trigger();
 
     QTEST(int(script.Showings.size()), "showings");
     if (script.Showings.size() > 1)
         QCOMPARE(script.Showings[1].Preselected, scratch.Path(chosen));
-    QCOMPARE(h.g().GamePath, scratch.StdPath("GAME.puz"));
-    QCOMPARE(h.g().PathRejected, !loaded);
+    QCOMPARE(h.g().GamePath, scratch.StdPath(gamePath));
+    QCOMPARE(h.g().PathRejected, script.Showings.size() > 1);
     if (loaded) {
         QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 7 0 8"));
         QCOMPARE(h.form.MoveCountField->text(), QString("300"));
     } else {
         QCOMPARE(Shown(h), before);
     }
-    QVERIFY(h.boxes.empty());
+    QTEST(Messages(h, scratch), "messages");
 }
 
 void OpenSaveTest::cancel_data()
@@ -355,6 +279,7 @@ void OpenSaveTest::startsWithThePathChosenLast()
     QFETCH(QString, second);
     Scratch scratch;
     scratch.Write("GAME.puz", Game300);
+    scratch.Write("GAME.TXT.puz", Game300);
     WindowHarness h;
     h.Answer = QMessageBox::Yes;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
@@ -384,7 +309,7 @@ void OpenSaveTest::roundTrip_data()
     QTest::addColumn<QString>("reopened");
     QTest::newRow("3 X 3, two moves") << 3 << 3 << "4 1 3 / 7 2 5 / 8 0 6" << 0 << "D L" << "ROUND" << "ROUND.puz";
     QTest::newRow("4 X 4 after 300 moves") << 4 << 4 << "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 0 14 15" << 298 << "D U"
-                                           << "FOUR.TXT" << "FOUR";
+                                           << "FOUR.TXT" << "FOUR.TXT";
     QTest::newRow("5 X 3, blank top left") << 5 << 3 << "0 1 2 3 4 / 5 6 7 8 9 / 10 11 12 13 14" << 7 << ""
                                            << "WIDE.puz" << "WIDE.puz";
     QTest::newRow("10 X 10 at 32766 moves, one more")
@@ -508,23 +433,30 @@ void OpenSaveTest::fileTrouble_data()
     const QByteArray highByte128 = Bytes({3, 3, 128, 0, 1, 2, 3, 4, 5, 6, 7, 255, 8});
     const QByteArray cutShort = Bytes({3, 3, 0, 5, 1, 2, 3, 4});
     const QByteArray elevenColumns = Bytes({11, 3, 0, 5, 1, 2, 3, 4, 5, 6, 7, 255, 8});
-    QTest::newRow("Open, high byte 128") << "Open" << highByte128 << "GAME" << -1 << ok << "ALERT: Error reading"
-                                         << true << (folders + QStringList{"GAME.puz"}) << highByte128;
-    QTest::newRow("Open, cut short") << "Open" << cutShort << "GAME.puz" << -1 << ok << "ALERT: Error reading" << true
+    const QString errorReading = QStringLiteral("ALERT: Error reading \u201C<folder>/GAME.puz\u201D.\n");
+    const QString errorSaving = QStringLiteral("ALERT: Error saving \u201C<folder>/%1\u201D.\n");
+    QTest::newRow("Open, high byte 128")
+        << "Open" << highByte128 << "GAME" << -1 << ok
+        << errorReading + "The saved game is damaged: its move count is above 32767." << true
+        << (folders + QStringList{"GAME.puz"}) << highByte128;
+    QTest::newRow("Open, cut short") << "Open" << cutShort << "GAME.puz" << -1 << ok
+                                     << errorReading + "The saved game is damaged: the file is cut short." << true
                                      << (folders + QStringList{"GAME.puz"}) << cutShort;
-    QTest::newRow("Open, 11 columns: refused in silence")
-        << "Open" << elevenColumns << "GAME.puz" << -1 << ok << "" << true << (folders + QStringList{"GAME.puz"})
-        << elevenColumns;
+    QTest::newRow("Open, 11 columns: not a game")
+        << "Open" << elevenColumns << "GAME.puz" << -1 << ok << errorReading + "It is not a Tilvane game." << true
+        << (folders + QStringList{"GAME.puz"}) << elevenColumns;
     QTest::newRow("Save into a folder that is not there")
-        << "Save" << QByteArray() << "NOWHERE/GAME" << -1 << ok << "ALERT: Error saving" << true << folders
-        << QByteArray("absent");
-    QTest::newRow("Save cut off after 6 bytes") << "Save" << QByteArray() << "GAME" << 6 << ok
-                                                << "ALERT: Error saving" << true << folders << QByteArray("absent");
+        << "Save" << QByteArray() << "NOWHERE/GAME" << -1 << ok
+        << errorSaving.arg("NOWHERE/GAME.puz") + QStringLiteral("There is no folder \u201C<folder>/NOWHERE\u201D.")
+        << true << folders << QByteArray("absent");
+    QTest::newRow("Save cut off after 6 bytes")
+        << "Save" << QByteArray() << "GAME" << 6 << ok << errorSaving.arg("GAME.puz") + "The disk is full." << true
+        << folders << QByteArray("absent");
     QTest::newRow("Save over a game, cut off after 6 bytes")
         << "Save" << Game300 << "GAME" << 6 << yes
-        << "Replace: Save game exists. Overwrite? | ALERT: Error saving" << true
+        << "Replace: Save game exists. Overwrite? | " + errorSaving.arg("GAME.puz") + "The disk is full." << true
         << (folders + QStringList{"GAME.puz"}) << Game300;
-    QTest::newRow("Save over a game, No") << "Save" << Game300 << "GAME.TXT" << -1 << no
+    QTest::newRow("Save over a game, No") << "Save" << Game300 << "GAME" << -1 << no
                                           << "Replace: Save game exists. Overwrite?" << false
                                           << (folders + QStringList{"GAME.puz"}) << Game300;
 }
@@ -558,7 +490,7 @@ void OpenSaveTest::fileTrouble()
     CutAfter = -1;
     QCOMPARE(script.Showings.size(), std::size_t(1));
     QVERIFY(!h.g().PathRejected);
-    QTEST(Messages(h), "messages");
+    QTEST(Messages(h, scratch), "messages");
     for (const ShownBox& box : h.boxes) {
         QCOMPARE(box.Owner, static_cast<QWidget*>(&h.form));
         QCOMPARE(box.Icon, box.Title == "ALERT" ? QMessageBox::Warning : QMessageBox::Question);
