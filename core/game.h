@@ -1,6 +1,7 @@
 // The one game record: every piece of state the game has, shared by the core, the solver and the window.
 #pragma once
 
+#include "history.h"
 #include "label.h"
 #include "random.h"
 #include "view.h"
@@ -97,6 +98,7 @@ struct Game {
     bool Solved = false;
     bool Moved = false;
     Label SearchLabel;
+    MoveHistory History;
 
     // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
     // begins, so no reset touches them.
