@@ -99,6 +99,9 @@ public:
     void OnDownClicked();
     void ToggleAutoPlay();
 
+    // The keyboard: an arrow key presses its direction button.
+    void PressDirectionButton(QPushButton* button);
+
     // TileButtons[k] shows tile k.
     std::array<QPushButton*, 100> TileButtons{};
     QPushButton* AutoButton = nullptr;
@@ -126,6 +129,12 @@ public:
     std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
 
+    // The arrow keys, in no menu: each stands for the direction button of its name.
+    QAction* LeftKey = nullptr;
+    QAction* RightKey = nullptr;
+    QAction* UpKey = nullptr;
+    QAction* DownKey = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -133,6 +142,7 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    void CreateDirectionKeys();
     void ConnectHandlers();
     void SetGameItemsEnabled(bool enabled);
     void FinishManualMove();

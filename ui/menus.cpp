@@ -18,6 +18,8 @@ void MainWindow::CreateMenus()
     AboutItem = FileMenu->addAction(QStringLiteral("&About"));
     ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
     ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // From the Custom window and the About box too: the program is left from wherever the player is.
+    ExitItem->setShortcutContext(Qt::ApplicationShortcut);
 
     TypeMenu = menuBar()->addMenu(QStringLiteral("&Type"));
     CustomSizeItem = TypeMenu->addAction(QStringLiteral("Custom"));
