@@ -45,6 +45,9 @@ void MainWindow::ConnectHandlers()
     connect(SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
     connect(AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(ExitItem, &QAction::triggered, this, &MainWindow::Exit);
+    connect(UndoItem, &QAction::triggered, this, &MainWindow::OnUndoTriggered);
+    connect(RedoItem, &QAction::triggered, this, &MainWindow::OnRedoTriggered);
+    connect(HintItem, &QAction::triggered, this, &MainWindow::OnHintTriggered);
     connect(CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
     std::int16_t n = 3;
     for (QAction* item : SizeItems) {

@@ -63,6 +63,13 @@ inline void TypeRepeat(const QString& word)
     QTest::simulateEvent(KeyReceiver(), true, key.key(), key.keyboardModifiers(), QString(), true);
 }
 
+// Undo, Redo and Hint, each "on" or "off".
+inline QString MoveItemsState(const MainWindow& form)
+{
+    const auto state = [](const QAction* item) { return item->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); };
+    return QStringLiteral("undo %1 redo %2 hint %3").arg(state(form.UndoItem), state(form.RedoItem), state(form.HintItem));
+}
+
 // Every tile of the board has its button on its cell.
 inline bool TilesOnTheirCells(MainWindow& form)
 {
