@@ -178,6 +178,41 @@ TEST(Hint, IsAMoveUndoTakesBack)
     EXPECT_TRUE(CanRedo(g));
 }
 
+// The longest waits come on boards nearly solved, where the solver passes many tiles already home
+// between two moves. On every size, from one to a dozen slides away from the goal, each hint
+// moves a tile until the board is solved: the hint's tick limit never cuts a real solve short.
+TEST(Hint, EveryHintMovesATileOnNearlySolvedBoards)
+{
+    constexpr Step steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    std::uint32_t seed = 1;
+    for (std::int16_t cols = 3; cols <= 10; ++cols)
+        for (std::int16_t rows = 3; rows <= 10; ++rows)
+            for (int slides = 1; slides <= 12; ++slides) {
+                RecordingView view;
+                Game g{view};
+                g.NumCols = cols;
+                g.NumRows = rows;
+                SetGoal(g);
+                g.Board = g.Goal;
+                g.BlankCol = cols;
+                g.BlankRow = rows;
+                for (int slide = 0; slide < slides; ++slide) {
+                    seed = seed * 1103515245u + 12345u;
+                    Cell tile = Cell{g.BlankCol, g.BlankRow} + steps[(seed >> 16) % 4];
+                    if (tile.Col >= 1 && tile.Col <= cols && tile.Row >= 1 && tile.Row <= rows)
+                        MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
+                }
+                const std::string start = BoardText(g);
+                g.MoveCount = 0;
+                ResetSolver(g);
+                for (int hint = 1; hint <= 2000 && !g.Solved; ++hint) {
+                    HintMove(g);
+                    ASSERT_TRUE(g.Solved || g.MoveCount == hint) << cols << " x " << rows << ": " << start;
+                }
+                ASSERT_TRUE(g.Solved) << cols << " x " << rows << ": " << start;
+            }
+}
+
 // A loaded board that is already solved: the first tick moves nothing and finds the solve, and
 // the hint ends it as auto-play would.
 TEST(Hint, OnASolvedBoardEndsTheGame)
