@@ -4,6 +4,15 @@
 
 void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
 {
+    const SlideWay way = WayOf(Step{std::int16_t(blankCol - tileCol), std::int16_t(blankRow - tileRow)});
+    ShiftTile(g, tileCol, tileRow, blankCol, blankRow);
+    // Every move on the board, by hand or by the solver, passes here, so the history misses none.
+    RecordMove(g, way, CountMove(g));
+    g.View.ShowMoveCount(g.MoveCount);
+}
+
+void ShiftTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
+{
     const std::int16_t oldBlankCol = blankCol;
     const std::int16_t oldBlankRow = blankRow;
     AnimateSlide(g, blankCol, blankRow, tileCol, tileRow);
@@ -19,11 +28,24 @@ void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_
     g.Board[oldBlankRow][oldBlankCol] = g.Board[oldTileRow][oldTileCol];
     g.Board[oldTileRow][oldTileCol] = BlankLabel;
     g.Moved = true;
+}
 
-    // The count stops at the top of its 16-bit field, so it can always be shown and saved.
-    if (g.MoveCount < MaxMoveCount)
-        ++g.MoveCount;
-    g.View.ShowMoveCount(g.MoveCount);
+// The count stops at the top of its 16-bit field, so it can always be shown and saved.
+bool CountMove(Game& g)
+{
+    if (g.MoveCount >= MaxMoveCount)
+        return false;
+    ++g.MoveCount;
+    return true;
+}
+
+SlideWay WayOf(Step tileStep)
+{
+    if (tileStep.Dx < 0)
+        return SlideWay::Left;
+    if (tileStep.Dx > 0)
+        return SlideWay::Right;
+    return tileStep.Dy < 0 ? SlideWay::Up : SlideWay::Down;
 }
 
 void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow)
@@ -92,6 +114,7 @@ void SetupLayout(Game& g)
     g.View.HideTileButtons();
     ClearBoard(g);
     g.MoveCount = 0;
+    ClearHistory(g);
     g.View.ResetAutoButton();
     g.ManualMode = true;
     g.View.SetWindowSize(g.NumCols * CellTwips + 2880, g.NumRows * CellTwips + 2520);

@@ -8,9 +8,20 @@
 constexpr std::int16_t MaxMoveCount = 32767;
 
 // Slides the tile in (tileCol, tileRow) into the blank cell (blankCol, blankRow) and swaps the
-// variables, so the blank variables end on the tile's former cell.
+// variables, so the blank variables end on the tile's former cell. Counts the move and keeps it
+// for undo.
 // Precondition: the blank cell holds BlankLabel and is next to the tile in its row or column.
 void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow);
+
+// MoveTile's slide without the count and the history, which undo and redo keep themselves.
+// Precondition as MoveTile's.
+void ShiftTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow);
+
+// Adds one to MoveCount unless it is at MaxMoveCount; true when it did.
+bool CountMove(Game& g);
+
+// The way a tile that takes this step slides. Precondition: one of the four unit steps.
+SlideWay WayOf(Step tileStep);
 
 // Moves the tile button one cell, Speed twips per step, from the tile's cell towards the destination.
 void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow);
@@ -30,6 +41,6 @@ void ClearBoard(Game& g);
 // Sets Solved, and puts the window in the finished state when the board matches the goal.
 void CheckSolved(Game& g);
 
-// Lays the window out for the size in NumCols and NumRows: no tiles, an empty board, no moves,
-// auto-play off.
+// Lays the window out for the size in NumCols and NumRows: no tiles, an empty board, no moves
+// and none to undo or redo, auto-play off.
 void SetupLayout(Game& g);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "file_failure.h"
+#include "history.h"
 #include "label.h"
 #include "random.h"
 #include "view.h"
@@ -98,6 +99,7 @@ struct Game {
     bool Solved = false;
     bool Moved = false;
     Label SearchLabel;
+    MoveHistory History;
 
     // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
     // begins, so no reset touches them.

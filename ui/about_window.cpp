@@ -75,6 +75,7 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
     button.setColor(QPalette::Button, Colours::NoticeLilac);
     OkButton->setPalette(button);
     SetTwipsGeometry(OkButton, 1800, 3960, 615, 375);
+    SetEnterButton(OkButton);
     SetOuterTwips(2565, 930, 4275, 4665);
 
     connect(OkButton, &QPushButton::clicked, this, &AboutWindow::OnOkClicked);

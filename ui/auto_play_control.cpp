@@ -40,6 +40,7 @@ void MainWindow::DisableMoveButtons()
 {
     for (QPushButton* button : {LeftButton, RightButton, UpButton, DownButton})
         button->setEnabled(false);
+    UpdateMoveItems();
 }
 
 // e&Xit and the three menus themselves stay live: the player can always leave.

@@ -34,6 +34,7 @@ CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QS
     GoButton = new QPushButton(QStringLiteral("GO"), this);
     GoButton->setFont(SansFont(9.75, true));
     SetTwipsGeometry(GoButton, 1680, 840, 495, 375);
+    SetEnterButton(GoButton);
     SetOuterTwips(2595, 2235, 3810, 1305);
 
     connect(GoButton, &QPushButton::clicked, this, &CustomSizeWindow::OnGoClicked);

@@ -75,6 +75,7 @@ void MainWindow::HidePlayControls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{LeftButton, RightButton, UpButton, DownButton, MovesCaption, MoveCountField})
         control->hide();
+    UpdateMoveItems();
 }
 
 void MainWindow::EnableMoveButtons()
@@ -83,6 +84,7 @@ void MainWindow::EnableMoveButtons()
         button->setEnabled(true);
         button->show();
     }
+    UpdateMoveItems();
 }
 
 // Save is left to the callers: a finished board must not be saved.
@@ -115,6 +117,7 @@ void MainWindow::ShowFinished()
 {
     for (QPushButton* button : {AutoButton, LeftButton, RightButton, UpButton, DownButton})
         button->setEnabled(false);
+    UpdateMoveItems();
     AutoPlayTimer.stop();
     SaveItem->setEnabled(false);
     EnableMenus();

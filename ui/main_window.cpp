@@ -25,6 +25,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     CreateControls();
     CreateMenus();
+    CreateDirectionKeys();
     ConnectHandlers();
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
@@ -44,6 +45,9 @@ void MainWindow::ConnectHandlers()
     connect(SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
     connect(AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(ExitItem, &QAction::triggered, this, &MainWindow::Exit);
+    connect(UndoItem, &QAction::triggered, this, &MainWindow::OnUndoTriggered);
+    connect(RedoItem, &QAction::triggered, this, &MainWindow::OnRedoTriggered);
+    connect(HintItem, &QAction::triggered, this, &MainWindow::OnHintTriggered);
     connect(CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
     std::int16_t n = 3;
     for (QAction* item : SizeItems) {
@@ -60,6 +64,10 @@ void MainWindow::ConnectHandlers()
     connect(UpButton, &QPushButton::clicked, this, &MainWindow::OnUpClicked);
     connect(DownButton, &QPushButton::clicked, this, &MainWindow::OnDownClicked);
     connect(AutoButton, &QPushButton::clicked, this, &MainWindow::ToggleAutoPlay);
+    connect(LeftKey, &QAction::triggered, this, [this] { PressDirectionButton(LeftButton); });
+    connect(RightKey, &QAction::triggered, this, [this] { PressDirectionButton(RightButton); });
+    connect(UpKey, &QAction::triggered, this, [this] { PressDirectionButton(UpButton); });
+    connect(DownKey, &QAction::triggered, this, [this] { PressDirectionButton(DownButton); });
 }
 
 // The Custom and About windows belong to this one: the program ends with it, and they with it.

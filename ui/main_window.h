@@ -99,6 +99,14 @@ public:
     void OnDownClicked();
     void ToggleAutoPlay();
 
+    // The keyboard: an arrow key presses its direction button; the Move menu's items.
+    void PressDirectionButton(QPushButton* button);
+    void OnUndoTriggered();
+    void OnRedoTriggered();
+    void OnHintTriggered();
+    // Undo, Redo and Hint live while the direction buttons do, Undo and Redo when they have a move.
+    void UpdateMoveItems();
+
     // TileButtons[k] shows tile k.
     std::array<QPushButton*, 100> TileButtons{};
     QPushButton* AutoButton = nullptr;
@@ -119,12 +127,22 @@ public:
     QAction* SaveItem = nullptr;
     QAction* AboutItem = nullptr;
     QAction* ExitItem = nullptr;
+    QMenu* MoveMenu = nullptr;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HintItem = nullptr;
     QMenu* TypeMenu = nullptr;
     QAction* CustomSizeItem = nullptr;
     std::array<QAction*, 8> SizeItems{}; // 3 X 3 to 10 X 10
     QMenu* SpeedMenu = nullptr;
     std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
+
+    // The arrow keys, in no menu: each stands for the direction button of its name.
+    QAction* LeftKey = nullptr;
+    QAction* RightKey = nullptr;
+    QAction* UpKey = nullptr;
+    QAction* DownKey = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -133,6 +151,9 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    void CreateMoveMenu();
+    void CreateDirectionKeys();
+    bool MoveButtonsLive() const;
     void ConnectHandlers();
     void SetGameItemsEnabled(bool enabled);
     // Tell the player why the last ReadGame or WriteGame of GamePath failed.

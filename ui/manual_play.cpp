@@ -49,6 +49,7 @@ void MainWindow::SlideTileDown()
 // CheckSolved has already put the window in the finished state when the message comes up.
 void MainWindow::FinishManualMove()
 {
+    UpdateMoveItems();
     CheckSolved(g);
     if (g.Solved)
         ShowMessageBox("Completed", "Congratulations", MessageStyle::ExclamationOk);

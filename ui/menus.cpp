@@ -1,4 +1,4 @@
-// The menu bar: File, Type and Speed, with their access keys, the e&Xit shortcut and the speed check.
+// The menu bar: File, Move, Type and Speed, with their access keys, shortcuts and the speed check.
 #include "main_window.h"
 
 #include <QAction>
@@ -9,6 +9,23 @@
 #include <array>
 #include <utility>
 
+namespace {
+
+// The desktop's own redo keys, and both of the two that players know from elsewhere whatever the
+// desktop's scheme: Ctrl+Shift+Z first, so that the menu shows it, and Ctrl+Y.
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    keys.removeAll(shiftZ);
+    keys.prepend(shiftZ);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    return keys;
+}
+
+} // namespace
+
 void MainWindow::CreateMenus()
 {
     FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
@@ -18,6 +35,10 @@ void MainWindow::CreateMenus()
     AboutItem = FileMenu->addAction(QStringLiteral("&About"));
     ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
     ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // From the Custom window and the About box too: the program is left from wherever the player is.
+    ExitItem->setShortcutContext(Qt::ApplicationShortcut);
+
+    CreateMoveMenu();
 
     TypeMenu = menuBar()->addMenu(QStringLiteral("&Type"));
     CustomSizeItem = TypeMenu->addAction(QStringLiteral("Custom"));
@@ -37,4 +58,18 @@ void MainWindow::CreateMenus()
         SpeedGroup->addAction(SpeedItems[i].Item);
     }
     SpeedItems[2].Item->setChecked(true);
+}
+
+// Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
+void MainWindow::CreateMoveMenu()
+{
+    MoveMenu = menuBar()->addMenu(QStringLiteral("&Move"));
+    UndoItem = MoveMenu->addAction(QStringLiteral("&Undo"));
+    UndoItem->setShortcuts(QKeySequence::Undo);
+    RedoItem = MoveMenu->addAction(QStringLiteral("Re&do"));
+    RedoItem->setShortcuts(RedoKeys());
+    HintItem = MoveMenu->addAction(QStringLiteral("&Hint"));
+    HintItem->setShortcut(QKeySequence(Qt::Key_H));
+    for (QAction* item : {UndoItem, RedoItem, HintItem})
+        item->setEnabled(false);
 }

@@ -3,6 +3,8 @@
 #include "twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -30,6 +32,29 @@ void SecondaryWindow::ShowInFront()
     show();
     raise();
     activateWindow();
+}
+
+void SecondaryWindow::SetEnterButton(QPushButton* button)
+{
+    EnterButton = button;
+    button->setDefault(true);
+}
+
+// The keys of any small desktop window: Enter for its button, Escape for its close box. The
+// lists and the button pass these keys on to the window, unless a list's own popup is open.
+void SecondaryWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (enter && EnterButton != nullptr) {
+        EnterButton->click();
+        return;
+    }
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Qt sizes the inside of the frame, so the frame's own thickness comes off. The size is fixed:

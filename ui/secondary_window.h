@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QPushButton;
+
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 
@@ -20,14 +22,19 @@ public:
     // Shows the window, or brings it to the front as it stands if it is already up.
     void ShowInFront();
 
+    // The button that Enter presses, wherever the focus is in the window; drawn as the default.
+    void SetEnterButton(QPushButton* button);
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyOuterSize();
     QSize ControlsExtent() const;
 
     QSize AppliedFrame;
+    QPushButton* EnterButton = nullptr;
 };
 
 // The owner's open window of the given kind. A closed one lingers until the event loop deletes

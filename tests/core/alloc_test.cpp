@@ -3,6 +3,7 @@
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
+#include "history.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,22 @@ TEST_F(Allocations, NoneForAMoveOrItsSlideSteps)
     CheckSolved(g);
     EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(view.PositionSets, 3 * 360);
+}
+
+TEST_F(Allocations, NoneForUndoOrRedo)
+{
+    SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15");
+    SetupLayout(g);
+    SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15");
+    const long before = AllocationCount();
+    std::int16_t col = 4, row = 4;
+    MoveTile(g, col, row, g.BlankCol, g.BlankRow);
+    UndoMove(g);
+    RedoMove(g);
+    UndoMove(g);
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_FALSE(CanUndo(g));
+    EXPECT_TRUE(CanRedo(g));
 }
 
 TEST_F(Allocations, NoneForAWholeDeal)

@@ -2,6 +2,7 @@
 #include "allocation_counter.h"
 #include "auto_play.h"
 #include "deal.h"
+#include "hint.h"
 #include "recording_view.h"
 #include "solver_state.h"
 
@@ -42,6 +43,33 @@ TEST(SolverAllocations, NoneOverWholeSolves)
     EXPECT_EQ(solved, 4);
     EXPECT_GT(ticks, 3000);
     EXPECT_EQ(view.Messages.size(), 4u);
+}
+
+// Hints over a whole solve, as a player pressing H until the board is done.
+TEST(SolverAllocations, NoneForHints)
+{
+    RecordingView view;
+    view.Messages.reserve(8);
+    Game g{view};
+    g.Random.ReadClock = FixedClock;
+    g.Random.Engine.seed(11);
+    g.NumCols = 6;
+    g.NumRows = 5;
+    NewBoard(g);
+    g.BlankCol = g.NumCols;
+    g.BlankRow = g.NumRows;
+    g.Solved = false;
+    ResetSolver(g);
+
+    int hints = 0;
+    const long before = AllocationCount();
+    for (; hints < 5000 && !g.Solved; ++hints)
+        HintMove(g);
+    const long counted = AllocationCount() - before;
+
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(g.Solved);
+    EXPECT_GT(hints, 100);
 }
 
 } // namespace

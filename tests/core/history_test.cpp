@@ -1,0 +1,204 @@
+// Undo and redo in the game core: the tile slides back, the count follows it, and the ring keeps
+// the newest moves.
+#include "board.h"
+#include "board_text.h"
+#include "history.h"
+#include "recording_view.h"
+#include "save_file.h"
+#include "save_file_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The slide the L, R, U or D button makes; a slide off the board is refused, as the button refuses it.
+void Slide(Game& g, char button)
+{
+    Cell tile{g.BlankCol, g.BlankRow};
+    switch (button) {
+    case 'L': tile.Col = std::int16_t(tile.Col + 1); break;
+    case 'R': tile.Col = std::int16_t(tile.Col - 1); break;
+    case 'U': tile.Row = std::int16_t(tile.Row + 1); break;
+    default: tile.Row = std::int16_t(tile.Row - 1); break;
+    }
+    if (tile.Col < 1 || tile.Col > g.NumCols || tile.Row < 1 || tile.Row > g.NumRows)
+        return;
+    MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
+}
+
+// "L R U D" are slides, "u" an undo and "r" a redo, in the order written.
+void Play(Game& g, const std::string& actions)
+{
+    std::istringstream in(actions);
+    std::string action;
+    while (in >> action) {
+        if (action == "u")
+            UndoMove(g);
+        else if (action == "r")
+            RedoMove(g);
+        else
+            Slide(g, action[0]);
+    }
+}
+
+struct HistoryTest : ::testing::Test {
+    RecordingView view;
+    Game g{view};
+};
+
+struct UndoCase {
+    const char* name;
+    const char* actions;
+    const char* after;
+    std::int16_t moves;
+    bool canUndo;
+    bool canRedo;
+};
+
+class UndoRedo : public HistoryTest, public ::testing::WithParamInterface<UndoCase> {};
+
+// From "1 2 3 / 4 0 5 / 6 7 8" with Moves at 4, as a loaded game brings it.
+TEST_P(UndoRedo, BoardCountAndWhatIsLeft)
+{
+    const UndoCase c = GetParam();
+    SetBoard(g, 3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    g.MoveCount = 4;
+    view.ShownMoveCount = 4;
+
+    Play(g, c.actions);
+
+    EXPECT_EQ(BoardText(g), c.after);
+    EXPECT_EQ(g.MoveCount, c.moves);
+    EXPECT_EQ(view.ShownMoveCount, c.moves);
+    EXPECT_EQ(CanUndo(g), c.canUndo);
+    EXPECT_EQ(CanRedo(g), c.canRedo);
+    EXPECT_EQ(LabelAt(g.Board, Cell{g.BlankCol, g.BlankRow}), BlankLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndoRedo,
+    ::testing::Values(
+        UndoCase{"OneMoveTakenBack", "L u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true},
+        UndoCase{"MadeAgain", "L u r", "1 2 3 / 4 5 0 / 6 7 8", 5, true, false},
+        UndoCase{"EachWay", "U R D L", "1 2 3 / 7 0 5 / 4 6 8", 8, true, false},
+        UndoCase{"EachWayTakenBack", "U R D L u u u u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true},
+        UndoCase{"TwoBackOneAgain", "L D u u r", "1 2 3 / 4 5 0 / 6 7 8", 5, true, true},
+        UndoCase{"NewMoveEndsRedo", "L D u u U", "1 2 3 / 4 7 5 / 6 0 8", 5, true, false},
+        UndoCase{"NothingToUndo", "u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, false},
+        UndoCase{"NothingToRedo", "L r", "1 2 3 / 4 5 0 / 6 7 8", 5, true, false},
+        UndoCase{"RefusedSlideIsNoMove", "L L u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tile goes back the way it came, one cell in 360 / Speed steps, and ends on its cell.
+TEST_F(HistoryTest, UndoAndRedoSlideTheTileAtSpeed)
+{
+    SetBoard(g, 3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    view.PlaceTiles(g);
+    g.Speed = 4;
+    Play(g, "L U");
+    view.PositionSets = 0;
+
+    UndoMove(g);
+    EXPECT_EQ(view.PositionSets, 90);
+    EXPECT_EQ(view.Top[8], 1440.0);
+    EXPECT_EQ(view.Left[8], 1080.0);
+
+    g.Speed = 18;
+    UndoMove(g);
+    EXPECT_EQ(view.PositionSets, 90 + 20);
+    EXPECT_EQ(view.Left[5], 1080.0);
+
+    g.Moved = false;
+    RedoMove(g);
+    EXPECT_EQ(view.PositionSets, 90 + 20 + 20);
+    EXPECT_EQ(view.Left[5], 720.0);
+    EXPECT_TRUE(g.Moved);
+}
+
+struct CapCase {
+    const char* name;
+    std::int16_t start;
+    const char* actions;
+    std::int16_t moves;
+};
+
+class CountAtItsTop : public HistoryTest, public ::testing::WithParamInterface<CapCase> {};
+
+// A move that did not raise the count at its top is not taken off it either, so undo and redo
+// always bring back the count a board was shown with.
+TEST_P(CountAtItsTop, UndoTakesOffOnlyWhatTheMoveAdded)
+{
+    const CapCase c = GetParam();
+    SetBoard(g, 3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    g.MoveCount = c.start;
+
+    Play(g, c.actions);
+
+    EXPECT_EQ(g.MoveCount, c.moves);
+    EXPECT_EQ(view.ShownMoveCount, c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountAtItsTop,
+    ::testing::Values(CapCase{"UncountedMoveTakenBack", 32767, "L u", 32767},
+        CapCase{"UncountedMoveMadeAgain", 32767, "L u r", 32767},
+        CapCase{"LastCountedThenUncounted", 32766, "L U", 32767},
+        CapCase{"UncountedOneTakenBack", 32766, "L U u", 32767},
+        CapCase{"BothTakenBack", 32766, "L U u u", 32766},
+        CapCase{"BothMadeAgain", 32766, "L U u u r r", 32767},
+        CapCase{"BackDownAndUpAgain", 32766, "L U u u r", 32767}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 32770 moves: the ring keeps the newest 32767, so undo stops at the board after the first three.
+// Those three are the moves counted for that board, and the count shown agrees with it.
+TEST_F(HistoryTest, FullRingKeepsTheNewestMoves)
+{
+    SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 8 0");
+    g.Speed = 18;
+    Play(g, "D R D");
+    const std::string afterThree = BoardText(g);
+    for (int move = 0; move < HistoryCapacity; ++move)
+        Slide(g, move % 2 == 0 ? 'L' : 'R');
+    const std::string last = BoardText(g);
+    ASSERT_EQ(g.MoveCount, 32767);
+
+    int undone = 0;
+    while (CanUndo(g)) {
+        UndoMove(g);
+        ++undone;
+    }
+    UndoMove(g);
+
+    EXPECT_EQ(undone, HistoryCapacity);
+    EXPECT_EQ(BoardText(g), afterThree);
+    EXPECT_EQ(g.MoveCount, 3);
+    while (CanRedo(g))
+        RedoMove(g);
+    EXPECT_EQ(BoardText(g), last);
+    EXPECT_EQ(g.MoveCount, 32767);
+}
+
+// A new board and a loaded one start with nothing to undo or redo.
+TEST_F(HistoryTest, DealAndOpenForgetEveryMove)
+{
+    ScratchFolder folder;
+    SetBoard(g, 3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    g.GamePath = folder.File("game.puz");
+    WriteGame(g);
+    ASSERT_FALSE(g.FileFailed);
+
+    Play(g, "L D u");
+    ASSERT_TRUE(CanUndo(g) && CanRedo(g));
+    ReadGame(g);
+    ASSERT_FALSE(g.FileFailed);
+    EXPECT_FALSE(CanUndo(g));
+    EXPECT_FALSE(CanRedo(g));
+
+    Play(g, "L D u");
+    SetupLayout(g);
+    EXPECT_FALSE(CanUndo(g));
+    EXPECT_FALSE(CanRedo(g));
+}
+
+} // namespace

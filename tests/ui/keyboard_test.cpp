@@ -1,0 +1,321 @@
+// The keyboard: the arrow keys on the board, Enter and Escape in the Custom window and the About
+// box, and Ctrl+X from every window. Every key is a real key event to the active window.
+#include "key_presses.h"
+
+#include "about_window.h"
+#include "custom_size_window.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+namespace {
+
+QPushButton* DirectionButton(MainWindow& form, const QString& caption)
+{
+    for (QPushButton* button : {form.LeftButton, form.RightButton, form.UpButton, form.DownButton})
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+// Everything a move changes on the window, as one text.
+QString Outcome(WindowHarness& h)
+{
+    QString tiles;
+    for (int tile = 1; tile < h.g().NumCols * h.g().NumRows; ++tile)
+        tiles += QStringLiteral(" %1@%2,%3").arg(tile).arg(h.form.GetTileButtonLeft(tile)).arg(h.form.GetTileButtonTop(tile));
+    return QStringLiteral("%1 | moves %2 shown %3 | solver %4 | boxes %5 |%6")
+        .arg(QString::fromStdString(BoardText(h.g())))
+        .arg(h.g().MoveCount)
+        .arg(h.form.MoveCountField->text())
+        .arg(SolverIsReset(h.g()) ? "reset" : SolverIsDirty(h.g()) ? "kept" : "changed")
+        .arg(h.boxes.size())
+        .arg(tiles);
+}
+
+void CloseDeletedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arrowIsAClickOfItsButton_data();
+    void arrowIsAClickOfItsButton();
+    void arrowsDeadWithTheirButtons_data();
+    void arrowsDeadWithTheirButtons();
+    void arrowsWhateverHasTheFocus_data();
+    void arrowsWhateverHasTheFocus();
+    void heldKeyRepeats();
+    void customKeys_data();
+    void customKeys();
+    void aboutKeys_data();
+    void aboutKeys();
+    void exitFromEveryWindow_data();
+    void exitFromEveryWindow();
+};
+
+void KeyboardTest::arrowIsAClickOfItsButton_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");
+    const char* middle = "1 2 3 / 4 0 5 / 6 7 8";
+    QTest::newRow("Left") << middle << "Left" << "L" << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("Right") << middle << "Right" << "R" << "1 2 3 / 0 4 5 / 6 7 8";
+    QTest::newRow("Up") << middle << "Up" << "U" << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("Down") << middle << "Down" << "D" << "1 0 3 / 4 2 5 / 6 7 8";
+    QTest::newRow("keypad Left") << middle << "KpLeft" << "L" << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("keypad Right") << middle << "KpRight" << "R" << "1 2 3 / 0 4 5 / 6 7 8";
+    QTest::newRow("keypad Up") << middle << "KpUp" << "U" << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("keypad Down") << middle << "KpDown" << "D" << "1 0 3 / 4 2 5 / 6 7 8";
+    // Refused at the edge: nothing moves, but the solver is reset as by the button.
+    QTest::newRow("Left, blank in the rightmost column") << "1 2 3 / 4 5 0 / 7 8 6" << "Left" << "L" << "1 2 3 / 4 5 0 / 7 8 6";
+    QTest::newRow("Right, blank in column 1") << "1 2 3 / 0 5 6 / 4 7 8" << "Right" << "R" << "1 2 3 / 0 5 6 / 4 7 8";
+    QTest::newRow("Up, blank in the bottom row") << "1 2 3 / 4 5 6 / 7 0 8" << "Up" << "U" << "1 2 3 / 4 5 6 / 7 0 8";
+    QTest::newRow("Down, blank in the top row") << "1 0 3 / 4 2 6 / 7 5 8" << "Down" << "D" << "1 0 3 / 4 2 6 / 7 5 8";
+    // The move that solves the board finishes it with the same congratulation.
+    QTest::newRow("Left, the solving move") << "1 2 3 / 4 5 6 / 7 0 8" << "Left" << "L" << "1 2 3 / 4 5 6 / 7 8 0";
+    QTest::newRow("Up, the solving move") << "1 2 3 / 4 5 0 / 7 8 6" << "Up" << "U" << "1 2 3 / 4 5 6 / 7 8 0";
+}
+
+// The key and the button, each on a window of its own from the same board: everything a move
+// touches comes out the same, the count, the tiles' places, the solver and the message.
+void KeyboardTest::arrowIsAClickOfItsButton()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    WindowHarness clicked;
+    clicked.Show(3, 3, qPrintable(board), 6);
+    DirtySolver(clicked.g());
+    DirectionButton(clicked.form, button)->click();
+    WindowHarness typed;
+    typed.Show(3, 3, qPrintable(board), 6);
+    DirtySolver(typed.g());
+    QVERIFY(Activate(&typed.form));
+
+    Type(key);
+
+    QTEST(QString::fromStdString(BoardText(typed.g())), "after");
+    QCOMPARE(Outcome(typed), Outcome(clicked));
+    QVERIFY(SolverIsReset(typed.g()));
+    QCOMPARE(MoveButtonsState(typed.form), MoveButtonsState(clicked.form));
+    QCOMPARE(DisabledItems(typed.form), DisabledItems(clicked.form));
+    if (!clicked.boxes.empty()) {
+        QCOMPARE(int(typed.boxes.size()), 1);
+        QCOMPARE(typed.boxes[0].Title, QString("Congratulations"));
+        QCOMPARE(typed.boxes[0].MoveButtons, QString("disabled"));
+    }
+}
+
+void KeyboardTest::arrowsDeadWithTheirButtons_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("no board") << "no board";
+    QTest::newRow("auto-play running") << "auto-play running";
+    QTest::newRow("finished by hand") << "finished by hand";
+    QTest::newRow("finished by auto-play") << "finished by auto-play";
+}
+
+// Whenever the buttons are hidden or disabled, no arrow moves a tile or resets the solver.
+void KeyboardTest::arrowsDeadWithTheirButtons()
+{
+    QFETCH(QString, state);
+    WindowHarness h;
+    if (state != "no board")
+        h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8", 3);
+    if (state == "finished by hand")
+        h.form.LeftButton->click();
+    if (state.contains("auto-play"))
+        h.form.AutoButton->click();
+    if (state == "finished by auto-play")
+        h.TickUntilSolved(500);
+    QVERIFY(Activate(&h.form));
+    DirtySolver(h.g());
+    const QString before = Outcome(h);
+
+    for (const QString key : {"Left", "Right", "Up", "Down", "KpLeft", "KpRight", "KpUp", "KpDown"})
+        Type(key);
+
+    QCOMPARE(Outcome(h), before);
+    QVERIFY(SolverIsDirty(h.g()));
+}
+
+void KeyboardTest::arrowsWhateverHasTheFocus_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("a tile") << "a tile";
+    QTest::newRow("AUTO") << "AUTO";
+    QTest::newRow("the board") << "the board";
+}
+
+// None of the window's controls takes the focus by itself, but whichever has it, the keys play.
+void KeyboardTest::arrowsWhateverHasTheFocus()
+{
+    QFETCH(QString, focus);
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    QVERIFY(Activate(&h.form));
+    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(h.form.TileButtons[7])
+                      : focus == "AUTO" ? static_cast<QWidget*>(h.form.AutoButton)
+                      : focus == "the board" ? h.form.centralWidget()
+                                             : nullptr;
+    if (target != nullptr) {
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    for (const QString key : {"Left", "Up", "Right", "Down", "Down"})
+        Type(key);
+
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 0 3 / 4 2 8 / 6 5 7"));
+    QCOMPARE(h.g().MoveCount, std::int16_t(5));
+    QVERIFY(TilesOnTheirCells(h.form));
+}
+
+// A held key: the first press and each repeat is one press of the button, and Moves keeps pace
+// with the board; at the edge the repeats go on being refused.
+void KeyboardTest::heldKeyRepeats()
+{
+    WindowHarness h;
+    h.Show(4, 3, "0 1 2 3 / 4 5 6 7 / 8 9 10 11");
+    QVERIFY(Activate(&h.form));
+    const QStringList boards{"1 0 2 3 / 4 5 6 7 / 8 9 10 11", "1 2 0 3 / 4 5 6 7 / 8 9 10 11",
+        "1 2 3 0 / 4 5 6 7 / 8 9 10 11", "1 2 3 0 / 4 5 6 7 / 8 9 10 11", "1 2 3 0 / 4 5 6 7 / 8 9 10 11"};
+
+    const QKeyCombination left = KeyOf("Left");
+    QTest::keyPress(KeyReceiver(), left.key());
+    for (int press = 0; press < boards.size(); ++press) {
+        if (press > 0)
+            TypeRepeat("Left");
+        const int moves = std::min(press + 1, 3);
+        QCOMPARE(QString::fromStdString(BoardText(h.g())), boards[press]);
+        QCOMPARE(h.g().MoveCount, std::int16_t(moves));
+        QCOMPARE(h.form.MoveCountField->text(), QString::number(moves));
+    }
+    QTest::keyRelease(KeyReceiver(), left.key());
+    QVERIFY(TilesOnTheirCells(h.form));
+}
+
+void KeyboardTest::customKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("deals");
+    for (const QString focus : {"columns", "rows", "GO"}) {
+        QTest::addRow("Return, focus on %s", qPrintable(focus)) << "Return" << focus << true;
+        QTest::addRow("keypad Enter, focus on %s", qPrintable(focus)) << "Enter" << focus << true;
+        QTest::addRow("Escape, focus on %s", qPrintable(focus)) << "Escape" << focus << false;
+    }
+}
+
+// Enter is GO wherever the focus is; Escape closes the window as its close box does.
+void KeyboardTest::customKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, focus);
+    QFETCH(bool, deals);
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4);
+    h.form.CustomSizeItem->trigger();
+    QPointer<CustomSizeWindow> custom = h.form.findChild<CustomSizeWindow*>();
+    QVERIFY(Activate(custom));
+    custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("5"));
+    custom->RowsList->setCurrentIndex(custom->RowsList->findText("4"));
+    QWidget* target = focus == "columns" ? static_cast<QWidget*>(custom->ColumnsList)
+                      : focus == "rows" ? static_cast<QWidget*>(custom->RowsList)
+                                        : custom->GoButton;
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    Type(key);
+    CloseDeletedWindows();
+
+    QVERIFY(!custom);
+    QCOMPARE(int(h.g().NumCols), deals ? 5 : 3);
+    QCOMPARE(int(h.g().NumRows), deals ? 4 : 3);
+    QCOMPARE(h.g().MoveCount, std::int16_t(deals ? 0 : 4));
+    if (!deals)
+        QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 0 5 / 6 7 8"));
+    QVERIFY(h.form.isVisible());
+}
+
+void KeyboardTest::aboutKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "Enter";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void KeyboardTest::aboutKeys()
+{
+    QFETCH(QString, key);
+    WindowHarness h;
+    h.form.AboutItem->trigger();
+    QPointer<AboutWindow> about = h.form.findChild<AboutWindow*>();
+    QVERIFY(Activate(about));
+
+    Type(key);
+    CloseDeletedWindows();
+
+    QVERIFY(!about);
+    QVERIFY(h.form.isVisible());
+}
+
+void KeyboardTest::exitFromEveryWindow_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<bool>("withCustom");
+    QTest::addColumn<bool>("withAbout");
+    QTest::newRow("main window alone") << "main" << false << false;
+    QTest::newRow("main window, both others open") << "main" << true << true;
+    QTest::newRow("Custom") << "Custom" << true << false;
+    QTest::newRow("Custom, About open too") << "Custom" << true << true;
+    QTest::newRow("About") << "About" << false << true;
+    QTest::newRow("About during auto-play") << "About auto" << false << true;
+}
+
+// Ctrl+X from whichever window is active closes every window of the program.
+void KeyboardTest::exitFromEveryWindow()
+{
+    QFETCH(QString, active);
+    QFETCH(bool, withCustom);
+    QFETCH(bool, withAbout);
+    WindowHarness h;
+    h.form.SizeItems[0]->trigger();
+    QPointer<CustomSizeWindow> custom;
+    QPointer<AboutWindow> about;
+    if (withCustom) {
+        h.form.CustomSizeItem->trigger();
+        custom = h.form.findChild<CustomSizeWindow*>();
+    }
+    if (withAbout) {
+        h.form.AboutItem->trigger();
+        about = h.form.findChild<AboutWindow*>();
+    }
+    if (active.endsWith("auto"))
+        h.form.AutoButton->click();
+    QWidget* window = active == "main" ? static_cast<QWidget*>(&h.form)
+                      : active == "Custom" ? static_cast<QWidget*>(custom.data())
+                                           : about.data();
+    QVERIFY(Activate(window));
+
+    Type("Ctrl+X");
+    CloseDeletedWindows();
+
+    QVERIFY(!h.form.isVisible());
+    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QVERIFY(!custom);
+    QVERIFY(!about);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
