@@ -108,22 +108,38 @@ std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
 
 // Writes the game beside the target and renames it over the old file only once it is complete
 // and closed, so a save that fails part-way never loses the game saved before.
-bool SaveReplacing(const Game& g)
+bool SaveReplacing(const Game& g, const std::string& path)
 {
     std::string tempPath;
-    std::FILE* file = CreateTemporary(g.GamePath, tempPath);
+    std::FILE* file = CreateTemporary(path, tempPath);
     if (file == nullptr)
         return false;
     bool saved = PutGame(g, file, tempPath);
     saved = std::fclose(file) == 0 && saved;
     std::error_code error;
     if (saved)
-        std::filesystem::rename(tempPath, g.GamePath, error);
+        std::filesystem::rename(tempPath, path, error);
     if (!saved || error) {
         std::filesystem::remove(tempPath, error);
         return false;
     }
     return true;
+}
+
+// Only now, with the whole file read and checked, does the game record change.
+void LoadSavedGame(Game& g, const SavedGame& saved)
+{
+    g.NumCols = std::int16_t(saved.Cols);
+    g.NumRows = std::int16_t(saved.Rows);
+    SetupLayout(g);
+    g.MoveCount = saved.MoveCount;
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col) {
+            const unsigned char cell = saved.Cells[(row - 1) * saved.Cols + (col - 1)];
+            g.Board[row][col] = cell == BlankByte ? BlankLabel : Label::OfNumber(cell);
+            g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
+        }
+    g.Goal[g.NumRows][g.NumCols] = BlankLabel;
 }
 
 } // namespace
@@ -139,18 +155,16 @@ void ReadGame(Game& g)
         g.FileFailed = true;
         return;
     }
+    LoadSavedGame(g, saved);
+}
 
-    g.NumCols = std::int16_t(saved.Cols);
-    g.NumRows = std::int16_t(saved.Rows);
-    SetupLayout(g);
-    g.MoveCount = saved.MoveCount;
-    for (int row = 1; row <= g.NumRows; ++row)
-        for (int col = 1; col <= g.NumCols; ++col) {
-            const unsigned char cell = saved.Cells[(row - 1) * saved.Cols + (col - 1)];
-            g.Board[row][col] = cell == BlankByte ? BlankLabel : Label::OfNumber(cell);
-            g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
-        }
-    g.Goal[g.NumRows][g.NumCols] = BlankLabel;
+bool ReadGameQuietly(Game& g, const std::string& path)
+{
+    SavedGame saved;
+    if (ReadSavedGame(path, saved) != ReadResult::Read)
+        return false;
+    LoadSavedGame(g, saved);
+    return true;
 }
 
 void WriteGame(Game& g)
@@ -163,10 +177,15 @@ void WriteGame(Game& g)
             != MessageAnswer::Yes)
         return;
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
-    if (error || !SaveReplacing(g)) {
+    if (error || !SaveReplacing(g, g.GamePath)) {
         g.View.ShowMessageBox("Error saving", "ALERT", MessageStyle::ExclamationOk);
         g.FileFailed = true;
     }
+}
+
+bool WriteGameQuietly(const Game& g, const std::string& path)
+{
+    return SaveReplacing(g, path);
 }
 
 SaveByteCheck SetSaveByteCheck(SaveByteCheck check)
