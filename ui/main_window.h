@@ -111,6 +111,7 @@ public:
     QLabel* SizeLabel = nullptr;
     QLabel* MovesCaption = nullptr;
     QLabel* SplashPicture = nullptr;
+    QLabel* StartHint = nullptr;
     QTimer SplashTimer;
     QTimer AutoPlayTimer;
 
