@@ -4,6 +4,7 @@
 #include "game.h"
 #include "game_path.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <filesystem>
@@ -52,6 +53,11 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
         return std::nullopt;
     LastChosen = *chosen;
     return chosen->toStdString();
+}
+
+QString GameFileDialog::ChosenFolder() const
+{
+    return LastChosen.isEmpty() ? QString() : QFileInfo(LastChosen).absolutePath();
 }
 
 GameFileDialog& GameFileDialog::Of(QWidget& owner)

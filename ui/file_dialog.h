@@ -29,6 +29,11 @@ public:
     // Sets the dialog up for Open or Save and shows it, starting with the path chosen last.
     std::optional<std::string> ShowFor(Mode mode);
 
+    // The folder the dialog starts in until a path is chosen, and the folder of the path chosen
+    // last (nothing before the first).
+    void SetStartFolder(const QString& folder) { setDirectory(folder); }
+    QString ChosenFolder() const;
+
 private:
     Runner Run;
     // The path as the dialog returned it, before the rules changed it into GamePath.

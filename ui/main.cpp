@@ -1,8 +1,9 @@
-// The program's entry: the one main window.
+// The program's entry: the one main window, with what it remembers in the standard per-user place.
 #include "main_window.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +14,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TILVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVANE_APP_ID));
     QApplication app(argc, argv);
+
+    // Named here, not after the application, whose name the window system shows.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
     MainWindow window;
-    window.show();
+    window.RememberIn(settings);
+    window.ShowAsLeft();
     return app.exec();
 }

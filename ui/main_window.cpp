@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -60,11 +61,16 @@ void MainWindow::ConnectHandlers()
     connect(UpButton, &QPushButton::clicked, this, &MainWindow::OnUpClicked);
     connect(DownButton, &QPushButton::clicked, this, &MainWindow::OnDownClicked);
     connect(AutoButton, &QPushButton::clicked, this, &MainWindow::ToggleAutoPlay);
+
+    // A session that ends may yet be cancelled, so it writes without counting as the exit.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberAtExit);
 }
 
 // The Custom and About windows belong to this one: the program ends with it, and they with it.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    RememberAtExit();
     SplashTimer.stop();
     AutoPlayTimer.stop();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

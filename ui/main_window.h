@@ -3,6 +3,7 @@
 
 #include "view.h"
 #include "game.h"
+#include "settings.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
 
 // A Speed menu item and the slide step, in twips, that it sets.
 struct SpeedItem {
@@ -43,6 +45,12 @@ public:
     // runs it modally; tests answer it without a dialog ever waiting for them.
     using MessageBoxRunner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
     void SetMessageBoxRunner(MessageBoxRunner runner) { RunMessageBox = std::move(runner); }
+
+    // Where the player's settings are kept from one run to the next. A window never given them, as
+    // in most tests, remembers nothing. Called before the window is shown.
+    void RememberIn(QSettings& settings);
+    // Shows the window as the player left it: maximised, or in its normal frame.
+    void ShowAsLeft();
 
     // The outer size the layout asked for, in twips.
     int WindowWidthTwips() const { return WindowWidth; }
@@ -98,6 +106,8 @@ public:
     void OnUpClicked();
     void OnDownClicked();
     void ToggleAutoPlay();
+    void RememberForNextStart();
+    void RememberAtExit();
 
     // TileButtons[k] shows tile k.
     std::array<QPushButton*, 100> TileButtons{};
@@ -127,6 +137,9 @@ public:
     std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
 
+    // The settings as read at start-up; the Custom window keeps its last size here as it deals.
+    PlayerSettings Remembered;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -140,6 +153,9 @@ private:
     void ApplyWindowSize();
     QSize ControlsExtent() const;
     void ShowStep(QPushButton* button, const QRect& before);
+    void RestoreWindowPlace();
+    void CollectSettings();
+    QSize NormalFrameSize() const;
 
     Game g{*this};
     QWidget* BoardArea = nullptr;
@@ -149,4 +165,6 @@ private:
     int WindowWidth = 5880;
     int WindowHeight = 3810;
     QSize AppliedFrame;
+    QSettings* SettingsStore = nullptr;
+    bool RememberedOnce = false;
 };
