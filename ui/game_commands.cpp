@@ -17,8 +17,8 @@ void MainWindow::ShowStartState()
     CaptionTiles();
 }
 
-// The splash goes on the fourth tick, about two seconds in, whether or not a board is up. An
-// empty window then says how to begin.
+// The splash goes on the fourth tick, about two seconds in, whether or not a board is up. Then
+// the game left in play comes back, or the empty window says how to begin.
 void MainWindow::OnSplashTick()
 {
     const std::int16_t old = g.SplashTicks;
@@ -26,6 +26,7 @@ void MainWindow::OnSplashTick()
     if (old == 3) {
         SplashTimer.stop();
         SplashPicture->hide();
+        RestoreKeptGame();
         if (g.NumCols == 0)
             StartHint->show();
     }

@@ -1,9 +1,22 @@
-// The program's entry: the one main window, with what it remembers in the standard per-user place.
+// The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "main_window.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
+
+namespace {
+
+// The XDG state folder: for what should outlast a restart of the program but is no document of
+// the user's, as a game left in play is.
+QString StateFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,7 +31,7 @@ int main(int argc, char* argv[])
     // Named here, not after the application, whose name the window system shows.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
     MainWindow window;
-    window.RememberIn(settings);
+    window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     return app.exec();
 }

@@ -46,9 +46,9 @@ public:
     using MessageBoxRunner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
     void SetMessageBoxRunner(MessageBoxRunner runner) { RunMessageBox = std::move(runner); }
 
-    // Where the player's settings are kept from one run to the next. A window never given them, as
-    // in most tests, remembers nothing. Called before the window is shown.
-    void RememberIn(QSettings& settings);
+    // Where the player's settings and a game left in play are kept from one run to the next. A
+    // window never given them, as in most tests, remembers nothing. Called before the window is shown.
+    void RememberIn(QSettings& settings, const QString& keptGamePath);
     // Shows the window as the player left it: maximised, or in its normal frame.
     void ShowAsLeft();
 
@@ -106,6 +106,7 @@ public:
     void OnUpClicked();
     void OnDownClicked();
     void ToggleAutoPlay();
+    void RestoreKeptGame();
     void RememberForNextStart();
     void RememberAtExit();
 
@@ -156,6 +157,7 @@ private:
     void RestoreWindowPlace();
     void CollectSettings();
     QSize NormalFrameSize() const;
+    void KeepGameInPlay();
 
     Game g{*this};
     QWidget* BoardArea = nullptr;
@@ -166,5 +168,8 @@ private:
     int WindowHeight = 3810;
     QSize AppliedFrame;
     QSettings* SettingsStore = nullptr;
+    QString KeptGamePath;
+    // Until the kept game has been offered, a run that showed no board must leave it for the next.
+    bool KeptGameOffered = false;
     bool RememberedOnce = false;
 };

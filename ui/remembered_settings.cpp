@@ -12,9 +12,10 @@
 
 #include <cmath>
 
-void MainWindow::RememberIn(QSettings& settings)
+void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
 {
     SettingsStore = &settings;
+    KeptGamePath = keptGamePath;
     Remembered = LoadSettings(settings);
     for (const SpeedItem& speed : SpeedItems)
         if (speed.Speed == Remembered.Speed)
@@ -78,6 +79,7 @@ void MainWindow::RememberForNextStart()
         return;
     CollectSettings();
     SaveSettings(*SettingsStore, Remembered);
+    KeepGameInPlay();
 }
 
 // The close box, e&Xit and the end of the program all come here; the first of them writes.
