@@ -98,13 +98,18 @@ void ClearBoard(Game& g)
             g.Board[row][col] = BlankLabel;
 }
 
-void CheckSolved(Game& g)
+bool BoardMatchesGoal(const Game& g)
 {
-    g.Solved = true;
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col)
             if (g.Goal[row][col] != g.Board[row][col])
-                g.Solved = false;
+                return false;
+    return true;
+}
+
+void CheckSolved(Game& g)
+{
+    g.Solved = BoardMatchesGoal(g);
     if (g.Solved)
         g.View.ShowFinished();
 }

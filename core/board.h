@@ -38,6 +38,10 @@ void FindGoalTile(Game& g, std::int16_t& col, std::int16_t& row, std::int16_t ta
 // Blanks every cell of the current size; Goal and Locked stay.
 void ClearBoard(Game& g);
 
+// True when every cell of the current size holds its goal label. Solved keeps the answer of the
+// last CheckSolved, which a new board does not clear; this asks afresh.
+bool BoardMatchesGoal(const Game& g);
+
 // Sets Solved, and puts the window in the finished state when the board matches the goal.
 void CheckSolved(Game& g);
 

@@ -189,10 +189,10 @@ std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
 
 // Writes the game beside the target and renames it over the old file only once it is complete
 // and closed, so a save that fails part-way never loses the game saved before.
-Failure SaveReplacing(const Game& g)
+Failure SaveReplacing(const Game& g, const std::string& path)
 {
     std::string tempPath;
-    std::FILE* file = CreateTemporary(g.GamePath, tempPath);
+    std::FILE* file = CreateTemporary(path, tempPath);
     if (file == nullptr)
         return SaveFailure(errno);
     int error = PutGame(g, file, tempPath);
@@ -200,7 +200,7 @@ Failure SaveReplacing(const Game& g)
         error = errno;
     if (error == 0) {
         std::error_code renameError;
-        std::filesystem::rename(tempPath, g.GamePath, renameError);
+        std::filesystem::rename(tempPath, path, renameError);
         error = renameError.value();
     }
     if (error != 0) {
@@ -211,15 +211,9 @@ Failure SaveReplacing(const Game& g)
     return NoFailure;
 }
 
-} // namespace
-
-void ReadGame(Game& g)
+// Only now, with the whole file read and checked, does the game record change.
+void LoadSavedGame(Game& g, const SavedGame& saved)
 {
-    SavedGame saved;
-    NoteFailure(g, ReadSavedGame(g.GamePath, saved));
-    if (g.FileFailed)
-        return;
-
     g.NumCols = std::int16_t(saved.Cols);
     g.NumRows = std::int16_t(saved.Rows);
     SetupLayout(g);
@@ -231,6 +225,26 @@ void ReadGame(Game& g)
             g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
         }
     g.Goal[g.NumRows][g.NumCols] = BlankLabel;
+}
+
+} // namespace
+
+void ReadGame(Game& g)
+{
+    SavedGame saved;
+    NoteFailure(g, ReadSavedGame(g.GamePath, saved));
+    if (g.FileFailed)
+        return;
+    LoadSavedGame(g, saved);
+}
+
+bool ReadGameQuietly(Game& g, const std::string& path)
+{
+    SavedGame saved;
+    if (ReadSavedGame(path, saved).Kind != FileFailure::None)
+        return false;
+    LoadSavedGame(g, saved);
+    return true;
 }
 
 void WriteGame(Game& g)
@@ -252,7 +266,12 @@ void WriteGame(Game& g)
             != MessageAnswer::Yes)
         return;
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
-    NoteFailure(g, SaveReplacing(g));
+    NoteFailure(g, SaveReplacing(g, g.GamePath));
+}
+
+bool WriteGameQuietly(const Game& g, const std::string& path)
+{
+    return SaveReplacing(g, path).Kind == FileFailure::None;
 }
 
 SaveByteCheck SetSaveByteCheck(SaveByteCheck check)

@@ -79,6 +79,12 @@ void MainWindow::CreateControls()
     MovesCaption->setText(QStringLiteral("Moves:"));
     SetTwipsGeometry(MovesCaption, 2880, 120, 615, 255);
     MovesCaption->setFont(NarrowedToFit(MovesCaption->font(), MovesCaption->text(), MovesCaption->contentsRect().width()));
+    // Where the splash was, for the window the splash leaves empty: how to begin.
+    StartHint = MakeLabel(BoardArea, Colours::SizeYellow, 9.75);
+    StartHint->setText(QStringLiteral("Choose a board from the Type menu."));
+    StartHint->setAlignment(Qt::AlignCenter);
+    StartHint->setWordWrap(true);
+    SetTwipsGeometry(StartHint, 840, 1320, 4305, 600);
 
     const QFont tileFont = QApplication::font("QPushButton");
     for (auto& button : TileButtons) {

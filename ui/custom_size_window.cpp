@@ -41,7 +41,7 @@ CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QS
     FillSizeLists();
 }
 
-// Filled afresh on every opening, so a new Custom window always starts at 3 x 3.
+// Filled afresh on every opening, so a new Custom window starts at the size last dealt from one.
 void CustomSizeWindow::FillSizeLists()
 {
     ColumnsList->clear();
@@ -49,8 +49,9 @@ void CustomSizeWindow::FillSizeLists()
     for (QComboBox* list : {ColumnsList, RowsList})
         for (int n = 3; n <= 10; ++n)
             list->addItem(QString::number(n));
-    ColumnsList->setCurrentIndex(0);
-    RowsList->setCurrentIndex(0);
+    const QSize last = Main.Remembered.CustomSize;
+    ColumnsList->setCurrentIndex(last.width() - 3);
+    RowsList->setCurrentIndex(last.height() - 3);
 }
 
 // The main window shows the new board before this window goes.
@@ -67,6 +68,7 @@ void CustomSizeWindow::StartCustomGame()
     Game& g = Main.Record();
     g.NumCols = std::int16_t(ColumnsList->currentIndex() + 3);
     g.NumRows = std::int16_t(RowsList->currentIndex() + 3);
+    Main.Remembered.CustomSize = QSize(g.NumCols, g.NumRows);
     SetupLayout(g);
     NewBoard(g);
     Main.ShowBoard();

@@ -17,7 +17,8 @@ void MainWindow::ShowStartState()
     CaptionTiles();
 }
 
-// The splash goes on the fourth tick, about two seconds in, whether or not a board is up.
+// The splash goes on the fourth tick, about two seconds in, whether or not a board is up. Then
+// the game left in play comes back, or the empty window says how to begin.
 void MainWindow::OnSplashTick()
 {
     const std::int16_t old = g.SplashTicks;
@@ -25,6 +26,9 @@ void MainWindow::OnSplashTick()
     if (old == 3) {
         SplashTimer.stop();
         SplashPicture->hide();
+        RestoreKeptGame();
+        if (g.NumCols == 0)
+            StartHint->show();
     }
 }
 

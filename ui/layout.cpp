@@ -41,6 +41,7 @@ void MainWindow::PlaceControls()
 // SetupLayout has hidden every tile button, so only the board's own tiles are shown here.
 void MainWindow::ShowBoard()
 {
+    StartHint->hide();
     SaveItem->setEnabled(true);
     ShowMoveCount(g.MoveCount);
     ResetSolver(g);

@@ -1,8 +1,22 @@
-// The program's entry: the one main window.
+// The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "main_window.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+// The XDG state folder: for what should outlast a restart of the program but is no document of
+// the user's, as a game left in play is.
+QString StateFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +27,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TILVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVANE_APP_ID));
     QApplication app(argc, argv);
+
+    // Named here, not after the application, whose name the window system shows.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
     MainWindow window;
-    window.show();
+    window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
+    window.ShowAsLeft();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -68,11 +69,16 @@ void MainWindow::ConnectHandlers()
     connect(RightKey, &QAction::triggered, this, [this] { PressDirectionButton(RightButton); });
     connect(UpKey, &QAction::triggered, this, [this] { PressDirectionButton(UpButton); });
     connect(DownKey, &QAction::triggered, this, [this] { PressDirectionButton(DownButton); });
+
+    // A session that ends may yet be cancelled, so it writes without counting as the exit.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberAtExit);
 }
 
 // The Custom and About windows belong to this one: the program ends with it, and they with it.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    RememberAtExit();
     SplashTimer.stop();
     AutoPlayTimer.stop();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

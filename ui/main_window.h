@@ -3,6 +3,7 @@
 
 #include "view.h"
 #include "game.h"
+#include "settings.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
 
 // A Speed menu item and the slide step, in twips, that it sets.
 struct SpeedItem {
@@ -43,6 +45,12 @@ public:
     // runs it modally; tests answer it without a dialog ever waiting for them.
     using MessageBoxRunner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
     void SetMessageBoxRunner(MessageBoxRunner runner) { RunMessageBox = std::move(runner); }
+
+    // Where the player's settings and a game left in play are kept from one run to the next. A
+    // window never given them, as in most tests, remembers nothing. Called before the window is shown.
+    void RememberIn(QSettings& settings, const QString& keptGamePath);
+    // Shows the window as the player left it: maximised, or in its normal frame.
+    void ShowAsLeft();
 
     // The outer size the layout asked for, in twips.
     int WindowWidthTwips() const { return WindowWidth; }
@@ -98,6 +106,9 @@ public:
     void OnUpClicked();
     void OnDownClicked();
     void ToggleAutoPlay();
+    void RestoreKeptGame();
+    void RememberForNextStart();
+    void RememberAtExit();
 
     // The keyboard: an arrow key presses its direction button; the Move menu's items.
     void PressDirectionButton(QPushButton* button);
@@ -119,6 +130,7 @@ public:
     QLabel* SizeLabel = nullptr;
     QLabel* MovesCaption = nullptr;
     QLabel* SplashPicture = nullptr;
+    QLabel* StartHint = nullptr;
     QTimer SplashTimer;
     QTimer AutoPlayTimer;
 
@@ -144,6 +156,9 @@ public:
     QAction* UpKey = nullptr;
     QAction* DownKey = nullptr;
 
+    // The settings as read at start-up; the Custom window keeps its last size here as it deals.
+    PlayerSettings Remembered;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +178,10 @@ private:
     void ApplyWindowSize();
     QSize ControlsExtent() const;
     void ShowStep(QPushButton* button, const QRect& before);
+    void RestoreWindowPlace();
+    void CollectSettings();
+    QSize NormalFrameSize() const;
+    void KeepGameInPlay();
 
     Game g{*this};
     QWidget* BoardArea = nullptr;
@@ -172,4 +191,9 @@ private:
     int WindowWidth = 5880;
     int WindowHeight = 3810;
     QSize AppliedFrame;
+    QSettings* SettingsStore = nullptr;
+    QString KeptGamePath;
+    // Until the kept game has been offered, a run that showed no board must leave it for the next.
+    bool KeptGameOffered = false;
+    bool RememberedOnce = false;
 };

@@ -17,6 +17,9 @@ void MainWindow::SetWindowSize(int width, int height)
 // thickness comes off; where no frame is drawn the whole size, menu bar included, is the window's.
 void MainWindow::ApplyWindowSize()
 {
+    // A maximised window keeps the whole screen; Qt would take a resize for the end of it.
+    if (isMaximized() || isFullScreen())
+        return;
     const QSize frame = frameGeometry().size() - geometry().size();
     QSize size(TwipsToPixels(WindowWidth, logicalDpiX()), TwipsToPixels(WindowHeight, logicalDpiY()));
     size -= frame;

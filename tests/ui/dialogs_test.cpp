@@ -98,7 +98,7 @@ void DialogsTest::go_data()
     QTest::newRow("10 x 10") << "10 x 10" << 10 << 10 << QSize(6480, 6120) << "10 X 10";
 }
 
-// GO deals on the main window and closes Custom; the next Custom starts again at 3 x 3.
+// GO deals on the main window and closes Custom; the next Custom starts at the size just dealt.
 void DialogsTest::go()
 {
     QFETCH(QString, choice);
@@ -125,7 +125,7 @@ void DialogsTest::go()
 
     CustomSizeWindow* next = OpenCustom(h);
     QVERIFY(next);
-    QCOMPARE(Choice(*next), QString("3 x 3"));
+    QCOMPARE(Choice(*next), QStringLiteral("%1 x %2").arg(cols).arg(rows));
 }
 
 void DialogsTest::closeBoxDealsNothing_data()

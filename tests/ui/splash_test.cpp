@@ -9,6 +9,7 @@ private slots:
     void ticks_data();
     void ticks();
     void goesByItself();
+    void startHint();
 };
 
 void SplashTest::startUp()
@@ -51,6 +52,7 @@ void SplashTest::ticks()
     QCOMPARE(h.form.SplashTimer.isActive(), shown);
     QCOMPARE(int(h.g().SplashTicks), ticks);
     QCOMPARE(VisibleTiles(h.form), board ? 8 : 0);
+    QCOMPARE(h.form.StartHint->isVisible(), !board && !shown);
 }
 
 // The real timer, with the event loop running: the picture goes, however long that takes.
@@ -60,6 +62,24 @@ void SplashTest::goesByItself()
     QTRY_VERIFY_WITH_TIMEOUT(h.form.SplashPicture->isHidden(), 60000);
     QCOMPARE(h.g().SplashTicks, std::int16_t(4));
     QVERIFY(!h.form.SplashTimer.isActive());
+}
+
+// Shown when the splash leaves the window empty, gone as soon as a board is dealt or opened.
+void SplashTest::startHint()
+{
+    WindowHarness h;
+    QVERIFY(!h.form.StartHint->isVisible());
+    for (int tick = 0; tick < 3; ++tick)
+        h.form.OnSplashTick();
+    QVERIFY(!h.form.StartHint->isVisible());
+
+    h.form.OnSplashTick();
+
+    QVERIFY(h.form.StartHint->isVisible());
+    QCOMPARE(h.form.StartHint->text(), QString("Choose a board from the Type menu."));
+    QVERIFY(h.form.centralWidget()->rect().contains(h.form.StartHint->geometry()));
+    h.form.SizeItems[0]->trigger();
+    QVERIFY(!h.form.StartHint->isVisible());
 }
 
 QTEST_MAIN(SplashTest)

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 struct ShownBox {
@@ -97,7 +98,10 @@ inline int VisibleTiles(const MainWindow& form)
 
 class WindowHarness {
 public:
-    WindowHarness()
+    WindowHarness() : WindowHarness([](MainWindow& form) { form.show(); }) {}
+
+    // Brings the window up its own way, as the tests of what it remembers from run to run do.
+    explicit WindowHarness(const std::function<void(MainWindow&)>& bringUp)
     {
         form.SetStepHold(std::chrono::microseconds(0));
         form.SetMessageBoxRunner([this](QMessageBox& box) {
@@ -107,7 +111,7 @@ public:
             return Answer;
         });
         form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
-        form.show();
+        bringUp(form);
     }
 
     Game& g() { return form.Record(); }

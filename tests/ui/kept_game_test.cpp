@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game left in play: kept at the exit, back when the next run's splash goes; nothing kept
+// after a finished game; a damaged kept file set aside.
+#include "remembering_run.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("absent");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A 4 x 3 game after 300 moves, two moves from the goal: the 7 and then the 8 slide left.
+const QByteArray KeptFourByThree("\x04\x03\x01\x2c\x01\x02\x03\x04\x05\x06\xff\x07\x09\x0a\x0b\x08", 16);
+const QString KeptFourByThreeBoard = "1 2 3 4 / 5 6 0 7 / 9 10 11 8";
+
+// What the player sees of the game: board, size, Moves, and the controls that play it.
+QString GameShown(WindowHarness& h)
+{
+    if (h.g().NumCols == 0)
+        return QStringLiteral("no board; hint %1").arg(h.form.StartHint->isVisible() ? "shown" : "hidden");
+    return QStringLiteral("%1 X %2: %3; Moves %4; %5 tiles; AUTO %6; moves %7; Save %8; hint %9")
+        .arg(h.g().NumCols)
+        .arg(h.g().NumRows)
+        .arg(QString::fromStdString(BoardText(h.g())))
+        .arg(h.form.MoveCountField->text())
+        .arg(VisibleTiles(h.form))
+        .arg(ButtonState(h.form.AutoButton), MoveButtonsState(h.form), h.form.SaveItem->isEnabled() ? "on" : "off",
+            h.form.StartHint->isVisible() ? "shown" : "hidden");
+}
+
+// The ways a run ends.
+const QHash<QString, std::function<void(WindowHarness&)>>& Exits()
+{
+    static const QHash<QString, std::function<void(WindowHarness&)>> exits{
+        {"e&Xit", [](WindowHarness& h) { h.form.ExitItem->trigger(); }},
+        {"Ctrl+X",
+            [](WindowHarness& h) {
+                h.form.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&h.form));
+                QTest::keyClick(h.form.windowHandle(), Qt::Key_X, Qt::ControlModifier);
+            }},
+        {"close box", [](WindowHarness& h) { h.form.close(); }},
+        // What the application's aboutToQuit and the session manager's commitDataRequest call.
+        {"end of the program", [](WindowHarness& h) { h.form.RememberAtExit(); }},
+        {"end of the session", [](WindowHarness& h) { h.form.RememberForNextStart(); }},
+    };
+    return exits;
+}
+
+// The games a run may leave, from a window whose splash has gone.
+const QHash<QString, std::function<void(WindowHarness&)>>& Games()
+{
+    static const QHash<QString, std::function<void(WindowHarness&)>> games{
+        {"none", [](WindowHarness&) {}},
+        {"4 x 3 after four moves",
+            [](WindowHarness& h) {
+                h.Show(4, 3, "1 2 3 4 / 5 0 6 7 / 9 10 11 8", 298);
+                h.form.LeftButton->click();
+                h.form.UpButton->click();
+                h.form.DownButton->click();
+                h.form.LeftButton->click();
+            }},
+        {"5 X 5 dealt", [](WindowHarness& h) { h.form.SizeItems[2]->trigger(); }},
+        {"auto-play running",
+            [](WindowHarness& h) {
+                h.form.SizeItems[1]->trigger();
+                h.form.AutoButton->click();
+                for (int tick = 0; tick < 5; ++tick)
+                    h.form.OnAutoPlayTick();
+            }},
+        {"solved by hand",
+            [](WindowHarness& h) {
+                h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+                h.form.LeftButton->click();
+            }},
+        {"solved by auto-play",
+            [](WindowHarness& h) {
+                h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+                h.form.AutoButton->click();
+                h.TickUntilSolved(500);
+            }},
+        {"solved, then 3 X 3 dealt",
+            [](WindowHarness& h) {
+                h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+                h.form.LeftButton->click();
+                h.form.SizeItems[0]->trigger();
+            }},
+        {"kept game played to the end",
+            [](WindowHarness& h) {
+                h.form.LeftButton->click();
+                h.form.UpButton->click();
+            }},
+    };
+    return games;
+}
+
+} // namespace
+
+class KeptGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void carriesOn_data();
+    void carriesOn();
+    void finishedKeepsNothing_data();
+    void finishedKeepsNothing();
+    void damagedSetAside_data();
+    void damagedSetAside();
+    void quitDuringTheSplashKeepsTheKeptGame();
+    void boardDealtDuringTheSplashWins();
+};
+
+void KeptGameTest::carriesOn_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("exit");
+    for (const char* exit : {"e&Xit", "Ctrl+X", "close box", "end of the program", "end of the session"})
+        QTest::addRow("4 x 3 after four moves, %s", exit) << "4 x 3 after four moves" << exit;
+    QTest::newRow("5 X 5 dealt, e&Xit") << "5 X 5 dealt" << "e&Xit";
+    QTest::newRow("auto-play running, e&Xit") << "auto-play running" << "e&Xit";
+    QTest::newRow("solved, then 3 X 3 dealt, close box") << "solved, then 3 X 3 dealt" << "close box";
+}
+
+// The next run's splash goes, and the game is back as Open would bring it: auto-play off, ready to play.
+void KeptGameTest::carriesOn()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, exit);
+    MemoryPlace place;
+    QString left;
+    {
+        RememberingRun first(place);
+        first.EndSplash();
+        Games()[game](first.h);
+        left = QString::fromStdString(BoardText(first.h.g()));
+        QVERIFY(!BoardMatchesGoal(first.h.g()));
+        const std::int16_t moves = first.h.g().MoveCount;
+        Exits()[exit](first.h);
+        QVERIFY(QFile::exists(place.KeptGamePath()));
+        QCOMPARE(QDir(place.KeptGameFolder()).entryList(QDir::Files), QStringList{"kept-game.puz"});
+        left = QStringLiteral("%1 X %2: %3; Moves %4")
+                   .arg(first.h.g().NumCols)
+                   .arg(first.h.g().NumRows)
+                   .arg(left)
+                   .arg(moves);
+    }
+
+    RememberingRun second(place);
+    QCOMPARE(GameShown(second.h), QString("no board; hint hidden"));
+    second.EndSplash();
+
+    const int cells = second.h.g().NumCols * second.h.g().NumRows;
+    QCOMPARE(GameShown(second.h),
+        left + QStringLiteral("; %1 tiles; AUTO enabled AUTO; moves enabled; Save on; hint hidden").arg(cells - 1));
+    QVERIFY(second.h.g().ManualMode);
+    QVERIFY(!second.h.form.AutoPlayTimer.isActive());
+    QVERIFY(second.h.boxes.empty());
+}
+
+void KeptGameTest::finishedKeepsNothing_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("solved by hand, e&Xit") << "solved by hand" << "e&Xit";
+    QTest::newRow("solved by auto-play, close box") << "solved by auto-play" << "close box";
+    QTest::newRow("kept game played to the end, Ctrl+X") << "kept game played to the end" << "Ctrl+X";
+    QTest::newRow("kept game played to the end, end of the session") << "kept game played to the end" << "end of the session";
+}
+
+// An earlier kept game goes too, and the next run starts with the hint.
+void KeptGameTest::finishedKeepsNothing()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, exit);
+    MemoryPlace place;
+    WriteFile(place.KeptGamePath(), KeptFourByThree);
+    {
+        RememberingRun first(place);
+        first.EndSplash();
+        QCOMPARE(QString::fromStdString(BoardText(first.h.g())), KeptFourByThreeBoard);
+        Games()[game](first.h);
+        QVERIFY(first.h.g().Solved);
+        Exits()[exit](first.h);
+        QCOMPARE(QDir(place.KeptGameFolder()).entryList(QDir::Files), QStringList());
+    }
+
+    RememberingRun second(place);
+    second.EndSplash();
+
+    QCOMPARE(GameShown(second.h), QString("no board; hint shown"));
+}
+
+void KeptGameTest::damagedSetAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("alreadyAside");
+    QTest::addColumn<QString>("asideAs");
+    const QStringList none;
+    QTest::newRow("empty") << QByteArray() << none << "kept-game.puz.damaged";
+    QTest::newRow("header out of range") << QByteArray("\x00\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\xff", 13) << none
+                                         << "kept-game.puz.damaged";
+    QTest::newRow("high byte 200") << QByteArray("\x03\x03\xc8\x00\x01\x02\x03\x04\x05\x06\x07\x08\xff", 13) << none
+                                   << "kept-game.puz.damaged";
+    QTest::newRow("a tile twice") << QByteArray("\x03\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\x07\xff", 13) << none
+                                  << "kept-game.puz.damaged";
+    QTest::newRow("cut short") << KeptFourByThree.left(10) << none << "kept-game.puz.damaged";
+    QTest::newRow("an earlier one already aside") << KeptFourByThree.left(10) << QStringList{"kept-game.puz.damaged"}
+                                                  << "kept-game.puz.damaged2";
+}
+
+// Renamed, not deleted, and without a word; the start goes on as if nothing had been kept.
+void KeptGameTest::damagedSetAside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, alreadyAside);
+    QFETCH(QString, asideAs);
+    MemoryPlace place;
+    for (const QString& name : alreadyAside)
+        WriteFile(place.KeptGameFolder() + "/" + name, "earlier");
+    WriteFile(place.KeptGamePath(), bytes);
+    RememberingRun run(place);
+
+    run.EndSplash();
+
+    QVERIFY(run.h.boxes.empty());
+    QCOMPARE(GameShown(run.h), QString("no board; hint shown"));
+    QVERIFY(!QFile::exists(place.KeptGamePath()));
+    QCOMPARE(ReadFile(place.KeptGameFolder() + "/" + asideAs), bytes);
+    for (const QString& name : alreadyAside)
+        QCOMPARE(ReadFile(place.KeptGameFolder() + "/" + name), QByteArray("earlier"));
+}
+
+// The kept game was never offered, so it waits for a run that offers it.
+void KeptGameTest::quitDuringTheSplashKeepsTheKeptGame()
+{
+    MemoryPlace place;
+    WriteFile(place.KeptGamePath(), KeptFourByThree);
+    {
+        RememberingRun first(place);
+        first.h.form.OnSplashTick();
+        first.h.form.ExitItem->trigger();
+    }
+    QCOMPARE(ReadFile(place.KeptGamePath()), KeptFourByThree);
+
+    RememberingRun second(place);
+    second.EndSplash();
+
+    QCOMPARE(QString::fromStdString(BoardText(second.h.g())), KeptFourByThreeBoard);
+    QCOMPARE(second.h.form.MoveCountField->text(), QString("300"));
+}
+
+// A board the player deals before the splash goes is the player's choice; it is what the exit keeps.
+void KeptGameTest::boardDealtDuringTheSplashWins()
+{
+    MemoryPlace place;
+    WriteFile(place.KeptGamePath(), KeptFourByThree);
+    RememberingRun run(place);
+    run.h.form.SizeItems[2]->trigger();
+    const std::string dealt = BoardText(run.h.g());
+
+    run.EndSplash();
+
+    QCOMPARE(BoardText(run.h.g()), dealt);
+    QVERIFY(!run.h.form.StartHint->isVisible());
+    run.h.form.ExitItem->trigger();
+    QCOMPARE(ReadFile(place.KeptGamePath()).left(2), QByteArray("\x05\x05", 2));
+}
+
+QTEST_MAIN(KeptGameTest)
+#include "kept_game_test.moc"

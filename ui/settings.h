@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's settings kept from one run to the next, and their reading and writing.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QSettings;
+
+struct PlayerSettings {
+    std::int16_t Speed = 4; // the slide step of the Speed item last chosen
+    // The main window as the player left it, in pixels on the desktop: where its inside stands,
+    // below the title bar, as Qt places a window, and the size of its outer frame, as the layout
+    // sizes it. A maximised window keeps those it has when it is brought back to normal.
+    std::optional<QPoint> WindowPosition;
+    std::optional<QSize> WindowSize;
+    bool Maximised = false;
+    QString GameFolder; // where Open or Save last found or put a game
+    QSize CustomSize{3, 3}; // columns and rows last dealt from the Custom window
+};
+
+// Every value that is missing or makes no sense keeps its default, one by one, so a damaged file
+// costs only what is damaged. Nothing here is checked against today's screens or folders.
+PlayerSettings LoadSettings(const QSettings& store);
+void SaveSettings(QSettings& store, const PlayerSettings& settings);
+
+// True when a window with this outer frame can be seen and taken by its title bar on one of the
+// screens, given their available areas: the middle of its top edge lies on one of them.
+bool TitleBarOnScreens(const QRect& frame, const QList<QRect>& screens);
