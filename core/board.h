@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board and its moves: sliding a tile with its animation, finding labels, testing for the solve.
 #pragma once
 

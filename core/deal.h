@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing: random arrangements of the tiles, dealt again until the parity test shows they can be solved.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a saved game could not be read or saved, kept in the game record for the window to tell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one game record: every piece of state the game has, shared by the core, the solver and the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule that turns a path from the file dialog into GamePath: the ".puz" extension.
 #pragma once
 

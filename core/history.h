@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of the game on the board, kept for undo and redo: a ring that holds the newest ones.
 #pragma once
 

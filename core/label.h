@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text that stands in a board cell: a tile's number, the blank, or a label that matches nothing.
 #pragma once
 

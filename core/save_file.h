@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file: 4 header bytes (columns, rows, move count high and low), then one byte per cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the game core and the solver see it: the only way they change what is on screen.
 #pragma once
 

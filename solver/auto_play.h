@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's entry point: one step of the current stage, at most one move, then the test for the solve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: the one move that auto-play would make next, made without starting auto-play.
 #pragma once
 

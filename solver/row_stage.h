@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row stage: fills every row but the last two, left to right, one move per call.
 #pragma once
 

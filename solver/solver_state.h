@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's progress and locks, and the reset that returns it to its start.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile stepper: one move that brings a tile nearer its target, walking the blank around it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-row stage: the last two rows column by column, then the bottom-right 2 x 2 corner.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AboutWindow, the About box: the program's title, a picture, the credits and OK.
 #pragma once
 

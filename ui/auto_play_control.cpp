@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AUTO and MANUAL: the solver makes one move per AutoPlayTimer tick while the player's controls are locked.
 #include "main_window.h"
 

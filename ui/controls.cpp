@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls with their fonts, colours and start-up places.
 #include "main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "custom_size_window.h"
 
 #include "fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CustomSizeWindow, the Custom window: any size from 3 to 10 columns by 3 to 10 rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog of Open and Save, and the routines that turn its answer into GamePath.
 #include "file_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file dialog of Open and Save, and the routines that ask it for GamePath.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts: the classic dialog face where it is installed, the system's sans-serif otherwise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the splash timer, and the Type, Speed and Exit menu items.
 #include "main_window.h"
 

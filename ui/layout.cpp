@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the window out for a board, showing the board, and switching groups of controls on and off.
 #include "main_window.h"
 

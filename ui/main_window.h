@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainWindow, the main window: the board of tile buttons, the play controls and menus, and the one game record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: File, Move, Type and Speed, with their access keys, shortcuts and the speed check.
 #include "main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message boxes: modal over the main window, with each style's icon and buttons.
 #include "main_window.h"
 

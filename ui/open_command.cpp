@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open: reading a saved game into the window.
 #include "main_window.h"
 

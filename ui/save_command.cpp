@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Save: writing the game on the board to a .puz file.
 #include "main_window.h"
 

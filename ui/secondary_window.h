@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame shared by the Custom window and the About box: a small modeless window of its own,
 // owned by the main window, placed and sized by its outer frame in twips.
 #pragma once

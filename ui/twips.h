@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the window's unit of position and size: 1/1440 inch, so 15 to a pixel at 96 dots per inch.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view operations through which the game core and the solver change the window.
 #include "main_window.h"
 

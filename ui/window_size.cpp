@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's outer size in twips, fitted to whatever frame and menu bar the window system adds.
 #include "main_window.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs tilvane-trace (TRACE) with --cols COLS --rows ROWS --board BOARD and any EXTRA arguments, and
 # checks its exit status against STATUS; with EXPECTED, its output against that file, and with
 # status 2, that it explained itself on stderr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tilvane-solver-bench: deals a fixed, seeded set of boards of every size and lets the auto-solver
 // run on each, one AutoPlayTick at a time, up to a tick cap. Prints per size how many boards were
 // solved, the moves and ticks they took, and the solver's time per tick; then, for the boards left

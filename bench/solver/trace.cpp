@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tilvane-trace: runs the auto-solver on one board and prints every tick, so that runs can be
 // compared line by line.
 //

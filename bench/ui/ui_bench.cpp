@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window paces play on a real X server: the time one slide takes at each speed, and
 // the moves per second that auto-play achieves against its timer's interval.
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern tables kept in the user's cache folder, so that a table is built once per machine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern tables: for a few tiles of a board, the fewest moves of those tiles alone that bring them
 // home from any placement, whatever the other tiles do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a planned solution one move at a time, as the game makes every move.
 #pragma once
 

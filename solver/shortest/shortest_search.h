@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solution of a board: iterative-deepening A* guided by the pattern tables.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortest_tables.h"
 
 #include "pattern_file.h"

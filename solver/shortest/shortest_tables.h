@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern tables that guide the shortest search on one board size, loaded or built on first need.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tile_board.h"
 
 bool ShortestSupported(int cols, int rows) { return cols >= 3 && rows >= 3 && cols * rows <= MaxShortestCells; }

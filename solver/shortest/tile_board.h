@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board of at most 16 cells as the shortest solver sees it: the tile number in every cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves, slide steps and deals must not touch the heap: this binary counts every allocation.
 #include "allocation_counter.h"
 #include "board.h"

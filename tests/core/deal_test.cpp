@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_text.h"
 #include "deal.h"
 #include "recording_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the game core: the tile slides back, the count follows it, and the ring keeps
 // the newest moves.
 #include "board.h"

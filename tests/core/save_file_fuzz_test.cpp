@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
 // for the reason its bytes give, with the game record and the window exactly as they were.
 #include "board_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the saved-game tests: a scratch folder, raw file bytes, and "the game was kept".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan is made once; following it, one move per tick, never touches the heap, and neither does a
 // search whose plan fits in room made beforehand.
 #include "allocation_counter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cancelling: a load or a search stops when the flag is set, before it starts or while it runs, and
 // leaves nothing half done behind.
 #include "pattern_file.h"

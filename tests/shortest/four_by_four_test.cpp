@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on published 4 x 4 instances with known optimal lengths: some of the quickest of
 // the hundred random instances that have been the standard test since 1985.
 #include "shortest_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, deliberately plain optimal solver for the tests: IDA* with the sum of the tiles' distances
 // from home, sharing no code with the solver under test. Slow, so only for boards of short solutions.
 #pragma once

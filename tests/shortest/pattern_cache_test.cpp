@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern tables' cache files: built once, read after, and rebuilt whenever a file is not whole,
 // not of this version or not of this table.
 #include "pattern_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the shortest solver's tests: private cache folders, boards from text, and plans replayed
 // on a game as the window would follow them.
 #pragma once

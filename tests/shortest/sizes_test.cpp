@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on every size it takes: plans that solve the board, in the fewest moves a plain
 // second solver finds, on wide boards and on tall ones that are solved mirrored.
 #include "deal.h"

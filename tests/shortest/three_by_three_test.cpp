@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on 3 x 3 boards against a breadth-first search over all 181,440 positions.
 #include "shortest_support.h"
 #include "shortest_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver must not touch the heap: this binary counts every allocation over whole solves.
 #include "allocation_counter.h"
 #include "auto_play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: one move of the solve that auto-play makes, tick for tick the moves tilvane-trace prints.
 #include "hint.h"
 

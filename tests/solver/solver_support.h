@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the solver tests: starting a board as the window shows one, and reading a tick's move.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "two_row_stage.h"
 
 #include "solver_support.h"

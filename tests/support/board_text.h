@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards written as text in tests: cells in row order separated by spaces, rows by "/" for the
 // reader's eye, the blank as 0. "1 2 3 / 4 5 6 / 7 8 0" is the solved 3 x 3 board.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window-less view for tests and tools: getters return what the setters stored, and every
 // call is counted. It allocates nothing after construction.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Custom window and the About box: dealing from Custom, one window of each at a time, both
 // usable while auto-play runs, and their layout in twips.
 #include "window_harness.h"

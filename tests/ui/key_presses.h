@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real key events for the window tests: keys written as words, sent as the window system sends
 // them, to whatever has the focus in the active window.
 #pragma once

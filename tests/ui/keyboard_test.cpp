@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the arrow keys on the board, Enter and Escape in the Custom window and the About
 // box, and Ctrl+X from every window. Every key is a real key event to the active window.
 #include "key_presses.h"

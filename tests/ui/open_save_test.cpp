@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open and File > Save: the file dialog, the name rules, and saved games through the window.
 #include "saved_game_support.h"
 

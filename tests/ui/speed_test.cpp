@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Speed menu: the step each item sets, its one check mark, and the auto-play interval it gives.
 #include "window_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash picture and the timer that takes it away.
 #include "window_harness.h"
 

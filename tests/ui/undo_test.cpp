@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Move menu, and undo and redo from the keyboard: what each takes back or makes again, the
 // count, and when Undo, Redo and Hint can be used.
 #include "key_presses.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for tests: slides unpaced, message boxes answered by the test and recorded, and
 // deals repeatable.
 #pragma once

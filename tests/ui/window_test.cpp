@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menus, its message boxes, and Exit.
 #include "window_harness.h"
 

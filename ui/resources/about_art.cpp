@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's picture: a board one move from home, its last tile caught halfway through the
 // slide.
 #include "about_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures that the game ships: the splash picture (numbered tiles on the window's blue)
 // and the About box's picture into ui/resources, and the program's icon in every hicolor size and
 // as SVG into data/icons. Run it from the build folder with the project's folder as its argument:
