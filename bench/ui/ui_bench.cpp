@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the main window paces play on a real X server: the time one slide takes at each speed, and
-// the moves per second that auto-play achieves against its timer's interval.
+// How the main window paces play on a real X server: the time one slide takes at each speed, the
+// moves per second that auto-play achieves against its timer's interval, and how long an input
+// event posted during auto-play waits before the window handles it.
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
 #include "main_window.h"
 
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -16,7 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,6 +40,67 @@ double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// A key press that carries the moment it was posted.
+class StampedKeyPress : public QKeyEvent {
+public:
+    StampedKeyPress() : QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier), Posted(Clock::now()) {}
+    const Clock::time_point Posted;
+};
+
+// Receives the stamped key presses on the window's thread and notes how long each one waited.
+class InputProbe : public QObject {
+public:
+    std::vector<double> Waits;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::event(event);
+        Waits.push_back(MillisecondsSince(static_cast<StampedKeyPress*>(event)->Posted));
+        return true;
+    }
+};
+
+// Posts key presses to the probe from a thread of its own, at irregular moments, so that a busy
+// window thread delays their handling but never their posting.
+class InputPoster {
+public:
+    explicit InputPoster(InputProbe& probe) : Thread([this, &probe] { Post(probe); }) {}
+    ~InputPoster()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Stopping = true;
+        }
+        Wake.notify_one();
+        Thread.join();
+    }
+
+private:
+    void Post(InputProbe& probe)
+    {
+        std::minstd_rand random(20261213);
+        std::uniform_int_distribution<int> gap(5, 45);
+        std::unique_lock lock(Mutex);
+        while (!Wake.wait_for(lock, std::chrono::milliseconds(gap(random)), [this] { return Stopping; }))
+            QCoreApplication::postEvent(&probe, new StampedKeyPress);
+    }
+
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    bool Stopping = false;
+    std::thread Thread;
+};
 
 // Lets the X server and the window catch up between measurements.
 void RunEventLoop(int milliseconds)
@@ -73,7 +140,7 @@ struct AutoPlayRun {
 
 // One window of auto-play with the event loop running, as the player sees it. The rates count
 // from the first tick to the last, so the wait for the first tick does not dilute them.
-AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds)
+AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds, InputProbe& probe)
 {
     Game& g = form.Record();
     if (g.Solved || !g.ManualMode)
@@ -93,7 +160,11 @@ AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds)
         }
     });
     form.AutoButton->click();
-    RunEventLoop(milliseconds);
+    {
+        InputPoster poster(probe);
+        RunEventLoop(milliseconds);
+    }
+    RunEventLoop(50); // the last key presses posted
     if (!g.ManualMode && !g.Solved)
         form.AutoButton->click();
     QObject::disconnect(connection);
@@ -126,8 +197,8 @@ int main(int argc, char* argv[])
     constexpr int Slides = 11;
     constexpr int Runs = 5;
     std::printf("One slide (median of %d) and auto-play on a 10 x 10 board (median of %d runs)\n", Slides, Runs);
-    std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s\n", "speed", "step", "steps", "slide ms", "nominal",
-        "unpaced", "interval", "moves/s", "ticks/s");
+    std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s %7s | %9s %9s\n", "speed", "step", "steps", "slide ms",
+        "nominal", "unpaced", "interval", "moves/s", "ticks/s", "timer", "input p50", "input p90");
     for (const SpeedItem& speed : form.SpeedItems) {
         speed.Item->trigger();
         const int steps = 360 / speed.Speed;
@@ -141,15 +212,17 @@ int main(int argc, char* argv[])
 
         std::vector<double> moves;
         std::vector<double> ticks;
+        InputProbe probe;
         const int window = std::max(3000, 12 * interval);
         for (int run = 0; run < Runs; ++run) {
-            const AutoPlayRun result = RunAutoPlay(form, window);
+            const AutoPlayRun result = RunAutoPlay(form, window, probe);
             moves.push_back(result.MovesPerSecond);
             ticks.push_back(result.TicksPerSecond);
         }
-        std::printf("%-6s %5d %6d | %9.1f %9.1f %9.2f | %5d ms %9.2f %9.2f  (timer's own rate %.2f/s)\n",
-            qPrintable(speed.Item->text()), speed.Speed, steps, slide, double(steps), unpaced, interval, Median(moves), Median(ticks),
-            1000.0 / interval);
+        const double timerRate = 1000.0 / interval;
+        std::printf("%-6s %5d %6d | %9.1f %9.1f %9.2f | %5d ms %9.2f %9.2f %6.0f%% | %6.1f ms %6.1f ms\n",
+            qPrintable(speed.Item->text()), speed.Speed, steps, slide, double(steps), unpaced, interval, Median(moves),
+            Median(ticks), 100 * Median(moves) / timerRate, Median(probe.Waits), Percentile(probe.Waits, 0.9));
         std::fflush(stdout);
     }
     form.close();
