@@ -10,5 +10,5 @@ void MainWindow::ShowAbout()
     AboutWindow* about = FindOpenWindow<AboutWindow>(*this);
     if (about == nullptr)
         about = new AboutWindow(this);
-    about->ShowInFront();
+    about->ShowInFront(ScaleFactor());
 }

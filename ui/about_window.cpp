@@ -36,7 +36,7 @@ QLineEdit* MakeText(QWidget* parent, const QString& text, const QFont& font)
     field->setFrame(false);
     field->setFocusPolicy(Qt::NoFocus);
     field->setAlignment(Qt::AlignHCenter);
-    field->setFont(font);
+    SetDesignedFont(field, font);
     // A line too long for a wider font is cut at its end rather than scrolled to it.
     field->setCursorPosition(0);
     QPalette palette = field->palette();
@@ -71,13 +71,13 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
     Credits[0]->setPalette(first);
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setFont(SansFont(9.75, true));
+    SetDesignedFont(OkButton, SansFont(9.75, true));
     QPalette button = OkButton->palette();
     button.setColor(QPalette::Button, Colours::NoticeLilac);
     OkButton->setPalette(button);
     SetTwipsGeometry(OkButton, 1800, 3960, 615, 375);
     SetEnterButton(OkButton);
-    SetOuterTwips(2565, 930, 4275, 4665);
+    SetOuterTwips(4275, 4665);
 
     connect(OkButton, &QPushButton::clicked, this, &AboutWindow::OnOkClicked);
 }

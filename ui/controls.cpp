@@ -28,7 +28,7 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& back)
 QPushButton* MakeButton(QWidget* parent, const char* caption, double left, double top, double width)
 {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setFont(SansFont(9.75, true));
+    SetDesignedFont(button, SansFont(9.75, true));
     button->setFocusPolicy(Qt::NoFocus);
     SetTwipsGeometry(button, left, top, width, 375);
     button->hide();
@@ -38,7 +38,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, double left, doubl
 QLabel* MakeLabel(QWidget* parent, const QColor& text, double pointSize)
 {
     auto* label = new QLabel(parent);
-    label->setFont(SansFont(pointSize, true));
+    SetDesignedFont(label, SansFont(pointSize, true), FontFit::NarrowToFit);
     SetColours(label, text, Colours::WindowBlue);
     label->hide();
     return label;
@@ -50,7 +50,7 @@ QLineEdit* MakeField(QWidget* parent, const QColor& text, const QColor& back, do
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
-    field->setFont(SansFont(pointSize, true));
+    SetDesignedFont(field, SansFont(pointSize, true));
     SetColours(field, text, back);
     field->hide();
     return field;
@@ -71,7 +71,8 @@ void MainWindow::CreateControls()
     // Created first so that it lies beneath everything else.
     SplashPicture = new QLabel(BoardArea);
     SplashPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/splash.png")));
-    SplashPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Drawn smoothly to the size it is given: its own at the designed scale, more when the window grows.
+    SplashPicture->setScaledContents(true);
     SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
 
     SizeLabel = MakeLabel(BoardArea, Colours::SizeYellow, 9.75);
@@ -79,7 +80,7 @@ void MainWindow::CreateControls()
     MovesCaption = MakeLabel(BoardArea, Colours::MovesGrey, 8.25);
     MovesCaption->setText(QStringLiteral("Moves:"));
     SetTwipsGeometry(MovesCaption, 2880, 120, 615, 255);
-    MovesCaption->setFont(NarrowedToFit(MovesCaption->font(), MovesCaption->text(), MovesCaption->contentsRect().width()));
+    ShowDesignedFont(MovesCaption);
     // Where the splash was, for the window the splash leaves empty: how to begin.
     StartHint = MakeLabel(BoardArea, Colours::SizeYellow, 9.75);
     StartHint->setText(QStringLiteral("Choose a board from the Type menu."));
@@ -90,7 +91,7 @@ void MainWindow::CreateControls()
     const QFont tileFont = QApplication::font("QPushButton");
     for (auto& button : TileButtons) {
         button = new QPushButton(BoardArea);
-        button->setFont(tileFont);
+        SetDesignedFont(button, tileFont);
         SetTwipsGeometry(button, 0, 0, 375, 375);
         button->hide();
     }

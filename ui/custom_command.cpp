@@ -10,5 +10,5 @@ void MainWindow::ShowCustomSize()
     CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
     if (custom == nullptr)
         custom = new CustomSizeWindow(*this);
-    custom->ShowInFront();
+    custom->ShowInFront(ScaleFactor());
 }

@@ -9,6 +9,7 @@
 #include "board.h"
 #include "deal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@ QComboBox* MakeList(QWidget* parent, double left)
 {
     auto* list = new QComboBox(parent);
     list->setEditable(false);
+    SetDesignedFont(list, QApplication::font("QComboBox"));
     SetTwipsGeometry(list, left, 360, 855, 300);
     return list;
 }
@@ -29,14 +31,14 @@ CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QS
 {
     ColumnsList = MakeList(this, 720);
     TimesSign = new QLabel(QStringLiteral("X"), this);
-    TimesSign->setFont(SansFont(12, true));
+    SetDesignedFont(TimesSign, SansFont(12, true));
     SetTwipsGeometry(TimesSign, 1800, 360, 255, 375);
     RowsList = MakeList(this, 2280);
     GoButton = new QPushButton(QStringLiteral("GO"), this);
-    GoButton->setFont(SansFont(9.75, true));
+    SetDesignedFont(GoButton, SansFont(9.75, true));
     SetTwipsGeometry(GoButton, 1680, 840, 495, 375);
     SetEnterButton(GoButton);
-    SetOuterTwips(2595, 2235, 3810, 1305);
+    SetOuterTwips(3810, 1305);
 
     connect(GoButton, &QPushButton::clicked, this, &CustomSizeWindow::OnGoClicked);
     FillSizeLists();

@@ -1,9 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include "twips.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* FontProperty = "designedFont";
+constexpr const char* FitProperty = "narrowToFit";
+
+QFont Scaled(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(int(std::lround(font.pixelSize() * factor)));
+    return font;
+}
+
+} // namespace
 
 QFont SansFont(double pointSize, bool bold)
 {
@@ -30,4 +52,24 @@ QFont NarrowedToFit(QFont font, const QString& text, int width)
             break;
     }
     return font;
+}
+
+void SetDesignedFont(QWidget* control, const QFont& font, FontFit fit)
+{
+    control->setProperty(FontProperty, font);
+    control->setProperty(FitProperty, fit == FontFit::NarrowToFit);
+    ShowDesignedFont(control);
+}
+
+// A control that was never given a designed font keeps the one it inherits.
+void ShowDesignedFont(QWidget* control)
+{
+    const QVariant designed = control->property(FontProperty);
+    if (!designed.isValid())
+        return;
+    QFont font = Scaled(designed.value<QFont>(), TwipsScaleOf(control->parentWidget()).Factor);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label != nullptr && control->property(FitProperty).toBool())
+        font = NarrowedToFit(font, label->text(), label->contentsRect().width());
+    control->setFont(font);
 }

@@ -32,7 +32,7 @@ void MainWindow::PlaceControls()
     SetTwipsTop(SizeLabel, 360);
     SetTwipsLeft(SizeLabel, cols * 180);
     SizeLabel->setText(QStringLiteral("%1 X %2").arg(cols).arg(rows));
-    SizeLabel->setFont(NarrowedToFit(SizeLabel->font(), SizeLabel->text(), SizeLabel->contentsRect().width()));
+    ShowDesignedFont(SizeLabel);
     SetTwipsLeft(MovesCaption, cols * 360 + 1080);
     SetTwipsTop(MovesCaption, 100);
     SetTwipsLeft(MoveCountField, cols * 360 + 1800);

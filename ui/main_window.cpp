@@ -14,9 +14,9 @@
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Tilvane"));
-    // Resizable, with a minimise button and no maximise button.
+    // Resizable and maximisable: the layout scales to whatever room the window is given.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Every size the icon theme gets, so that the icon is sharp on a scaled screen too.
     QIcon icon;
     for (const QFileInfo& size : QDir(QStringLiteral(":/tilvane/icons")).entryInfoList())
@@ -29,6 +29,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     CreateMenus();
     CreateDirectionKeys();
     ConnectHandlers();
+    BoardArea->installEventFilter(this);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     ApplyWindowSize();

@@ -57,6 +57,14 @@ public:
     int WindowWidthTwips() const { return WindowWidth; }
     int WindowHeightTwips() const { return WindowHeight; }
 
+    // The scale the layout is drawn at: the largest at which it fits the window, never below 1.
+    // It follows from the window's size, so restoring a size restores the scale; a new board keeps
+    // it. SetScaleFactor sizes a window that is neither maximised nor full-screen to draw at it.
+    double ScaleFactor() const { return Scale; }
+    void SetScaleFactor(double factor);
+    // The room the layout takes below the menu bar at scale 1, in pixels: the window's least.
+    QSize LayoutSize() const;
+
     // GameView.
     double GetTileButtonLeft(int tile) override;
     void SetTileButtonLeft(int tile, double left) override;
@@ -162,6 +170,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -177,7 +186,11 @@ private:
     void ShowSaveFailure();
     void FinishManualMove();
     void ApplyWindowSize();
+    void ApplyLeastSize();
+    void ApplyScale();
     QSize ControlsExtent() const;
+    QSize WindowSizeAt(double factor) const;
+    double LargestFactorOnScreen() const;
     void ShowStep(QPushButton* button, const QRect& before);
     void RestoreWindowPlace();
     void CollectSettings();
@@ -197,4 +210,5 @@ private:
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
     bool RememberedOnce = false;
+    double Scale = 1.0;
 };

@@ -6,6 +6,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -21,15 +25,20 @@ SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const Q
 }
 
 // The twips are kept on the window as on any control, so they read back exactly.
-void SecondaryWindow::SetOuterTwips(double left, double top, double width, double height)
+void SecondaryWindow::SetOuterTwips(double width, double height)
 {
-    SetTwipsGeometry(this, left, top, width, height);
-    move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
+    KeepTwips(this, QRectF(0, 0, width, height));
     ApplyOuterSize();
 }
 
-void SecondaryWindow::ShowInFront()
+// A window that is up stays as the player left it; only a new one takes the owner's scale.
+void SecondaryWindow::ShowInFront(double factor)
 {
+    if (isHidden()) {
+        SetTwipsScale(this, {factor, QPoint()});
+        ApplyOuterSize();
+        CentreOverOwner();
+    }
     show();
     raise();
     activateWindow();
@@ -76,10 +85,25 @@ void SecondaryWindow::ApplyOuterSize()
     if (extent.height() > size.height())
         size.setHeight(extent.height() + room);
     AppliedFrame = frame;
-    setFixedSize(size);
+    const double factor = TwipsScaleOf(this).Factor;
+    setFixedSize(int(std::lround(size.width() * factor)), int(std::lround(size.height() * factor)));
 }
 
-// The right and bottom edges of the controls, in pixels.
+// Kept wholly on the owner's screen, where its title bar can always be reached.
+void SecondaryWindow::CentreOverOwner()
+{
+    const QWidget* owner = parentWidget();
+    QRect frame(QPoint(), size() + AppliedFrame);
+    frame.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
+        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
+}
+
+// The right and bottom edges of the controls at the designed scale, in pixels.
 QSize SecondaryWindow::ControlsExtent() const
 {
     QRectF extent;
@@ -90,13 +114,16 @@ QSize SecondaryWindow::ControlsExtent() const
     return {TwipsToPixels(extent.right(), dpi), TwipsToPixels(extent.bottom(), dpi)};
 }
 
-// The window system reports its frame only once the window is on screen.
+// The window system reports its frame only once the window is on screen; the window is then
+// sized and centred again with it.
 bool SecondaryWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
-        if (frameGeometry().size() - geometry().size() != AppliedFrame)
+        if (frameGeometry().size() - geometry().size() != AppliedFrame) {
             ApplyOuterSize();
+            CentreOverOwner();
+        }
     }
     return handled;
 }

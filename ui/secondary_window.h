@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame shared by the Custom window and the About box: a small modeless window of its own,
-// owned by the main window, placed and sized by its outer frame in twips.
+// owned by the main window, sized by its outer frame in twips and opened centred over its owner.
 #pragma once
 
 #include <QColor>
@@ -17,11 +17,12 @@ public:
     // The window goes when it is closed, and with its owner; it never blocks the owner.
     SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background);
 
-    // The outer frame on the screen, title bar and borders included.
-    void SetOuterTwips(double left, double top, double width, double height);
+    // The outer frame's size at the designed scale, title bar and borders included.
+    void SetOuterTwips(double width, double height);
 
-    // Shows the window, or brings it to the front as it stands if it is already up.
-    void ShowInFront();
+    // Opens the window drawn at the given scale, centred over its owner; a window already up is
+    // brought to the front as it stands.
+    void ShowInFront(double factor);
 
     // The button that Enter presses, wherever the focus is in the window; drawn as the default.
     void SetEnterButton(QPushButton* button);
@@ -32,6 +33,7 @@ protected:
 
 private:
     void ApplyOuterSize();
+    void CentreOverOwner();
     QSize ControlsExtent() const;
 
     QSize AppliedFrame;

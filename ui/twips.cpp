@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twips.h"
 
+#include "fonts.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -9,14 +11,8 @@
 namespace {
 
 constexpr const char* TwipsProperty = "twipsGeometry";
-
-void PlaceAtPixels(QWidget* widget, const QRectF& twips)
-{
-    const int dpiX = widget->logicalDpiX();
-    const int dpiY = widget->logicalDpiY();
-    widget->setGeometry(TwipsToPixels(twips.left(), dpiX), TwipsToPixels(twips.top(), dpiY),
-        TwipsToPixels(twips.width(), dpiX), TwipsToPixels(twips.height(), dpiY));
-}
+constexpr const char* FactorProperty = "twipsFactor";
+constexpr const char* OriginProperty = "twipsOrigin";
 
 } // namespace
 
@@ -28,27 +24,72 @@ int TwipsToPixels(double twips, int dpi)
 void SetTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
 {
     const QRectF twips(left, top, width, height);
-    widget->setProperty(TwipsProperty, twips);
-    PlaceAtPixels(widget, twips);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
 }
 
 void SetTwipsLeft(QWidget* widget, double left)
 {
     QRectF twips = TwipsGeometry(widget);
     twips.moveLeft(left);
-    widget->setProperty(TwipsProperty, twips);
-    PlaceAtPixels(widget, twips);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
 }
 
 void SetTwipsTop(QWidget* widget, double top)
 {
     QRectF twips = TwipsGeometry(widget);
     twips.moveTop(top);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
+}
+
+void KeepTwips(QWidget* widget, const QRectF& twips)
+{
     widget->setProperty(TwipsProperty, twips);
-    PlaceAtPixels(widget, twips);
 }
 
 QRectF TwipsGeometry(const QWidget* widget)
 {
     return widget->property(TwipsProperty).toRectF();
+}
+
+// Position and size are rounded each on its own, as at the designed scale: a tile is then
+// always the same number of pixels wide, wherever it stands.
+QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
+{
+    const TwipsScale scale = TwipsScaleOf(widget->parentWidget());
+    const int dpiX = widget->logicalDpiX();
+    const int dpiY = widget->logicalDpiY();
+    const double f = scale.Factor;
+    return {scale.Origin.x() + TwipsToPixels(twips.left() * f, dpiX), scale.Origin.y() + TwipsToPixels(twips.top() * f, dpiY),
+        TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY)};
+}
+
+void ShowAtTwips(QWidget* widget, const QRectF& twips)
+{
+    widget->setGeometry(TwipsToPixelRect(widget, twips));
+}
+
+void SetTwipsScale(QWidget* container, const TwipsScale& scale)
+{
+    container->setProperty(FactorProperty, scale.Factor);
+    container->setProperty(OriginProperty, scale.Origin);
+    for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        ShowAtTwips(control, TwipsGeometry(control));
+        ShowDesignedFont(control);
+    }
+}
+
+// A window that was never given a scale draws at the designed one.
+TwipsScale TwipsScaleOf(const QWidget* container)
+{
+    if (container == nullptr)
+        return {};
+    const QVariant factor = container->property(FactorProperty);
+    if (!factor.isValid())
+        return {};
+    return {factor.toDouble(), container->property(OriginProperty).toPoint()};
 }

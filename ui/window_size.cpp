@@ -1,11 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's outer size in twips, fitted to whatever frame and menu bar the window system adds.
+// The window's size and scale: the layout's outer size in twips fitted to whatever frame and menu
+// bar the window system adds, and drawn at the largest scale the player's window has room for.
 #include "main_window.h"
 
 #include "twips.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The largest factor, never below 1, at which a layout of the given size fits the room.
+double FittingFactor(QSize room, QSize layout)
+{
+    return std::max(1.0, std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height()));
+}
+
+QSize Scaled(QSize size, double factor)
+{
+    return {int(std::lround(size.width() * factor)), int(std::lround(size.height() * factor))};
+}
+
+} // namespace
 
 void MainWindow::SetWindowSize(int width, int height)
 {
@@ -14,21 +36,84 @@ void MainWindow::SetWindowSize(int width, int height)
     ApplyWindowSize();
 }
 
+void MainWindow::SetScaleFactor(double factor)
+{
+    Scale = std::max(1.0, factor);
+    ApplyWindowSize();
+}
+
 // The layout gives the outer frame's size. Qt sizes the inside of the frame, so the frame's own
-// thickness comes off; where no frame is drawn the whole size, menu bar included, is the window's.
+// thickness comes off, and the menu bar's height; where no frame is drawn the whole size, menu
+// bar included, is the window's.
+QSize MainWindow::LayoutSize() const
+{
+    const QSize outer(TwipsToPixels(WindowWidth, logicalDpiX()), TwipsToPixels(WindowHeight, logicalDpiY()));
+    // A thick frame or a tall menu bar must never hide a control: then the layout takes the room
+    // the controls need.
+    const QSize extent = ControlsExtent();
+    const int width = std::max(outer.width() - AppliedFrame.width(), extent.width());
+    const int height = std::max(outer.height() - AppliedFrame.height() - menuBar()->heightForWidth(width), extent.height());
+    return {width, height};
+}
+
+// The inside of the frame, menu bar included, for the layout drawn at the factor.
+QSize MainWindow::WindowSizeAt(double factor) const
+{
+    const QSize board = Scaled(LayoutSize(), factor);
+    return {board.width(), board.height() + menuBar()->heightForWidth(board.width())};
+}
+
+// The window takes the new layout at the scale it has; a maximised or full-screen one keeps the
+// room the window system gave it and draws the new layout to fit. The window never moves.
 void MainWindow::ApplyWindowSize()
 {
-    // A maximised window keeps the whole screen; Qt would take a resize for the end of it.
-    if (isMaximized() || isFullScreen())
+    ApplyLeastSize();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        ApplyScale();
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    QSize size(TwipsToPixels(WindowWidth, logicalDpiX()), TwipsToPixels(WindowHeight, logicalDpiY()));
-    size -= frame;
-    // A thick frame or a tall menu bar must never hide a control: then the window grows to fit.
-    const QSize extent = ControlsExtent();
-    size = size.expandedTo(QSize(extent.width(), extent.height() + menuBar()->heightForWidth(size.width())));
-    AppliedFrame = frame;
-    resize(size);
+    }
+    resize(WindowSizeAt(std::min(Scale, LargestFactorOnScreen())));
+    ApplyScale();
+}
+
+// The window can shrink no further than the layout at scale 1, with the frame it has now.
+void MainWindow::ApplyLeastSize()
+{
+    AppliedFrame = frameGeometry().size() - geometry().size();
+    BoardArea->setMinimumSize(LayoutSize());
+    // At once, so that the window's own least size no longer holds it at the old layout's.
+    layout()->activate();
+}
+
+// A larger board at the same scale could run off the screen: the window then grows only as far
+// as the free part of the screen from where it stands.
+double MainWindow::LargestFactorOnScreen() const
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return std::numeric_limits<double>::infinity();
+    const QRect free = screen->availableGeometry();
+    const QPoint corner = frameGeometry().topLeft();
+    const int menu = menuBar()->heightForWidth(LayoutSize().width());
+    const QSize room(free.right() + 1 - corner.x() - AppliedFrame.width(),
+        free.bottom() + 1 - corner.y() - AppliedFrame.height() - menu);
+    return FittingFactor(room, LayoutSize());
+}
+
+// The layout stands centred in the window's room at the largest scale that fits it. A room of
+// the size this window asked for keeps the factor it was asked for, which rounding to whole
+// pixels would otherwise wear down deal after deal.
+void MainWindow::ApplyScale()
+{
+    if (!isVisible())
+        return;
+    const QSize room = BoardArea->size();
+    const QSize layout = LayoutSize();
+    if (room != Scaled(layout, Scale))
+        Scale = FittingFactor(room, layout);
+    const QSize drawn = Scaled(layout, Scale);
+    const QPoint origin(std::max(0, (room.width() - drawn.width()) / 2), std::max(0, (room.height() - drawn.height()) / 2));
+    SetTwipsScale(BoardArea, {Scale, origin});
 }
 
 // The right and bottom edges, in pixels, of what must show: before any board the splash picture,
@@ -42,13 +127,30 @@ QSize MainWindow::ControlsExtent() const
         TwipsToPixels(g.NumRows * 360 + 1080 + 375, logicalDpiY())};
 }
 
-// The window system reports its frame only once the window is on screen.
+// The window system reports its frame only once the window is on screen. A window of the size
+// the layout asked for is sized afresh for it; one that the player or a restored geometry sized
+// keeps its size. A maximised or full-screen window's frame is not the one the layout was drawn
+// for.
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
-        if (frameGeometry().size() - geometry().size() != AppliedFrame)
+    const bool placed = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && placed
+        && frameGeometry().size() - geometry().size() != AppliedFrame) {
+        if (size() == WindowSizeAt(Scale)) {
             ApplyWindowSize();
+        } else {
+            ApplyLeastSize();
+            ApplyScale();
+        }
     }
     return handled;
+}
+
+// The board's room changes with the window: the player's resizing, maximising, or a new layout.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == BoardArea && event->type() == QEvent::Resize)
+        ApplyScale();
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -319,25 +319,25 @@ void DialogsTest::exitClosesDialogs()
 void DialogsTest::windows_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRectF>("frame");
+    QTest::addColumn<QSizeF>("frame");
     QTest::addColumn<QColor>("background");
-    QTest::newRow("CustomSizeWindow") << "Custom" << QRectF(2595, 2235, 3810, 1305) << QColor(0, 0, 192);
-    QTest::newRow("AboutWindow") << "About" << QRectF(2565, 930, 4275, 4665) << QColor(192, 192, 0);
+    QTest::newRow("CustomSizeWindow") << "Custom" << QSizeF(3810, 1305) << QColor(0, 0, 192);
+    QTest::newRow("AboutWindow") << "About" << QSizeF(4275, 4665) << QColor(192, 192, 0);
 }
 
-// Windows of their own, owned by the main window but never blocking it. The outer frame has the
-// layout's size: the thin border drawn offscreen leaves room enough for every control.
+// Windows of their own, owned by the main window but never blocking it, and opened centred over
+// it. The outer frame has the layout's size: the thin border drawn offscreen leaves room enough
+// for every control.
 void DialogsTest::windows()
 {
-    QFETCH(QRectF, frame);
+    QFETCH(QSizeF, frame);
     WindowHarness h;
     const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
     QWidget* window = custom ? static_cast<QWidget*>(OpenCustom(h)) : OpenAbout(h);
 
     QTEST(window->windowTitle(), "caption");
-    QTEST(TwipsGeometry(window), "frame");
-    QCOMPARE(window->frameGeometry().topLeft(), QPoint(PixelSize(*window, frame.left(), frame.top()).width(),
-                                                    PixelSize(*window, frame.left(), frame.top()).height()));
+    QCOMPARE(TwipsGeometry(window).size(), frame);
+    QVERIFY((window->frameGeometry().center() - h.form.frameGeometry().center()).manhattanLength() <= 2);
     QCOMPARE(window->frameGeometry().size(), PixelSize(*window, frame.width(), frame.height()));
     QTEST(window->palette().color(QPalette::Window), "background");
     QVERIFY(window->isWindow());

@@ -136,7 +136,8 @@ void LayoutTest::startUp()
     QVERIFY(!form.SplashPicture->isHidden());
     QCOMPARE(form.SplashPicture->pixmap().size(), QSize(287, 185));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Maximisable: the layout scales to fill the room.
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     const QIcon icon = form.windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));

@@ -1,0 +1,264 @@
+// The window's scale: the factor for each size of window, the controls drawn at it with their
+// twips unchanged, the least size, a new board keeping the factor, and the secondary windows.
+#include "window_harness.h"
+
+#include "about_window.h"
+#include "custom_size_window.h"
+#include "twips.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+namespace {
+
+const char* const Board4x4 = "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15";
+
+QWidget* Room(MainWindow& form)
+{
+    return form.centralWidget();
+}
+
+// Gives the board's room the size, in pixels; the menu bar keeps its own.
+void ResizeRoom(MainWindow& form, QSize room)
+{
+    form.resize(form.size() + room - Room(form)->size());
+}
+
+QSize Times(QSize size, double factor)
+{
+    return {int(std::lround(size.width() * factor)), int(std::lround(size.height() * factor))};
+}
+
+bool Near(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+// Whether the widget stands where the layout, drawn at the factor from the origin, puts its twips:
+// to the pixel, give or take the rounding of each edge.
+bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF& twips)
+{
+    const double pixels = widget->logicalDpiX() / TwipsPerInch * factor;
+    const QRect at = widget->geometry();
+    return Near(at.left(), origin.x() + twips.left() * pixels, 1) && Near(at.top(), origin.y() + twips.top() * pixels, 1)
+        && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
+}
+
+QList<QWidget*> ShownControls(MainWindow& form)
+{
+    QList<QWidget*> shown;
+    for (QWidget* control : Room(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden() && control != form.SplashPicture)
+            shown << control;
+    return shown;
+}
+
+} // namespace
+
+class ScaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void factor_data();
+    void factor();
+    void leastSize_data();
+    void leastSize();
+    void newBoardKeepsTheFactor_data();
+    void newBoardKeepsTheFactor();
+    void maximisedStaysMaximised();
+    void secondaryWindows_data();
+    void secondaryWindows();
+};
+
+void ScaleTest::factor_data()
+{
+    QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<double>("factor");
+    // The room as a multiple of the designed one, each way.
+    QTest::newRow("designed") << QSizeF(1, 1) << 1.0;
+    QTest::newRow("1.5 times") << QSizeF(1.5, 1.5) << 1.5;
+    QTest::newRow("twice") << QSizeF(2, 2) << 2.0;
+    QTest::newRow("wide") << QSizeF(2.5, 1.25) << 1.25;
+    QTest::newRow("tall") << QSizeF(1.1, 1.8) << 1.1;
+    QTest::newRow("below the least") << QSizeF(0.5, 0.7) << 1.0;
+}
+
+// Every control at the factor, the layout centred in the room; the twips the core reads back
+// are those of the designed layout.
+void ScaleTest::factor()
+{
+    QFETCH(QSizeF, room);
+    QFETCH(double, factor);
+    WindowHarness h;
+    MainWindow& form = h.form;
+    h.Show(4, 4, Board4x4);
+    const QSize designed = Room(form)->size();
+    QCOMPARE(designed, form.LayoutSize());
+    QHash<QWidget*, QRectF> twips;
+    for (QWidget* control : ShownControls(form))
+        twips.insert(control, TwipsGeometry(control));
+
+    ResizeRoom(form, QSize(int(designed.width() * room.width()), int(designed.height() * room.height())));
+
+    QVERIFY2(Near(form.ScaleFactor(), factor, 0.01), qPrintable(QString::number(form.ScaleFactor())));
+    const QSize shown = Room(form)->size();
+    QVERIFY(shown.width() >= designed.width() && shown.height() >= designed.height());
+    const QPointF origin((shown.width() - designed.width() * form.ScaleFactor()) / 2,
+        (shown.height() - designed.height() * form.ScaleFactor()) / 2);
+    for (QWidget* control : ShownControls(form)) {
+        QCOMPARE(TwipsGeometry(control), twips.value(control));
+        QVERIFY2(StandsAt(control, form.ScaleFactor(), origin, twips.value(control)), control->metaObject()->className());
+        QVERIFY(Room(form)->rect().contains(control->geometry()));
+    }
+    for (int tile = 1; tile <= 15; ++tile) {
+        const int cell = tile < 15 ? tile - 1 : 15;
+        QCOMPARE(form.GetTileButtonLeft(tile), double((cell % 4 + 1) * 360));
+        QCOMPARE(form.GetTileButtonTop(tile), double((cell / 4 + 1) * 360 + 360));
+    }
+    // Text is set at the scaled size, not stretched.
+    QVERIFY(Near(form.LeftButton->font().pointSizeF(), 9.75 * form.ScaleFactor(), 0.01));
+    QVERIFY(Near(form.WorkingNotice->font().pointSizeF(), 13.5 * form.ScaleFactor(), 0.01));
+}
+
+void ScaleTest::leastSize_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("start-up") << 0 << 0;
+    QTest::newRow("3 X 3") << 3 << 3;
+    QTest::newRow("10 X 3") << 10 << 3;
+    QTest::newRow("10 X 10") << 10 << 10;
+}
+
+// The window shrinks no further than the layout at its designed size: every control shows, and
+// nothing is scaled below it.
+void ScaleTest::leastSize()
+{
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    WindowHarness h;
+    MainWindow& form = h.form;
+    if (cols > 0) {
+        h.form.SizeItems[0]->trigger();
+        ResizeRoom(form, Times(form.LayoutSize(), 1.5));
+        h.g().NumCols = std::int16_t(cols);
+        h.g().NumRows = std::int16_t(rows);
+        SetupLayout(h.g());
+        NewBoard(h.g());
+        form.ShowBoard();
+    }
+
+    form.resize(40, 30);
+
+    const int dpi = form.logicalDpiX();
+    QCOMPARE(form.frameGeometry().size(),
+        QSize(TwipsToPixels(form.WindowWidthTwips(), dpi), TwipsToPixels(form.WindowHeightTwips(), dpi)));
+    QCOMPARE(Room(form)->size(), form.LayoutSize());
+    QCOMPARE(form.ScaleFactor(), 1.0);
+    for (QWidget* control : ShownControls(form))
+        QVERIFY(Room(form)->rect().contains(control->geometry()));
+}
+
+void ScaleTest::newBoardKeepsTheFactor_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fromCustom");
+    QTest::newRow("4 X 4 from the Type menu") << 4 << 4 << false;
+    QTest::newRow("3 X 5 from Custom") << 3 << 5 << true;
+    QTest::newRow("back to 3 X 3") << 3 << 3 << false;
+}
+
+// The window takes the new layout's size at the factor it had, where it stands.
+void ScaleTest::newBoardKeepsTheFactor()
+{
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(bool, fromCustom);
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SizeItems[1]->trigger();
+    ResizeRoom(form, Times(form.LayoutSize(), 1.4));
+    const double factor = form.ScaleFactor();
+    const QPoint place = form.pos();
+
+    if (fromCustom) {
+        form.CustomSizeItem->trigger();
+        auto* custom = form.findChild<CustomSizeWindow*>();
+        custom->ColumnsList->setCurrentIndex(cols - 3);
+        custom->RowsList->setCurrentIndex(rows - 3);
+        custom->GoButton->click();
+    } else {
+        form.SizeItems[cols - 3]->trigger();
+    }
+
+    QCOMPARE(h.g().NumCols, std::int16_t(cols));
+    QCOMPARE(h.g().NumRows, std::int16_t(rows));
+    QCOMPARE(form.ScaleFactor(), factor);
+    QCOMPARE(Room(form)->size(), Times(form.LayoutSize(), factor));
+    QCOMPARE(form.pos(), place);
+    QVERIFY(!form.isMaximized());
+}
+
+// Maximised, the window keeps the whole screen through a new board, which is drawn as large as
+// the screen allows; it never jumps back to a size of its own.
+void ScaleTest::maximisedStaysMaximised()
+{
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SizeItems[0]->trigger();
+    form.showMaximized();
+    QTRY_VERIFY(form.ScaleFactor() > 1.5);
+    QVERIFY(form.isMaximized());
+    const QRect screen = form.geometry();
+
+    form.SizeItems[7]->trigger();
+
+    QVERIFY(form.isMaximized());
+    QCOMPARE(form.geometry(), screen);
+    const QSize room = Room(form)->size();
+    const QSize layout = form.LayoutSize();
+    QVERIFY(Near(form.ScaleFactor(), std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height()), 1e-9));
+    QCOMPARE(VisibleTiles(form), 99);
+    for (QWidget* control : ShownControls(form))
+        QVERIFY(Room(form)->rect().contains(control->geometry()));
+}
+
+void ScaleTest::secondaryWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("CustomSizeWindow") << "CustomSizeWindow";
+    QTest::newRow("AboutWindow") << "AboutWindow";
+}
+
+// Custom and About open at the main window's factor, centred over it: the frame, every control
+// and every font at that factor.
+void ScaleTest::secondaryWindows()
+{
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SizeItems[0]->trigger();
+    ResizeRoom(form, Times(form.LayoutSize(), 1.5));
+    const double factor = form.ScaleFactor();
+    const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
+    (custom ? form.CustomSizeItem : form.AboutItem)->trigger();
+    QWidget* window = custom ? static_cast<QWidget*>(form.findChild<CustomSizeWindow*>()) : form.findChild<AboutWindow*>();
+
+    // The frame's thickness is the window system's, and stays as it is.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const int dpi = window->logicalDpiX();
+    const QSizeF outer = TwipsGeometry(window).size();
+    QVERIFY(Near(window->width(), (TwipsToPixels(outer.width(), dpi) - frame.width()) * factor, 1));
+    QVERIFY(Near(window->height(), (TwipsToPixels(outer.height(), dpi) - frame.height()) * factor, 1));
+    QVERIFY((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 2);
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control)), control->metaObject()->className());
+        QVERIFY(window->rect().contains(control->geometry()));
+    }
+    const QPushButton* button = custom ? form.findChild<CustomSizeWindow*>()->GoButton : form.findChild<AboutWindow*>()->OkButton;
+    QVERIFY(Near(button->font().pointSizeF(), 9.75 * factor, 0.01));
+}
+
+QTEST_MAIN(ScaleTest)
+#include "scale_test.moc"
