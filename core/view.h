@@ -8,8 +8,10 @@
 enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-// Every operation takes effect on screen before it returns: slides and deals run without
-// handing control back to the event loop. Positions and sizes are in twips.
+// Every operation takes effect in the view's state before it returns, so that a getter reads back
+// at once what a setter stored: slides and deals run without handing control back to the event
+// loop. The window may draw later what it has been told: it shows a slide's steps over the
+// slide's time, after the move is made. Positions and sizes are in twips.
 class GameView {
 public:
     virtual ~GameView() = default;

@@ -43,6 +43,7 @@ void MainWindow::ConnectHandlers()
 {
     connect(&SplashTimer, &QTimer::timeout, this, &MainWindow::OnSplashTick);
     connect(&AutoPlayTimer, &QTimer::timeout, this, &MainWindow::OnAutoPlayTick);
+    connect(&Slide, &TileSlide::Drawn, this, &MainWindow::ShowPendingMoveCount);
 
     connect(OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
     connect(SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
@@ -83,6 +84,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     RememberAtExit();
     SplashTimer.stop();
     AutoPlayTimer.stop();
+    Slide.Finish();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

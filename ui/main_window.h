@@ -5,6 +5,7 @@
 #include "view.h"
 #include "game.h"
 #include "settings.h"
+#include "tile_slide.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -36,11 +37,14 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The slide being drawn; every move's slide goes through it.
+    TileSlide Slide;
+
     Game& Record() { return g; }
 
-    // How long each slide step stays on screen. Zero runs slides as fast as the window repaints,
-    // which tests use; the player's default makes a slide last about 360 / Speed ms.
-    void SetStepHold(std::chrono::microseconds hold) { StepHold = hold; }
+    // How long each slide step lasts on screen. Zero shows every slide at its end at once, which
+    // tests use; the player's default makes a slide last about 360 / Speed ms.
+    void SetStepHold(std::chrono::microseconds hold) { Slide.SetStepHold(hold); }
 
     // Runs a message box that ShowMessageBox has built and returns the button pressed. The default
     // runs it modally; tests answer it without a dialog ever waiting for them.
@@ -191,7 +195,7 @@ private:
     QSize ControlsExtent() const;
     QSize WindowSizeAt(double factor) const;
     double LargestFactorOnScreen() const;
-    void ShowStep(QPushButton* button, const QRect& before);
+    void ShowPendingMoveCount();
     void RestoreWindowPlace();
     void CollectSettings();
     QSize NormalFrameSize() const;
@@ -199,9 +203,8 @@ private:
 
     Game g{*this};
     QWidget* BoardArea = nullptr;
-    std::chrono::microseconds StepHold{1000};
-    std::chrono::steady_clock::time_point StepDue;
     MessageBoxRunner RunMessageBox;
+    std::int16_t ShownMoveCount = 0;
     int WindowWidth = 5880;
     int WindowHeight = 3810;
     QSize AppliedFrame;

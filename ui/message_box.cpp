@@ -25,8 +25,10 @@ protected:
 
 } // namespace
 
+// A box comes up over the board it speaks of: the slide that led to it is drawn to its end first.
 MessageAnswer MainWindow::ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style)
 {
+    Slide.WaitUntilDrawn();
     CentredMessageBox box(this);
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));

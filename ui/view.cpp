@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <thread>
-
 double MainWindow::GetTileButtonLeft(int tile)
 {
     return TwipsGeometry(TileButtons[tile]).left();
@@ -17,9 +15,7 @@ double MainWindow::GetTileButtonLeft(int tile)
 
 void MainWindow::SetTileButtonLeft(int tile, double left)
 {
-    const QRect before = TileButtons[tile]->geometry();
-    SetTwipsLeft(TileButtons[tile], left);
-    ShowStep(TileButtons[tile], before);
+    Slide.Step(TileButtons[tile], QPointF(left, GetTileButtonTop(tile)));
 }
 
 double MainWindow::GetTileButtonTop(int tile)
@@ -29,34 +25,21 @@ double MainWindow::GetTileButtonTop(int tile)
 
 void MainWindow::SetTileButtonTop(int tile, double top)
 {
-    const QRect before = TileButtons[tile]->geometry();
-    SetTwipsTop(TileButtons[tile], top);
-    ShowStep(TileButtons[tile], before);
+    Slide.Step(TileButtons[tile], QPointF(GetTileButtonLeft(tile), top));
 }
 
-// A slide runs inside one handler and never returns to the event loop, so each step is painted
-// here and now, the button and the background it uncovers, and then held on screen. A repaint
-// alone takes a fraction of a millisecond, too short for the eye to follow twenty steps.
-void MainWindow::ShowStep(QPushButton* button, const QRect& before)
-{
-    if (button->isVisible())
-        BoardArea->repaint(before.united(button->geometry()));
-    if (StepHold.count() == 0)
-        return;
-    // Each step is due one hold after the previous one, so a sleep that wakes a little late is
-    // made good by the next step and the slide keeps its length. A step more than two holds behind
-    // starts the count afresh: it is the first of a new slide, or the machine stalled, and racing
-    // to catch up would show as the tile jumping.
-    const auto now = std::chrono::steady_clock::now();
-    StepDue = now - StepDue > 2 * StepHold ? now + StepHold : StepDue + StepHold;
-    std::this_thread::sleep_until(StepDue);
-}
-
+// The count belongs to the board on screen: while a slide is drawn it still shows the moves
+// before it, and takes the new count when the tile arrives.
 void MainWindow::ShowMoveCount(std::int16_t count)
 {
-    MoveCountField->setText(QString::number(count));
-    if (MoveCountField->isVisible())
-        MoveCountField->repaint();
+    ShownMoveCount = count;
+    if (!Slide.IsDrawing())
+        ShowPendingMoveCount();
+}
+
+void MainWindow::ShowPendingMoveCount()
+{
+    MoveCountField->setText(QString::number(ShownMoveCount));
 }
 
 void MainWindow::ShowWorkingNotice()
@@ -79,8 +62,10 @@ void MainWindow::HideSizeLabel()
     SizeLabel->hide();
 }
 
+// A slide still being drawn ends first, so that no button moves after the board is laid out anew.
 void MainWindow::HideTileButtons()
 {
+    Slide.Finish();
     for (QPushButton* button : TileButtons)
         button->hide();
 }

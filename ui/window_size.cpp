@@ -114,6 +114,7 @@ void MainWindow::ApplyScale()
     const QSize drawn = Scaled(layout, Scale);
     const QPoint origin(std::max(0, (room.width() - drawn.width()) / 2), std::max(0, (room.height() - drawn.height()) / 2));
     SetTwipsScale(BoardArea, {Scale, origin});
+    Slide.Redraw();
 }
 
 // The right and bottom edges, in pixels, of what must show: before any board the splash picture,

@@ -117,7 +117,8 @@ void Deal(MainWindow& form)
     RunEventLoop(100);
 }
 
-// Slides along the bottom row, right then left, so every slide is one move of one cell.
+// Slides along the bottom row, right then left, so every slide is one move of one cell. A slide
+// lasts from the move until the event loop has drawn the tile at its end.
 std::vector<double> TimeSlides(MainWindow& form, int slides)
 {
     std::vector<double> times;
@@ -127,6 +128,7 @@ std::vector<double> TimeSlides(MainWindow& form, int slides)
             form.SlideTileRight();
         else
             form.SlideTileLeft();
+        form.Slide.WaitUntilDrawn();
         times.push_back(MillisecondsSince(start));
         RunEventLoop(20);
     }

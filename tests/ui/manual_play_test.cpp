@@ -45,7 +45,7 @@ private slots:
     void clickOutOfLine();
     void clicksIgnored_data();
     void clicksIgnored();
-    void slideKeepsOutOfTheEventLoop();
+    void moveKeepsOutOfTheEventLoop();
     void completingMove_data();
     void completingMove();
 };
@@ -186,9 +186,9 @@ void ManualPlayTest::clicksIgnored()
     QVERIFY(SolverIsDirty(h.g()));
 }
 
-// No timer tick or click can run in the middle of a slide: nothing posted before it is handled
-// until the handler has returned.
-void ManualPlayTest::slideKeepsOutOfTheEventLoop()
+// No timer tick or click can run in the middle of a move: nothing posted before it is handled
+// until the handler has returned. Only the drawing of the slide is left to the event loop.
+void ManualPlayTest::moveKeepsOutOfTheEventLoop()
 {
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");

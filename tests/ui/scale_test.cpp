@@ -67,6 +67,7 @@ private slots:
     void newBoardKeepsTheFactor_data();
     void newBoardKeepsTheFactor();
     void maximisedStaysMaximised();
+    void slideAcrossARescale();
     void secondaryWindows_data();
     void secondaryWindows();
 };
@@ -223,6 +224,24 @@ void ScaleTest::maximisedStaysMaximised()
     QCOMPARE(VisibleTiles(form), 99);
     for (QWidget* control : ShownControls(form))
         QVERIFY(Room(form)->rect().contains(control->geometry()));
+}
+
+// A slide on its way when the window grows ends on its cell at the new scale.
+void ScaleTest::slideAcrossARescale()
+{
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SetStepHold(std::chrono::microseconds(1000));
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    form.LeftButton->click();
+    QVERIFY(form.Slide.IsDrawing());
+
+    ResizeRoom(form, Times(form.LayoutSize(), 2));
+    form.Slide.WaitUntilDrawn();
+
+    QVERIFY(Near(form.ScaleFactor(), 2, 0.01));
+    QCOMPARE(form.TileButtons[5]->geometry(), TwipsToPixelRect(form.TileButtons[5], QRectF(720, 1080, 375, 375)));
+    QCOMPARE(form.TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
 }
 
 void ScaleTest::secondaryWindows_data()

@@ -1,0 +1,186 @@
+// Slides drawn by the event loop: a new slide ends the one before it at its cell, a message waits
+// for the slide that led to it, and the window keeps answering while auto-play slides tiles.
+#include "window_harness.h"
+
+#include "twips.h"
+
+namespace {
+
+// Where the tile is drawn, as the twips of its top-left corner at the window's scale.
+QRect DrawnAt(const MainWindow& form, int tile, QPointF twips)
+{
+    return TwipsToPixelRect(form.TileButtons[tile], QRectF(twips, QSizeF(375, 375)));
+}
+
+QPushButton* DirectionButton(MainWindow& form, const QString& caption)
+{
+    for (QPushButton* button : {form.LeftButton, form.RightButton, form.UpButton, form.DownButton})
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+// Whether every tile is drawn where its twips put it.
+bool TilesAtRest(const MainWindow& form)
+{
+    for (const QPushButton* tile : form.TileButtons)
+        if (!tile->isHidden() && tile->geometry() != TwipsToPixelRect(tile, TwipsGeometry(tile)))
+            return false;
+    return true;
+}
+
+// What the window looked like when a message box came up.
+struct BoxMoment {
+    bool SlideDrawing = true;
+    bool TilesAtRest = false;
+    QString MoveCount;
+};
+
+} // namespace
+
+class SlideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newSlideEndsTheLast_data();
+    void newSlideEndsTheLast();
+    void newBoardEndsTheSlide();
+    void messageAfterTheSlide_data();
+    void messageAfterTheSlide();
+    void eventLoopTurnsDuringAutoPlay();
+};
+
+void SlideTest::newSlideEndsTheLast_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondTile");
+    QTest::addColumn<QPointF>("secondFrom");
+    QTest::addColumn<QPointF>("secondTo");
+    // The board 1 2 3 / 4 0 5 / 6 7 8; "L" first slides tile 5 from (1080, 1080) to (720, 1080).
+    QTest::newRow("another tile") << "U" << 8 << QPointF(1080, 1440) << QPointF(1080, 1080);
+    QTest::newRow("the same tile back") << "R" << 5 << QPointF(720, 1080) << QPointF(1080, 1080);
+}
+
+// Two moves in one burst, with no frame drawn between them: the first tile jumps to its cell as
+// the second starts, and the move count always matches the tiles on screen.
+void SlideTest::newSlideEndsTheLast()
+{
+    QFETCH(QString, second);
+    QFETCH(int, secondTile);
+    QFETCH(QPointF, secondFrom);
+    QFETCH(QPointF, secondTo);
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SetStepHold(std::chrono::microseconds(1000));
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+
+    form.LeftButton->click();
+
+    QCOMPARE(form.GetTileButtonLeft(5), 720.0);
+    QVERIFY(form.Slide.IsDrawing());
+    QCOMPARE(form.TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(1080, 1080)));
+    QCOMPARE(form.MoveCountField->text(), QString("0"));
+
+    DirectionButton(form, second)->click();
+
+    QCOMPARE(h.g().MoveCount, std::int16_t(2));
+    QVERIFY(form.Slide.IsDrawing());
+    QCOMPARE(form.TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondFrom));
+    if (secondTile != 5)
+        QCOMPARE(form.TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
+    QCOMPARE(form.MoveCountField->text(), QString("1"));
+
+    form.Slide.WaitUntilDrawn();
+
+    QCOMPARE(form.TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondTo));
+    QCOMPARE(QPointF(form.GetTileButtonLeft(secondTile), form.GetTileButtonTop(secondTile)), secondTo);
+    QCOMPARE(form.MoveCountField->text(), QString("2"));
+}
+
+// A board laid out anew while a tile slides: the slide ends, and nothing moves a tile afterwards.
+void SlideTest::newBoardEndsTheSlide()
+{
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SetStepHold(std::chrono::microseconds(1000));
+    h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
+    form.LeftButton->click();
+
+    h.Show(3, 3, "1 2 3 / 4 5 0 / 6 7 8");
+
+    QVERIFY(!form.Slide.IsDrawing());
+    QTest::qWait(50);
+    QCOMPARE(form.TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
+    QCOMPARE(form.MoveCountField->text(), QString("0"));
+}
+
+void SlideTest::messageAfterTheSlide_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("L") << "L";
+    QTest::newRow("tile click") << "tile";
+    QTest::newRow("auto-play") << "auto";
+}
+
+// The last move's message comes up over the finished board: its slide has been drawn to the end.
+void SlideTest::messageAfterTheSlide()
+{
+    QFETCH(QString, move);
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SetStepHold(std::chrono::microseconds(1000));
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+    std::vector<BoxMoment> moments;
+    form.SetMessageBoxRunner([&](QMessageBox&) {
+        moments.push_back({form.Slide.IsDrawing(), TilesAtRest(form), form.MoveCountField->text()});
+        return QMessageBox::Ok;
+    });
+
+    if (move == "L") {
+        form.LeftButton->click();
+    } else if (move == "tile") {
+        form.TileButtons[8]->click();
+    } else {
+        form.AutoButton->click();
+        h.TickUntilSolved(500);
+    }
+
+    QVERIFY(h.g().Solved);
+    QCOMPARE(int(moments.size()), 1);
+    QVERIFY(!moments.front().SlideDrawing);
+    QVERIFY(moments.front().TilesAtRest);
+    QCOMPARE(moments.front().MoveCount, QString::number(h.g().MoveCount));
+}
+
+// Auto-play on its own timer: an event posted while a tile slides is handled before the slide
+// ends, and MANUAL pressed then stops the play at once.
+void SlideTest::eventLoopTurnsDuringAutoPlay()
+{
+    WindowHarness h;
+    MainWindow& form = h.form;
+    form.SetStepHold(std::chrono::microseconds(1000));
+    form.SpeedItems[0].Item->trigger();
+    form.SizeItems[2]->trigger();
+    form.AutoButton->click();
+    QTRY_VERIFY(form.Slide.IsDrawing());
+
+    bool handled = false;
+    bool drawingWhenHandled = false;
+    QTimer::singleShot(0, &form, [&] {
+        handled = true;
+        drawingWhenHandled = form.Slide.IsDrawing();
+        form.AutoButton->click();
+    });
+    QTRY_VERIFY(handled);
+    const std::int16_t moves = h.g().MoveCount;
+
+    QVERIFY(drawingWhenHandled);
+    QVERIFY(h.g().ManualMode);
+    QVERIFY(!form.AutoPlayTimer.isActive());
+    QTRY_VERIFY(!form.Slide.IsDrawing());
+    QCOMPARE(h.g().MoveCount, moves);
+    QCOMPARE(form.MoveCountField->text(), QString::number(moves));
+}
+
+QTEST_MAIN(SlideTest)
+#include "slide_test.moc"

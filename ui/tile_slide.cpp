@@ -1,0 +1,127 @@
+#include "tile_slide.h"
+
+#include "game.h"
+#include "twips.h"
+
+#include <QEventLoop>
+#include <QLineF>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The time between two frames on the tile's screen.
+std::chrono::milliseconds FrameInterval(const QWidget* tile)
+{
+    const QScreen* screen = tile->screen();
+    const double rate = screen != nullptr && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
+    return std::chrono::milliseconds(std::max(1L, std::lround(1000 / rate)));
+}
+
+} // namespace
+
+TileSlide::TileSlide(QObject* parent) : QObject(parent)
+{
+    FrameTimer.setSingleShot(true);
+    FrameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FrameTimer, &QTimer::timeout, this, &TileSlide::DrawFrame);
+}
+
+// The core describes a slide as a run of steps of one tile within one handler, a whole cell in
+// all. The drawing starts from where the tile stood before the first of them; each later step
+// carries the end further and lengthens the slide by one hold. The event loop cannot turn inside
+// the handler, so the first frame always finds the slide whole.
+void TileSlide::Step(QWidget* tile, const QPointF& to)
+{
+    QRectF twips = TwipsGeometry(tile);
+    twips.moveTopLeft(to);
+    if (StepHold.count() == 0) {
+        KeepTwips(tile, twips);
+        ShowAtTwips(tile, twips);
+        return;
+    }
+    if (!Continues(tile)) {
+        Finish();
+        Tile = tile;
+        From = TwipsGeometry(tile).topLeft();
+        Steps = 0;
+        FramesDrawn = 0;
+        Drawing = true;
+        Clock.start();
+    }
+    KeepTwips(tile, twips);
+    To = to;
+    ++Steps;
+    if (!FrameTimer.isActive())
+        ScheduleFrame();
+}
+
+// Once a frame is drawn the slide belongs to an earlier handler: whatever comes now is a slide
+// of its own.
+bool TileSlide::Continues(const QWidget* tile) const
+{
+    return Drawing && tile == Tile && FramesDrawn == 0 && QLineF(From, To).length() < CellTwips;
+}
+
+void TileSlide::Finish()
+{
+    if (!Drawing)
+        return;
+    FrameTimer.stop();
+    End();
+}
+
+void TileSlide::WaitUntilDrawn()
+{
+    if (!Drawing)
+        return;
+    QEventLoop loop;
+    connect(this, &TileSlide::Drawn, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TileSlide::Redraw()
+{
+    if (!Drawing)
+        return;
+    QRectF drawn = TwipsGeometry(Tile);
+    drawn.moveTopLeft(From + (To - From) * std::min(1.0, Progress()));
+    ShowAtTwips(Tile, drawn);
+}
+
+// The share of the slide's time gone by: one hold for each of the core's steps.
+double TileSlide::Progress() const
+{
+    const auto duration = std::chrono::duration<double, std::micro>(Steps * StepHold);
+    return double(Clock.nsecsElapsed()) / 1000 / duration.count();
+}
+
+void TileSlide::DrawFrame()
+{
+    if (Progress() >= 1) {
+        End();
+        return;
+    }
+    Redraw();
+    ++FramesDrawn;
+    ScheduleFrame();
+}
+
+// Frames come at the screen's rate, and the last one exactly when the slide's time is up, so
+// that even a slide shorter than two frames lasts as long as it should.
+void TileSlide::ScheduleFrame()
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
+    FrameTimer.start(std::clamp(left, std::chrono::milliseconds(0), FrameInterval(Tile)));
+}
+
+// The last frame stands exactly where the tile's twips put it.
+void TileSlide::End()
+{
+    Drawing = false;
+    ShowAtTwips(Tile, TwipsGeometry(Tile));
+    emit Drawn();
+}
