@@ -71,7 +71,7 @@ void MainWindow::CreateControls()
     // Created first so that it lies beneath everything else.
     SplashPicture = new QLabel(BoardArea);
     SplashPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/splash.png")));
-    // Drawn smoothly to the size it is given: its own at the designed scale, more when the window grows.
+    // Drawn smoothly to fill its place, which grows with the window's scale.
     SplashPicture->setScaledContents(true);
     SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
 

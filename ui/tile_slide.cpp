@@ -114,8 +114,9 @@ void TileSlide::DrawFrame()
 // that even a slide shorter than two frames lasts as long as it should.
 void TileSlide::ScheduleFrame()
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
-    FrameTimer.start(std::clamp(left, std::chrono::milliseconds(0), FrameInterval(Tile)));
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::ceil<milliseconds>(Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
+    FrameTimer.start(std::clamp(left, milliseconds(0), FrameInterval(Tile)));
 }
 
 // The last frame stands exactly where the tile's twips put it.

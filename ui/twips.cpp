@@ -62,8 +62,10 @@ QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
     const int dpiX = widget->logicalDpiX();
     const int dpiY = widget->logicalDpiY();
     const double f = scale.Factor;
-    return {scale.Origin.x() + TwipsToPixels(twips.left() * f, dpiX), scale.Origin.y() + TwipsToPixels(twips.top() * f, dpiY),
-        TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY)};
+    return {scale.Origin.x() + TwipsToPixels(twips.left() * f, dpiX),
+        scale.Origin.y() + TwipsToPixels(twips.top() * f, dpiY),
+        TwipsToPixels(twips.width() * f, dpiX),
+        TwipsToPixels(twips.height() * f, dpiY)};
 }
 
 void ShowAtTwips(QWidget* widget, const QRectF& twips)

@@ -52,7 +52,8 @@ QSize MainWindow::LayoutSize() const
     // the controls need.
     const QSize extent = ControlsExtent();
     const int width = std::max(outer.width() - AppliedFrame.width(), extent.width());
-    const int height = std::max(outer.height() - AppliedFrame.height() - menuBar()->heightForWidth(width), extent.height());
+    const int menu = menuBar()->heightForWidth(width);
+    const int height = std::max(outer.height() - AppliedFrame.height() - menu, extent.height());
     return {width, height};
 }
 
@@ -112,7 +113,8 @@ void MainWindow::ApplyScale()
     if (room != Scaled(layout, Scale))
         Scale = FittingFactor(room, layout);
     const QSize drawn = Scaled(layout, Scale);
-    const QPoint origin(std::max(0, (room.width() - drawn.width()) / 2), std::max(0, (room.height() - drawn.height()) / 2));
+    const QSize spare = (room - drawn).expandedTo(QSize(0, 0));
+    const QPoint origin(spare.width() / 2, spare.height() / 2);
     SetTwipsScale(BoardArea, {Scale, origin});
     Slide.Redraw();
 }

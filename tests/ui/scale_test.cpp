@@ -41,8 +41,8 @@ bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF
 {
     const double pixels = widget->logicalDpiX() / TwipsPerInch * factor;
     const QRect at = widget->geometry();
-    return Near(at.left(), origin.x() + twips.left() * pixels, 1) && Near(at.top(), origin.y() + twips.top() * pixels, 1)
-        && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
+    return Near(at.left(), origin.x() + twips.left() * pixels, 1)
+        && Near(at.top(), origin.y() + twips.top() * pixels, 1) && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
 }
 
 QList<QWidget*> ShownControls(MainWindow& form)
@@ -220,7 +220,8 @@ void ScaleTest::maximisedStaysMaximised()
     QCOMPARE(form.geometry(), screen);
     const QSize room = Room(form)->size();
     const QSize layout = form.LayoutSize();
-    QVERIFY(Near(form.ScaleFactor(), std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height()), 1e-9));
+    const double fits = std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height());
+    QVERIFY(Near(form.ScaleFactor(), fits, 1e-9));
     QCOMPARE(VisibleTiles(form), 99);
     for (QWidget* control : ShownControls(form))
         QVERIFY(Room(form)->rect().contains(control->geometry()));
