@@ -62,10 +62,13 @@ public:
     int WindowHeightTwips() const { return WindowHeight; }
 
     // The scale the layout is drawn at: the largest at which it fits the window, never below 1.
-    // It follows from the window's size, so restoring a size restores the scale; a new board keeps
-    // it. SetScaleFactor sizes a window that is neither maximised nor full-screen to draw at it.
+    // It follows from the size the player gives the window, and a new board keeps it.
+    // SetScaleFactor sizes a window that is neither maximised nor full-screen to draw at it.
     double ScaleFactor() const { return Scale; }
     void SetScaleFactor(double factor);
+    // Sizes the window's outer frame as it was left in an earlier run; the next board, as a rule
+    // the game carried on from that run, takes the scale that fits it there.
+    void RestoreWindowSize(QSize frameSize);
     // The room the layout takes below the menu bar at scale 1, in pixels: the window's least.
     QSize LayoutSize() const;
 
@@ -191,6 +194,8 @@ private:
     void FinishManualMove();
     void ApplyWindowSize();
     void ApplyLeastSize();
+    bool HasNormalFrame() const;
+    void FitToFrame();
     void ApplyScale();
     QSize ControlsExtent() const;
     QSize WindowSizeAt(double factor) const;
@@ -214,4 +219,7 @@ private:
     bool KeptGameOffered = false;
     bool RememberedOnce = false;
     double Scale = 1.0;
+    // The size, menu bar included, that the window last gave itself.
+    QSize SizeAskedFor;
+    bool KeepSizeForNextLayout = false;
 };

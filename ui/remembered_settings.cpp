@@ -3,14 +3,11 @@
 #include "main_window.h"
 
 #include "file_dialog.h"
-#include "twips.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-
-#include <cmath>
 
 void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
 {
@@ -44,11 +41,8 @@ void MainWindow::RestoreWindowPlace()
         screens << screen->availableGeometry();
         room = room.expandedTo(screen->availableGeometry().size());
     }
-    if (Remembered.WindowSize) {
-        const QSize size = Remembered.WindowSize->boundedTo(room);
-        const auto twips = [](int pixels, int dpi) { return int(std::lround(pixels * TwipsPerInch / dpi)); };
-        SetWindowSize(twips(size.width(), logicalDpiX()), twips(size.height(), logicalDpiY()));
-    }
+    if (Remembered.WindowSize)
+        RestoreWindowSize(Remembered.WindowSize->boundedTo(room));
     // The frame is not known before the window is shown; the inside is near enough to judge by.
     const QSize frame = Remembered.WindowSize.value_or(size());
     if (Remembered.WindowPosition && TitleBarOnScreens(QRect(*Remembered.WindowPosition, frame), screens))

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "secondary_window.h"
 
+#include "dialog_placement.h"
 #include "twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
@@ -37,7 +37,7 @@ void SecondaryWindow::ShowInFront(double factor)
     if (isHidden()) {
         SetTwipsScale(this, {factor, QPoint()});
         ApplyOuterSize();
-        CentreOverOwner();
+        CentreOnOwner(*this);
     }
     show();
     raise();
@@ -89,20 +89,6 @@ void SecondaryWindow::ApplyOuterSize()
     setFixedSize(int(std::lround(size.width() * factor)), int(std::lround(size.height() * factor)));
 }
 
-// Kept wholly on the owner's screen, where its title bar can always be reached.
-void SecondaryWindow::CentreOverOwner()
-{
-    const QWidget* owner = parentWidget();
-    QRect frame(QPoint(), size() + AppliedFrame);
-    frame.moveCenter(owner->frameGeometry().center());
-    if (const QScreen* screen = owner->screen()) {
-        const QRect free = screen->availableGeometry();
-        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
-        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
-    }
-    move(frame.topLeft());
-}
-
 // The right and bottom edges of the controls at the designed scale, in pixels.
 QSize SecondaryWindow::ControlsExtent() const
 {
@@ -116,14 +102,29 @@ QSize SecondaryWindow::ControlsExtent() const
 
 // The window system reports its frame only once the window is on screen; the window is then
 // sized and centred again with it.
+void SecondaryWindow::FitToFrame()
+{
+    if (frameGeometry().size() - geometry().size() == AppliedFrame)
+        return;
+    ApplyOuterSize();
+    CentreOnOwner(*this);
+}
+
 bool SecondaryWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
-        if (frameGeometry().size() - geometry().size() != AppliedFrame) {
-            ApplyOuterSize();
-            CentreOverOwner();
-        }
-    }
+    if (event->type() == QEvent::Show)
+        windowHandle()->installEventFilter(this);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        FitToFrame();
     return handled;
+}
+
+// A window put where it was asked is framed without being moved: its frame shows first when it
+// is exposed.
+bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        FitToFrame();
+    return QWidget::eventFilter(watched, event);
 }

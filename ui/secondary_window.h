@@ -29,11 +29,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyOuterSize();
-    void CentreOverOwner();
+    void FitToFrame();
     QSize ControlsExtent() const;
 
     QSize AppliedFrame;

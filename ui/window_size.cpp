@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -69,21 +71,44 @@ QSize MainWindow::WindowSizeAt(double factor) const
 void MainWindow::ApplyWindowSize()
 {
     ApplyLeastSize();
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    const bool keepSize = std::exchange(KeepSizeForNextLayout, false);
+    if (keepSize || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         ApplyScale();
         return;
     }
-    resize(WindowSizeAt(std::min(Scale, LargestFactorOnScreen())));
+    SizeAskedFor = WindowSizeAt(std::min(Scale, LargestFactorOnScreen()));
+    resize(SizeAskedFor);
     ApplyScale();
 }
 
-// The window can shrink no further than the layout at scale 1, with the frame it has now.
+// The window can shrink no further than the layout at scale 1, with the frame it has in its
+// normal state: a maximised or full-screen window's frame is not the one the layout was drawn for.
 void MainWindow::ApplyLeastSize()
 {
-    AppliedFrame = frameGeometry().size() - geometry().size();
+    if (HasNormalFrame())
+        AppliedFrame = frameGeometry().size() - geometry().size();
     BoardArea->setMinimumSize(LayoutSize());
     // At once, so that the window's own least size no longer holds it at the old layout's.
     layout()->activate();
+}
+
+// The window system may report the normal state before the normal geometry: a frame that still
+// fills the screen is the maximised one.
+bool MainWindow::HasNormalFrame() const
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
+    const QScreen* screen = this->screen();
+    return screen == nullptr || frameGeometry() != screen->availableGeometry();
+}
+
+// The window comes back at the size it was left at, and the next layout, the game carried on from
+// the last run as a rule, is drawn as large as that room allows rather than resizing it.
+void MainWindow::RestoreWindowSize(QSize frameSize)
+{
+    SizeAskedFor = frameSize - AppliedFrame;
+    KeepSizeForNextLayout = true;
+    resize(SizeAskedFor);
 }
 
 // A larger board at the same scale could run off the screen: the window then grows only as far
@@ -112,10 +137,8 @@ void MainWindow::ApplyScale()
     const QSize layout = LayoutSize();
     if (room != Scaled(layout, Scale))
         Scale = FittingFactor(room, layout);
-    const QSize drawn = Scaled(layout, Scale);
-    const QSize spare = (room - drawn).expandedTo(QSize(0, 0));
-    const QPoint origin(spare.width() / 2, spare.height() / 2);
-    SetTwipsScale(BoardArea, {Scale, origin});
+    const QSize spare = (room - Scaled(layout, Scale)).expandedTo(QSize(0, 0));
+    SetTwipsScale(BoardArea, {Scale, QPoint(spare.width() / 2, spare.height() / 2)});
     Slide.Redraw();
 }
 
@@ -131,29 +154,41 @@ QSize MainWindow::ControlsExtent() const
 }
 
 // The window system reports its frame only once the window is on screen. A window of the size
-// the layout asked for is sized afresh for it; one that the player or a restored geometry sized
-// keeps its size. A maximised or full-screen window's frame is not the one the layout was drawn
-// for.
+// it gave itself keeps the outer size it meant, and its inside gives up what the frame takes; one
+// that the player sized keeps its size.
+void MainWindow::FitToFrame()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (!HasNormalFrame() || frame == AppliedFrame)
+        return;
+    const bool asked = size() == SizeAskedFor;
+    const QSize thicker = frame - AppliedFrame;
+    ApplyLeastSize();
+    if (asked) {
+        SizeAskedFor = (SizeAskedFor - thicker).expandedTo(minimumSize());
+        resize(SizeAskedFor);
+    }
+    ApplyScale();
+}
+
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    const bool placed = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && placed
-        && frameGeometry().size() - geometry().size() != AppliedFrame) {
-        if (size() == WindowSizeAt(Scale)) {
-            ApplyWindowSize();
-        } else {
-            ApplyLeastSize();
-            ApplyScale();
-        }
-    }
+    if (event->type() == QEvent::Show)
+        windowHandle()->installEventFilter(this);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        FitToFrame();
     return handled;
 }
 
 // The board's room changes with the window: the player's resizing, maximising, or a new layout.
+// A window put back where it was left is framed without being moved, so its frame shows first
+// when the window is exposed.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == BoardArea && event->type() == QEvent::Resize)
         ApplyScale();
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        FitToFrame();
     return QMainWindow::eventFilter(watched, event);
 }

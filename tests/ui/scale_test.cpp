@@ -1,6 +1,6 @@
 // The window's scale: the factor for each size of window, the controls drawn at it with their
 // twips unchanged, the least size, a new board keeping the factor, and the secondary windows.
-#include "window_harness.h"
+#include "remembering_run.h"
 
 #include "about_window.h"
 #include "custom_size_window.h"
@@ -67,6 +67,7 @@ private slots:
     void newBoardKeepsTheFactor_data();
     void newBoardKeepsTheFactor();
     void maximisedStaysMaximised();
+    void carriedOnAsLeft();
     void slideAcrossARescale();
     void secondaryWindows_data();
     void secondaryWindows();
@@ -225,6 +226,37 @@ void ScaleTest::maximisedStaysMaximised()
     QCOMPARE(VisibleTiles(form), 99);
     for (QWidget* control : ShownControls(form))
         QVERIFY(Room(form)->rect().contains(control->geometry()));
+}
+
+// A game carried on from the last run comes back in the window as the player left it: the same
+// frame, the same factor, which the next deal keeps. The splash before it fills that room too.
+void ScaleTest::carriedOnAsLeft()
+{
+    MemoryPlace place;
+    QSize frame;
+    double factor = 0;
+    {
+        RememberingRun first(place);
+        first.EndSplash();
+        first.h.form.SizeItems[1]->trigger();
+        ResizeRoom(first.h.form, Times(first.h.form.LayoutSize(), 1.6));
+        frame = first.h.form.frameGeometry().size();
+        factor = first.h.form.ScaleFactor();
+        first.h.form.ExitItem->trigger();
+    }
+
+    RememberingRun second(place);
+
+    MainWindow& form = second.h.form;
+    QCOMPARE(form.frameGeometry().size(), frame);
+    QVERIFY(form.SplashPicture->width() > TwipsToPixels(4305, form.logicalDpiX()));
+    second.EndSplash();
+    QCOMPARE(second.h.g().NumCols, std::int16_t(4));
+    QCOMPARE(form.frameGeometry().size(), frame);
+    QVERIFY(Near(form.ScaleFactor(), factor, 0.01));
+    form.SizeItems[2]->trigger();
+    QVERIFY(Near(form.ScaleFactor(), factor, 0.01));
+    QCOMPARE(Room(form)->size(), Times(form.LayoutSize(), form.ScaleFactor()));
 }
 
 // A slide on its way when the window grows ends on its cell at the new scale.
