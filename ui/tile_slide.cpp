@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing a slide at the screen's rate, from where the tile stood to the cell the core gave it.
 #include "tile_slide.h"
 
 #include "game.h"

@@ -1,5 +1,5 @@
-// TileSlide, a tile's slide drawn by the event loop: the game core has already put the tile on its
-// new cell, and the slide shows it getting there.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TileSlide, a tile's slide drawn by the event loop after the game core has made the move.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-// The window's scale: the factor for each size of window, the controls drawn at it with their
-// twips unchanged, the least size, a new board keeping the factor, and the secondary windows.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's scale: its factor, the controls drawn at it, the least size, new boards, dialogs.
 #include "remembering_run.h"
 
 #include "about_window.h"

@@ -1,5 +1,5 @@
-// Slides drawn by the event loop: a new slide ends the one before it at its cell, a message waits
-// for the slide that led to it, and the window keeps answering while auto-play slides tiles.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Slides drawn by the event loop: one after another, before a message, and during auto-play.
 #include "window_harness.h"
 
 #include "twips.h"
