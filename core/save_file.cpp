@@ -239,7 +239,7 @@ void ReadGame(Game& g)
     LoadSavedGame(g, saved);
 }
 
-bool ReadGameQuietly(Game& g, const std::string& path)
+bool ReadGameAt(Game& g, const std::string& path)
 {
     SavedGame saved;
     if (ReadSavedGame(path, saved).Kind != FileFailure::None)
@@ -270,7 +270,7 @@ void WriteGame(Game& g)
     NoteFailure(g, SaveReplacing(g, g.GamePath));
 }
 
-bool WriteGameQuietly(const Game& g, const std::string& path)
+bool WriteGameAt(const Game& g, const std::string& path)
 {
     return SaveReplacing(g, path).Kind == FileFailure::None;
 }

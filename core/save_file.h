@@ -17,11 +17,12 @@ void ReadGame(Game& g);
 // Precondition: a board of 3..10 columns and rows is in play.
 void WriteGame(Game& g);
 
-// ReadGame and WriteGame for a file of the program's own rather than the player's: the path is
-// given, an existing file is replaced without a question, and nothing is shown. Each returns
-// whether it succeeded; a failed read leaves the game and the window as they were.
-bool ReadGameQuietly(Game& g, const std::string& path);
-bool WriteGameQuietly(const Game& g, const std::string& path);
+// ReadGame and WriteGame for a file the program keeps for itself rather than the player's: the
+// path is given, an existing file is replaced without a question, and GamePath and the failure
+// fields are left to the player's files. Each returns whether it succeeded; a failed read leaves
+// the game and the window as they were.
+bool ReadGameAt(Game& g, const std::string& path);
+bool WriteGameAt(const Game& g, const std::string& path);
 
 // Test seam: when set, called after each byte reaches the temporary file, with that file's path and
 // the number of bytes written so far; returning false fails the save there, as a full disk would.

@@ -39,7 +39,7 @@ void MainWindow::RestoreKeptGame()
     KeptGameOffered = true;
     if (KeptGamePath.isEmpty() || g.NumCols != 0 || !QFileInfo::exists(KeptGamePath))
         return;
-    if (ReadGameQuietly(g, LocalPath(KeptGamePath)))
+    if (ReadGameAt(g, LocalPath(KeptGamePath)))
         ShowBoard();
     else
         SetAside(KeptGamePath);
@@ -56,5 +56,5 @@ void MainWindow::KeepGameInPlay()
     }
     // A game that cannot be kept is lost as it would be without the keeping; the exit goes on.
     QDir().mkpath(QFileInfo(KeptGamePath).absolutePath());
-    WriteGameQuietly(g, LocalPath(KeptGamePath));
+    WriteGameAt(g, LocalPath(KeptGamePath));
 }

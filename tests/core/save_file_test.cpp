@@ -390,7 +390,7 @@ TEST_F(SaveFileTest, AStaleTemporaryFileIsNeitherUsedNorHarmed)
 
 // The writer of the program's own file: an old file goes without a question, GamePath stays the
 // player's, and what it writes reads back as Open would bring it.
-TEST_F(SaveFileTest, TheQuietWriterReplacesWithoutAskingAndReadsBackQuietly)
+TEST_F(SaveFileTest, TheProgramsOwnFileIsReplacedWithoutAQuestionAndReadsBack)
 {
     const std::string path = folder.File("kept-game.puz");
     WriteBytes(path, Bytes(40, 7));
@@ -398,13 +398,13 @@ TEST_F(SaveFileTest, TheQuietWriterReplacesWithoutAskingAndReadsBackQuietly)
     g.MoveCount = 400;
     g.GamePath = folder.File("MINE.puz");
 
-    EXPECT_TRUE(WriteGameQuietly(g, path));
+    EXPECT_TRUE(WriteGameAt(g, path));
 
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_EQ(ReadBytes(path), (Bytes{4, 3, 1, 144, 1, 2, 3, 4, 5, 6, 255, 7, 9, 10, 11, 8}));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kept-game.puz"}));
     StartGame();
-    EXPECT_TRUE(ReadGameQuietly(g, path));
+    EXPECT_TRUE(ReadGameAt(g, path));
     EXPECT_EQ(BoardText(g), "1 2 3 4 / 5 6 0 7 / 9 10 11 8");
     EXPECT_EQ(g.MoveCount, 400);
     EXPECT_EQ(g.GamePath, folder.File("MINE.puz"));
@@ -413,12 +413,13 @@ TEST_F(SaveFileTest, TheQuietWriterReplacesWithoutAskingAndReadsBackQuietly)
     EXPECT_TRUE(view.Messages.empty());
 }
 
-TEST_F(SaveFileTest, TheQuietWriterFailsWithoutAWord)
+TEST_F(SaveFileTest, TheProgramsOwnFileFailsWithoutAWord)
 {
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
 
-    EXPECT_FALSE(WriteGameQuietly(g, folder.File("no-such-folder/kept-game.puz")));
+    EXPECT_FALSE(WriteGameAt(g, folder.File("no-such-folder/kept-game.puz")));
 
+    EXPECT_FALSE(g.FileFailed);
     EXPECT_TRUE(view.Messages.empty());
     EXPECT_TRUE(folder.Names().empty());
 }
@@ -521,17 +522,19 @@ TEST_P(RefusedFile, KeepsTheGameAndTheWindowAndSaysWhy)
     EXPECT_TRUE(view.Messages.empty());
 }
 
-// The quiet read refuses the same files, always without a word, and leaves FileFailed to Open.
-TEST_P(RefusedFile, IsRefusedQuietlyToo)
+// The read of the program's own file refuses the same files, and leaves the failure fields to the
+// player's files.
+TEST_P(RefusedFile, IsRefusedByTheReadOfTheProgramsOwnFileToo)
 {
     StartGame();
     const std::string path = folder.File("KEPT.puz");
     WriteBytes(path, GetParam().bytes);
     const Game before = g;
 
-    EXPECT_FALSE(ReadGameQuietly(g, path));
+    EXPECT_FALSE(ReadGameAt(g, path));
 
     EXPECT_FALSE(g.FileFailed);
+    EXPECT_EQ(g.FileFailureKind, FileFailure::None);
     EXPECT_TRUE(SameGame(g, before)) << BoardText(g);
     EXPECT_TRUE(ViewUntouched(view, 4320, 3960));
     EXPECT_TRUE(view.Messages.empty());

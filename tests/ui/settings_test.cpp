@@ -22,10 +22,13 @@ QString Aspect(MainWindow& form, const QString& aspect)
     if (aspect == "custom")
         return CustomChoice(form);
     if (aspect == "folder") {
-        // The folder the next Open or Save starts in.
-        const GameFileDialog& dialog = GameFileDialog::Of(form);
-        const QString folder = dialog.StartingFolder();
-        return folder.isEmpty() ? dialog.directory().absolutePath() : QDir(folder).absolutePath();
+        QString shownIn;
+        GameFileDialog::Of(form).SetRunner([&](QFileDialog& dialog) {
+            shownIn = dialog.directory().absolutePath();
+            return std::optional<QString>();
+        });
+        form.OpenItem->trigger();
+        return shownIn;
     }
     if (aspect == "place")
         return QStringLiteral("%1,%2").arg(form.geometry().x()).arg(form.geometry().y());
