@@ -8,3 +8,13 @@ void MakePlannedMove(Game& g, Step blankStep)
     Cell tile = Cell{g.BlankCol, g.BlankRow} + blankStep;
     MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
 }
+
+void PlannedTick(Game& g, ShortestPlan& plan)
+{
+    g.Moved = false;
+    if (plan.Made < plan.BlankSteps.size())
+        MakePlannedMove(g, plan.BlankSteps[plan.Made++]);
+    CheckSolved(g);
+    if (g.Solved)
+        g.View.ShowMessageBox("Completed", "Auto Play", MessageStyle::InformationOk);
+}

@@ -35,4 +35,29 @@ TEST(ShortestAllocations, NoneWhileSearchingIntoRoomOrFollowingThePlan)
     EXPECT_GE(g.MoveCount, 8);
 }
 
+// The window follows the plan one tick at a time, the last tick announcing the solve.
+TEST(ShortestAllocations, NoneWhileTickingThroughAPlan)
+{
+    ShortestTables tables;
+    ASSERT_TRUE(LoadShortestTables(tables, 3, 3, SharedCacheFolder(), NeverCancel).Ready);
+    const TileBoard board = TilesFromText(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
+    RecordingView view;
+    Game g{view};
+    SetBoard(g, 3, 3, TileText(board));
+    view.PlaceTiles(g);
+    g.MoveCount = 0;
+    view.Messages.reserve(8);
+    ShortestPlan plan;
+    ASSERT_EQ(FindShortestSolution(tables, board, plan.BlankSteps, NeverCancel), ShortestStatus::Found);
+
+    const long before = AllocationCount();
+    while (!g.Solved && plan.Made < plan.BlankSteps.size())
+        PlannedTick(g, plan);
+    const long counted = AllocationCount() - before;
+
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(g.Solved);
+    EXPECT_EQ(g.MoveCount, 31);
+}
+
 } // namespace
