@@ -19,6 +19,9 @@ void MainWindow::ToggleAutoPlay()
         AutoPlayTimer.start();
         AutoPlayTimer.setInterval(interval);
         AutoButton->setText(QStringLiteral("MANUAL"));
+        // Asked for at once, so that the notice shows from the press and not from the first tick.
+        if (FollowsPlan())
+            PlanReady();
     } else {
         g.ManualMode = true;
         AutoPlayTimer.stop();
@@ -30,11 +33,15 @@ void MainWindow::ToggleAutoPlay()
 }
 
 // A new board can arrive while the timer still runs (from the Custom window); its ticks must
-// then do nothing until AUTO is pressed again.
+// then do nothing until AUTO is pressed again. Ticks wait, too, while the plan is worked out.
 void MainWindow::OnAutoPlayTick()
 {
-    if (!g.ManualMode)
+    if (g.ManualMode)
+        return;
+    if (!FollowsPlan())
         AutoPlayTick(g);
+    else if (PlanReady())
+        PlannedTick(g, Plan);
 }
 
 void MainWindow::DisableMoveButtons()

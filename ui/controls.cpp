@@ -104,6 +104,13 @@ void MainWindow::CreateControls()
 
     MoveCountField = MakeField(BoardArea, Colours::MovesGrey, Colours::WindowBlue, 8.25);
     SetTwipsGeometry(MoveCountField, 3720, 120, 855, 285);
+    // Best, the fewest moves that solve the board, stands under Moves in its style.
+    BestCaption = MakeLabel(BoardArea, Colours::MovesGrey, 8.25);
+    BestCaption->setText(QStringLiteral("Best:"));
+    SetTwipsGeometry(BestCaption, 2880, 420, 615, 255);
+    ShowDesignedFont(BestCaption);
+    BestField = MakeField(BoardArea, Colours::MovesGrey, Colours::WindowBlue, 8.25);
+    SetTwipsGeometry(BestField, 3720, 420, 855, 285);
     WorkingNotice = MakeField(BoardArea, Colours::NoticeRed, Colours::NoticeLilac, 13.5);
     WorkingNotice->setFrame(false);
     WorkingNotice->setText(QStringLiteral(" WORKING!"));

@@ -37,6 +37,10 @@ void MainWindow::PlaceControls()
     SetTwipsTop(MovesCaption, 100);
     SetTwipsLeft(MoveCountField, cols * 360 + 1800);
     SetTwipsTop(MoveCountField, 100);
+    SetTwipsLeft(BestCaption, cols * 360 + 1080);
+    SetTwipsTop(BestCaption, 400);
+    SetTwipsLeft(BestField, cols * 360 + 1800);
+    SetTwipsTop(BestField, 400);
 }
 
 // SetupLayout has hidden every tile button, so only the board's own tiles are shown here.
@@ -64,6 +68,7 @@ void MainWindow::ShowBoard()
         }
     }
     ShowPlayControls();
+    WorkOutPar();
 }
 
 void MainWindow::ShowPlayControls()
@@ -75,7 +80,8 @@ void MainWindow::ShowPlayControls()
 
 void MainWindow::HidePlayControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{LeftButton, RightButton, UpButton, DownButton, MovesCaption, MoveCountField})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             LeftButton, RightButton, UpButton, DownButton, MovesCaption, MoveCountField, BestCaption, BestField})
         control->hide();
     UpdateMoveItems();
 }
@@ -102,7 +108,7 @@ void MainWindow::SetGameItemsEnabled(bool enabled)
         speed.Item->setEnabled(enabled);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled);
-    for (QAction* item : {OpenItem, AboutItem, CustomSizeItem})
+    for (QAction* item : {OpenItem, AboutItem, CustomSizeItem, ShortestItem})
         item->setEnabled(enabled);
 }
 

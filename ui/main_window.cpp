@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "pattern_file.h"
 #include "twips.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     ApplyWindowSize();
+    SetShortestCacheFolder(UserCacheFolder());
     ShowStartState();
 }
 
@@ -52,6 +54,7 @@ void MainWindow::ConnectHandlers()
     connect(UndoItem, &QAction::triggered, this, &MainWindow::OnUndoTriggered);
     connect(RedoItem, &QAction::triggered, this, &MainWindow::OnRedoTriggered);
     connect(HintItem, &QAction::triggered, this, &MainWindow::OnHintTriggered);
+    connect(ShortestItem, &QAction::toggled, this, &MainWindow::OnShortestToggled);
     connect(CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
     std::int16_t n = 3;
     for (QAction* item : SizeItems) {
@@ -85,6 +88,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     SplashTimer.stop();
     AutoPlayTimer.stop();
     Slide.Finish();
+    // The solver's thread stops its work at once; it ends with the window.
+    DropPlan();
+    if (Worker)
+        Worker->Drop(ShortestWorker::Purpose::Par);
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

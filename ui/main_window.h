@@ -5,6 +5,8 @@
 #include "view.h"
 #include "game.h"
 #include "settings.h"
+#include "planned_move.h"
+#include "shortest_worker.h"
 #include "tile_slide.h"
 
 #include <QMainWindow>
@@ -14,7 +16,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -71,6 +75,10 @@ public:
     void RestoreWindowSize(QSize frameSize);
     // The room the layout takes below the menu bar at scale 1, in pixels: the window's least.
     QSize LayoutSize() const;
+
+    // Where the tables of the shortest solver are cached; empty keeps them in memory only. Set
+    // before the first board of at most 16 cells is shown.
+    void SetShortestCacheFolder(std::filesystem::path folder) { ShortestCacheFolder = std::move(folder); }
 
     // GameView.
     double GetTileButtonLeft(int tile) override;
@@ -134,6 +142,19 @@ public:
     // Undo, Redo and Hint live while the direction buttons do, Undo and Redo when they have a move.
     void UpdateMoveItems();
 
+    // Shortest solutions: the par of every board of at most 16 cells, and when the player asks,
+    // a shortest plan for AUTO and Hint to follow.
+    void OnShortestToggled(bool on);
+    void WorkOutPar();
+    void OnShortestAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+                            const std::vector<Step>& blankSteps);
+    // True when AUTO and Hint follow a shortest plan rather than the classic solver.
+    bool FollowsPlan() const;
+    // True when the plan is ready to follow; otherwise it is asked for, once, and the notice shows.
+    bool PlanReady();
+    // The board is no longer the plan's: a manual move, undo, redo or a new board.
+    void DropPlan();
+
     // TileButtons[k] shows tile k.
     std::array<QPushButton*, 100> TileButtons{};
     QPushButton* AutoButton = nullptr;
@@ -145,6 +166,8 @@ public:
     QLineEdit* MoveCountField = nullptr;
     QLabel* SizeLabel = nullptr;
     QLabel* MovesCaption = nullptr;
+    QLabel* BestCaption = nullptr;
+    QLineEdit* BestField = nullptr;
     QLabel* SplashPicture = nullptr;
     QLabel* StartHint = nullptr;
     QTimer SplashTimer;
@@ -159,6 +182,7 @@ public:
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;
     QAction* HintItem = nullptr;
+    QAction* ShortestItem = nullptr;
     QMenu* TypeMenu = nullptr;
     QAction* CustomSizeItem = nullptr;
     std::array<QAction*, 8> SizeItems{}; // 3 X 3 to 10 X 10
@@ -192,6 +216,9 @@ private:
     void ShowReadFailure();
     void ShowSaveFailure();
     void FinishManualMove();
+    // A manual move, undo or redo: the board is the player's, and every solve starts afresh.
+    void RestartSolves();
+    ShortestWorker& Shortest();
     void ApplyWindowSize();
     void ApplyLeastSize();
     bool HasNormalFrame() const;
@@ -222,4 +249,13 @@ private:
     // The size, menu bar included, that the window last gave itself.
     QSize SizeAskedFor;
     bool KeepSizeForNextLayout = false;
+
+    std::filesystem::path ShortestCacheFolder;
+    // Started with the first board it can serve.
+    std::unique_ptr<ShortestWorker> Worker;
+    enum class PlanState { None, Waiting, Ready, Unusable };
+    PlanState PlanNow = PlanState::None;
+    ShortestPlan Plan;
+    // A hint asked for while the plan was worked out, to be made when it comes.
+    bool HintWaiting = false;
 };

@@ -56,28 +56,28 @@ void MainWindow::FinishManualMove()
         ShowMessageBox("Completed", "Congratulations", MessageStyle::ExclamationOk);
 }
 
-// The solver is reset even when the slide is refused: the player has taken the board back.
+// The solves start afresh even when the slide is refused: the player has taken the board back.
 void MainWindow::OnLeftClicked()
 {
-    ResetSolver(g);
+    RestartSolves();
     SlideTileLeft();
 }
 
 void MainWindow::OnRightClicked()
 {
-    ResetSolver(g);
+    RestartSolves();
     SlideTileRight();
 }
 
 void MainWindow::OnUpClicked()
 {
-    ResetSolver(g);
+    RestartSolves();
     SlideTileUp();
 }
 
 void MainWindow::OnDownClicked()
 {
-    ResetSolver(g);
+    RestartSolves();
     SlideTileDown();
 }
 

@@ -73,4 +73,8 @@ void MainWindow::CreateMoveMenu()
     HintItem->setShortcut(QKeySequence(Qt::Key_H));
     for (QAction* item : {UndoItem, RedoItem, HintItem})
         item->setEnabled(false);
+    MoveMenu->addSeparator();
+    // A setting, like the speed: off, AUTO and Hint make the classic solver's moves.
+    ShortestItem = MoveMenu->addAction(QStringLiteral("Shortest Solutions"));
+    ShortestItem->setCheckable(true);
 }

@@ -15,7 +15,7 @@ void MainWindow::OnUndoTriggered()
 {
     if (!MoveButtonsLive() || !CanUndo(g))
         return;
-    ResetSolver(g);
+    RestartSolves();
     UndoMove(g);
     FinishManualMove();
 }
@@ -24,18 +24,24 @@ void MainWindow::OnRedoTriggered()
 {
     if (!MoveButtonsLive() || !CanRedo(g))
         return;
-    ResetSolver(g);
+    RestartSolves();
     RedoMove(g);
     FinishManualMove();
 }
 
 // The solver keeps its progress, so hints in a row follow the solve AUTO would make and AUTO
-// carries it on; a hint that solves the board ends as auto-play does.
+// carries it on; a hint that solves the board ends as auto-play does. A hint asked for while the
+// plan is worked out is made when the plan comes; asked for again meanwhile, it is still one move.
 void MainWindow::OnHintTriggered()
 {
     if (!MoveButtonsLive())
         return;
-    HintMove(g);
+    if (!FollowsPlan())
+        HintMove(g);
+    else if (PlanReady())
+        PlannedTick(g, Plan);
+    else
+        HintWaiting = true;
     UpdateMoveItems();
 }
 

@@ -17,6 +17,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     for (const SpeedItem& speed : SpeedItems)
         if (speed.Speed == Remembered.Speed)
             ChooseSpeed(speed);
+    ShortestItem->setChecked(Remembered.ShortestSolutions);
     RestoreWindowPlace();
     // A folder that has gone since leaves the dialog where it starts on a first run.
     if (!Remembered.GameFolder.isEmpty() && QFileInfo(Remembered.GameFolder).isDir())

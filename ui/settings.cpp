@@ -18,6 +18,7 @@ const QString MaximisedKey = QStringLiteral("Window/Maximised");
 const QString FolderKey = QStringLiteral("Files/Folder");
 const QString CustomColumnsKey = QStringLiteral("Custom/Columns");
 const QString CustomRowsKey = QStringLiteral("Custom/Rows");
+const QString ShortestKey = QStringLiteral("Move/ShortestSolutions");
 
 // The slide steps the Speed menu offers.
 constexpr std::array<int, 4> Speeds{1, 2, 4, 18};
@@ -57,6 +58,7 @@ PlayerSettings LoadSettings(const QSettings& store)
         settings.WindowSize = QSize(*width, *height);
     // Only the word the program writes counts: anything else is not a yes.
     settings.Maximised = store.value(MaximisedKey).toString() == QStringLiteral("true");
+    settings.ShortestSolutions = store.value(ShortestKey).toString() == QStringLiteral("true");
 
     settings.GameFolder = store.value(FolderKey).toString();
 
@@ -83,6 +85,7 @@ void SaveSettings(QSettings& store, const PlayerSettings& settings)
         store.setValue(FolderKey, settings.GameFolder);
     store.setValue(CustomColumnsKey, settings.CustomSize.width());
     store.setValue(CustomRowsKey, settings.CustomSize.height());
+    store.setValue(ShortestKey, settings.ShortestSolutions ? QStringLiteral("true") : QStringLiteral("false"));
     // A settings file that cannot be written costs the player the settings, never the exit.
     store.sync();
 }

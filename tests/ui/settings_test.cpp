@@ -38,13 +38,15 @@ QString Aspect(MainWindow& form, const QString& aspect)
         return QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height());
     if (aspect == "maximised")
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
+    if (aspect == "shortest")
+        return form.ShortestItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised"})
+    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -101,6 +103,7 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("size larger than the screen") << "Window/Width=3000; Window/Height=2000" << "size" << "800x800";
     QTest::newRow("maximised") << "Window/Maximised=true" << "maximised" << "maximised";
     QTest::newRow("folder") << "Files/Folder=<scratch>" << "folder" << "<scratch>";
+    QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true" << "shortest" << "on";
 }
 
 void SettingsTest::readAtStartUp()
@@ -142,6 +145,7 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("maximised yes") << "Window/Maximised=yes" << none;
     QTest::newRow("folder gone") << "Files/Folder=<scratch>/gone" << none;
     QTest::newRow("folder is a file") << "Files/Folder=<scratch>/tilvane.conf" << none;
+    QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -242,6 +246,9 @@ void SettingsTest::rememberedAcrossRuns_data()
     QTest::newRow("nothing opened or saved") << "nothing" << "folder" << "<default>";
     QTest::newRow("saved in GAMES") << "saved in GAMES" << "folder" << "<scratch>/GAMES";
     QTest::newRow("opened from GAMES") << "opened from GAMES" << "folder" << "<scratch>/GAMES";
+    QTest::newRow("nothing switched") << "nothing" << "shortest" << "off";
+    QTest::newRow("Shortest Solutions on") << "Shortest Solutions on" << "shortest" << "on";
+    QTest::newRow("Shortest Solutions on, then off") << "Shortest Solutions on, then off" << "shortest" << "off";
 }
 
 // What a run leaves at its exit, the next run shows; "<as left>" is what the first run showed at
@@ -282,6 +289,12 @@ void SettingsTest::rememberedAcrossRuns()
         {"moved", [](MainWindow& form) { form.move(150, 100); }},
         {"resized", [](MainWindow& form) { form.resize(500, 400); }},
         {"maximised", [](MainWindow& form) { form.showMaximized(); }},
+        {"Shortest Solutions on", [](MainWindow& form) { form.ShortestItem->trigger(); }},
+        {"Shortest Solutions on, then off",
+            [](MainWindow& form) {
+                form.ShortestItem->trigger();
+                form.ShortestItem->trigger();
+            }},
         {"moved, then maximised",
             [](MainWindow& form) {
                 form.move(150, 100);

@@ -69,7 +69,8 @@ private slots:
     void itemsFollowTheButtons();
 };
 
-// Between File and Type, with access keys and the shortcuts shown beside the items.
+// Between File and Type, with access keys and the shortcuts shown beside the items, and the
+// Shortest Solutions setting below them.
 void UndoTest::moveMenu()
 {
     WindowHarness h;
@@ -79,8 +80,8 @@ void UndoTest::moveMenu()
     QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed"}));
     QStringList items;
     for (const QAction* item : h.form.MoveMenu->actions())
-        items << item->text() + " " + item->shortcut().toString();
-    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H"}));
+        items << (item->isSeparator() ? QStringLiteral("—") : (item->text() + " " + item->shortcut().toString()).trimmed());
+    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Shortest Solutions"}));
     QCOMPARE(h.form.UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
         QVERIFY(h.form.RedoItem->shortcuts().contains(key));

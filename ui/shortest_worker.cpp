@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worker's thread: one job at a time, the tables loaded for each board size as it comes.
+#include "shortest_worker.h"
+
+#include "shortest_search.h"
+#include "shortest_tables.h"
+#include "tile_board.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+bool SameBoard(const TileBoard& a, const TileBoard& b)
+{
+    return a.Cols == b.Cols && a.Rows == b.Rows && a.Tiles == b.Tiles;
+}
+
+} // namespace
+
+struct ShortestWorker::Thread {
+    struct Job {
+        Purpose For = Purpose::Par;
+        std::uint64_t Number = 0;
+        TileBoard Board;
+    };
+    struct Answer {
+        Outcome Result = Outcome::Failed;
+        std::vector<Step> BlankSteps;
+    };
+
+    Thread(ShortestWorker& owner, std::filesystem::path cacheFolder)
+        : Owner(owner), CacheFolder(std::move(cacheFolder)), Runner([this] { Run(); })
+    {
+    }
+
+    void Stop();
+    // Called under Lock.
+    void StopJobsFor(Purpose purpose);
+    void Run();
+    Answer Solve(const TileBoard& board);
+
+    ShortestWorker& Owner;
+
+    // Shared by both threads, under Lock.
+    std::mutex Lock;
+    std::condition_variable Wake;
+    std::deque<Job> Queue;
+    bool Running = false;
+    Purpose RunningFor = Purpose::Par;
+    bool Quitting = false;
+    // Set to stop the job under way.
+    std::atomic<bool> Cancel{false};
+
+    // The worker's thread alone uses these. The last answer found serves a second request for the
+    // same board, as when AUTO is pressed on a board just dealt, whose par is its plan too.
+    const std::filesystem::path CacheFolder;
+    ShortestTables Tables;
+    bool HasLast = false;
+    TileBoard LastBoard;
+    Answer Last;
+
+    std::thread Runner;
+};
+
+void ShortestWorker::Thread::Stop()
+{
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Quitting = true;
+        Queue.clear();
+        Cancel = true;
+    }
+    Wake.notify_one();
+    Runner.join();
+}
+
+void ShortestWorker::Thread::StopJobsFor(Purpose purpose)
+{
+    std::erase_if(Queue, [purpose](const Job& job) { return job.For == purpose; });
+    if (Running && RunningFor == purpose)
+        Cancel = true;
+}
+
+void ShortestWorker::Thread::Run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> hold(Lock);
+            Wake.wait(hold, [this] { return Quitting || !Queue.empty(); });
+            if (Quitting)
+                return;
+            job = Queue.front();
+            Queue.pop_front();
+            Running = true;
+            RunningFor = job.For;
+            Cancel = false;
+        }
+        Answer answer = Solve(job.Board);
+        {
+            const std::lock_guard<std::mutex> hold(Lock);
+            Running = false;
+            if (Cancel)
+                continue;
+        }
+        Owner.Deliver(job.For, job.Number, answer.Result, std::move(answer.BlankSteps));
+    }
+}
+
+// A cancelled job's answer is never delivered, so what it holds then does not matter.
+ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& board)
+{
+    if (HasLast && SameBoard(board, LastBoard))
+        return Last;
+    Answer answer;
+    try {
+        if (!LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, Cancel).Ready)
+            return answer;
+        switch (FindShortestSolution(Tables, board, answer.BlankSteps, Cancel)) {
+        case ShortestStatus::Found:
+            answer.Result = Outcome::Found;
+            break;
+        case ShortestStatus::Unsolvable:
+            answer.Result = Outcome::Unsolvable;
+            break;
+        case ShortestStatus::Cancelled:
+            return answer;
+        }
+    } catch (const std::exception&) {
+        // No memory for the tables, most likely: the answer says that none was found.
+        return Answer{};
+    }
+    HasLast = true;
+    LastBoard = board;
+    Last = answer;
+    return answer;
+}
+
+ShortestWorker::ShortestWorker(std::filesystem::path cacheFolder, QObject* parent)
+    : QObject(parent), Work(std::make_unique<Thread>(*this, std::move(cacheFolder)))
+{
+}
+
+ShortestWorker::~ShortestWorker()
+{
+    Work->Stop();
+}
+
+void ShortestWorker::Request(Purpose purpose, const TileBoard& board)
+{
+    const std::uint64_t number = ++Requests;
+    Wanted[std::size_t(purpose)] = number;
+    {
+        const std::lock_guard<std::mutex> hold(Work->Lock);
+        Work->StopJobsFor(purpose);
+        Work->Queue.push_back({purpose, number, board});
+    }
+    Work->Wake.notify_one();
+}
+
+void ShortestWorker::Drop(Purpose purpose)
+{
+    Wanted[std::size_t(purpose)] = 0;
+    const std::lock_guard<std::mutex> hold(Work->Lock);
+    Work->StopJobsFor(purpose);
+}
+
+// Called on the worker's thread. The answer crosses to the window's thread as an event, and there
+// it counts only if its request is still the newest for its purpose. An event still queued when
+// the worker goes is dropped with it.
+void ShortestWorker::Deliver(Purpose purpose, std::uint64_t number, Outcome outcome, std::vector<Step> blankSteps)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, purpose, number, outcome, blankSteps = std::move(blankSteps)] {
+            std::uint64_t& wanted = Wanted[std::size_t(purpose)];
+            if (wanted != number)
+                return;
+            wanted = 0;
+            emit Answered(purpose, outcome, blankSteps);
+        },
+        Qt::QueuedConnection);
+}
