@@ -37,7 +37,6 @@ public:
     void Request(Purpose purpose, const TileBoard& board);
     // Drops the request for the purpose: the work stops, and its answer never comes.
     void Drop(Purpose purpose);
-    bool Waiting(Purpose purpose) const { return Wanted[std::size_t(purpose)] != 0; }
 
 signals:
     // The blank's steps of a shortest solution when the outcome is Found.
