@@ -14,11 +14,8 @@ TEST(ShortestAllocations, NoneWhileSearchingIntoRoomOrFollowingThePlan)
     ShortestTables tables;
     ASSERT_TRUE(LoadShortestTables(tables, 3, 5, SharedCacheFolder(), NeverCancel).Ready);
     const TileBoard board = TilesFromText(3, 5, "4 1 3 / 7 2 6 / 0 5 9 / 10 8 12 / 13 11 14");
-    RecordingView view;
-    Game g{view};
-    SetBoard(g, 3, 5, TileText(board));
-    view.PlaceTiles(g);
-    g.MoveCount = 0;
+    ShownGame shown(board);
+    Game& g = shown.g;
     std::vector<Step> blankSteps;
     blankSteps.reserve(128);
 
@@ -41,12 +38,9 @@ TEST(ShortestAllocations, NoneWhileTickingThroughAPlan)
     ShortestTables tables;
     ASSERT_TRUE(LoadShortestTables(tables, 3, 3, SharedCacheFolder(), NeverCancel).Ready);
     const TileBoard board = TilesFromText(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
-    RecordingView view;
-    Game g{view};
-    SetBoard(g, 3, 3, TileText(board));
-    view.PlaceTiles(g);
-    g.MoveCount = 0;
-    view.Messages.reserve(8);
+    ShownGame shown(board);
+    Game& g = shown.g;
+    shown.view.Messages.reserve(8);
     ShortestPlan plan;
     ASSERT_EQ(FindShortestSolution(tables, board, plan.BlankSteps, NeverCancel), ShortestStatus::Found);
 

@@ -69,6 +69,18 @@ inline std::string TileText(const TileBoard& board)
     return text;
 }
 
+// A game showing the board with no moves made, as the window shows a board just dealt.
+struct ShownGame {
+    explicit ShownGame(const TileBoard& board)
+    {
+        SetBoard(g, board.Cols, board.Rows, TileText(board));
+        view.PlaceTiles(g);
+        g.MoveCount = 0;
+    }
+    RecordingView view;
+    Game g{view};
+};
+
 struct Replay {
     bool StayedOnBoard = true;
     bool Solved = false;
@@ -78,11 +90,8 @@ struct Replay {
 // Follows the plan on a game showing the board, one MakePlannedMove per step, as auto-play would.
 inline Replay ReplayPlan(const TileBoard& board, const std::vector<Step>& blankSteps)
 {
-    RecordingView view;
-    Game g{view};
-    SetBoard(g, board.Cols, board.Rows, TileText(board));
-    view.PlaceTiles(g);
-    g.MoveCount = 0;
+    ShownGame shown(board);
+    Game& g = shown.g;
     Replay replay;
     for (const Step step : blankSteps) {
         const Cell target = Cell{g.BlankCol, g.BlankRow} + step;
