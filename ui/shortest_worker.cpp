@@ -6,6 +6,7 @@
 #include "shortest_tables.h"
 #include "tile_board.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -19,6 +20,12 @@ namespace {
 bool SameBoard(const TileBoard& a, const TileBoard& b)
 {
     return a.Cols == b.Cols && a.Rows == b.Rows && a.Tiles == b.Tiles;
+}
+
+// A board and its mirror share their tables.
+bool SameTables(const TileBoard& a, const TileBoard& b)
+{
+    return std::minmax(a.Cols, a.Rows) == std::minmax(b.Cols, b.Rows);
 }
 
 } // namespace
@@ -40,8 +47,9 @@ struct ShortestWorker::Thread {
     }
 
     void Stop();
-    // Called under Lock.
-    void StopJobsFor(Purpose purpose);
+    // Called under Lock. The tables being loaded for the job under way are left to finish when
+    // the next board needs them too.
+    void StopJobsFor(Purpose purpose, const TileBoard* next);
     void Run();
     Answer Solve(const TileBoard& board);
 
@@ -53,9 +61,11 @@ struct ShortestWorker::Thread {
     std::deque<Job> Queue;
     bool Running = false;
     Purpose RunningFor = Purpose::Par;
+    TileBoard RunningBoard;
     bool Quitting = false;
-    // Set to stop the job under way.
-    std::atomic<bool> Cancel{false};
+    // Set to stop the job under way: its search, and the loading of its tables.
+    std::atomic<bool> StopSearch{false};
+    std::atomic<bool> StopLoad{false};
 
     // The worker's thread alone uses these. The last answer found serves a second request for the
     // same board, as when AUTO is pressed on a board just dealt, whose par is its plan too.
@@ -74,17 +84,21 @@ void ShortestWorker::Thread::Stop()
         const std::lock_guard<std::mutex> hold(Lock);
         Quitting = true;
         Queue.clear();
-        Cancel = true;
+        StopSearch = true;
+        StopLoad = true;
     }
     Wake.notify_one();
     Runner.join();
 }
 
-void ShortestWorker::Thread::StopJobsFor(Purpose purpose)
+void ShortestWorker::Thread::StopJobsFor(Purpose purpose, const TileBoard* next)
 {
     std::erase_if(Queue, [purpose](const Job& job) { return job.For == purpose; });
-    if (Running && RunningFor == purpose)
-        Cancel = true;
+    if (!Running || RunningFor != purpose)
+        return;
+    StopSearch = true;
+    if (next == nullptr || !SameTables(*next, RunningBoard))
+        StopLoad = true;
 }
 
 void ShortestWorker::Thread::Run()
@@ -100,13 +114,15 @@ void ShortestWorker::Thread::Run()
             Queue.pop_front();
             Running = true;
             RunningFor = job.For;
-            Cancel = false;
+            RunningBoard = job.Board;
+            StopSearch = false;
+            StopLoad = false;
         }
         Answer answer = Solve(job.Board);
         {
             const std::lock_guard<std::mutex> hold(Lock);
             Running = false;
-            if (Cancel)
+            if (StopSearch)
                 continue;
         }
         Owner.Deliver(job.For, job.Number, answer.Result, std::move(answer.BlankSteps));
@@ -120,9 +136,9 @@ ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& bo
         return Last;
     Answer answer;
     try {
-        if (!LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, Cancel).Ready)
+        if (!LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, StopLoad).Ready)
             return answer;
-        switch (FindShortestSolution(Tables, board, answer.BlankSteps, Cancel)) {
+        switch (FindShortestSolution(Tables, board, answer.BlankSteps, StopSearch)) {
         case ShortestStatus::Found:
             answer.Result = Outcome::Found;
             break;
@@ -158,7 +174,7 @@ void ShortestWorker::Request(Purpose purpose, const TileBoard& board)
     Wanted[std::size_t(purpose)] = number;
     {
         const std::lock_guard<std::mutex> hold(Work->Lock);
-        Work->StopJobsFor(purpose);
+        Work->StopJobsFor(purpose, &board);
         Work->Queue.push_back({purpose, number, board});
     }
     Work->Wake.notify_one();
@@ -168,7 +184,7 @@ void ShortestWorker::Drop(Purpose purpose)
 {
     Wanted[std::size_t(purpose)] = 0;
     const std::lock_guard<std::mutex> hold(Work->Lock);
-    Work->StopJobsFor(purpose);
+    Work->StopJobsFor(purpose, nullptr);
 }
 
 // Called on the worker's thread. The answer crosses to the window's thread as an event, and there

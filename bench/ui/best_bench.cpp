@@ -2,7 +2,8 @@
 // How long the window shows "…" under Best before the fewest moves: on a first start, when the
 // pattern tables are built; on a second start, when they are read from the cache; and for every
 // later deal, when they are in memory. Also how long closing the window takes while tables are
-// being built, which stops the work.
+// being built, which stops the work, and how soon a second deal a second into a first start has its
+// Best, the tables built for the first serving it too.
 //   ./build/release/tilvane-best-bench [deals per size]     (QT_QPA_PLATFORM=offscreen will do)
 #include "main_window.h"
 
@@ -100,6 +101,18 @@ int main(int argc, char* argv[])
                     Percentile(later, 0.5), Percentile(later, 0.99), Percentile(later, 1.0));
         std::fflush(stdout);
     }
+
+    // A second 4 x 4 deal one second into building the tables for the first, with no cache.
+    std::vector<double> redeals;
+    for (int run = 0; run < 3; ++run) {
+        QTemporaryDir empty;
+        BenchWindow window(empty.path());
+        window.form.DealSquare(4);
+        QTest::qWait(1000);
+        redeals.push_back(TimeBest(window.form, 4, 4));
+    }
+    std::printf("A second 4 x 4 deal 1 s into a first start: its Best after median %.0f ms, max %.0f ms (3 runs)\n",
+                Percentile(redeals, 0.5), Percentile(redeals, 1.0));
 
     // Closed one second into building the 4 x 4 tables, with no cache to read them from.
     std::vector<double> closes;
