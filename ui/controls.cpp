@@ -107,6 +107,7 @@ void MainWindow::CreateControls()
     // Best, the fewest moves that solve the board, stands under Moves in its style.
     BestCaption = MakeLabel(BoardArea, Colours::MovesGrey, 8.25);
     BestCaption->setText(QStringLiteral("Best:"));
+    BestCaption->setToolTip(QStringLiteral("The fewest moves that solve this board as it was dealt or opened"));
     SetTwipsGeometry(BestCaption, 2880, 420, 615, 255);
     ShowDesignedFont(BestCaption);
     BestField = MakeField(BoardArea, Colours::MovesGrey, Colours::WindowBlue, 8.25);

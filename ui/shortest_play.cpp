@@ -34,7 +34,7 @@ void MainWindow::WorkOutPar()
         return;
     }
     BestField->setText(QStringLiteral("…"));
-    BestField->setToolTip(QString());
+    BestField->setToolTip(BestCaption->toolTip());
     Shortest().Request(ShortestWorker::Purpose::Par, board);
 }
 
