@@ -270,8 +270,9 @@ TableCost MeasureTables(ShortestTables& tables, Size size, const std::filesystem
     LoadShortestTables(tables, size.Cols, size.Rows, folder, cancel);
     cost.BuildSeconds = Seconds(begin);
     cost.BuildProcessorSeconds = ThreadSeconds() - processorBegin;
-    for (const PatternTable& table : tables.Patterns)
-        cost.Megabytes += double(table.Moves.size()) / 1e6;
+    for (const PatternSet& set : tables.Sets)
+        for (const PatternTable& table : set.Patterns)
+            cost.Megabytes += double(table.Moves.size()) / 1e6;
 
     ShortestTables reread;
     begin = std::chrono::steady_clock::now();

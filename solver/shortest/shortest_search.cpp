@@ -15,6 +15,8 @@ constexpr std::array<Step, 4> BlankStepOf{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 constexpr int NoStep = -2;
 
 constexpr int MaxPatterns = 3;
+// Two pattern sets, or one set and its lookup of the mirrored board.
+constexpr int MaxPictures = 2;
 
 struct PatternLookup {
     const std::uint8_t* Moves = nullptr;
@@ -30,9 +32,17 @@ struct PatternState {
     int Moves = 0;
 };
 
-// The tables' estimate for one picture of the board: the board itself, or its mirror in the main
-// diagonal, which is a board of the same size and the same distance from the goal.
+// One pattern set's estimate for the board, seen as it is or mirrored in its main diagonal. The
+// mirror of a square board is a board of the same size and the same distance from the goal; its
+// tiles are renamed after the cells their homes go to, so that its goal stays the goal.
 struct Picture {
+    int PatternCount = 0;
+    std::array<PatternLookup, MaxPatterns> Lookups{};
+    // For each of the board's tiles, its pattern and its place among the pattern's tiles; for each
+    // of the board's cells, the cell it is in the picture.
+    std::array<std::uint8_t, MaxShortestCells> PatternOf{};
+    std::array<std::uint8_t, MaxShortestCells> IndexOf{};
+    std::array<std::uint8_t, MaxShortestCells> CellAs{};
     std::array<PatternState, MaxPatterns> Patterns{};
     int Total = 0;
 };
@@ -41,20 +51,11 @@ struct Search {
     int Cols = 0;
     int Rows = 0;
     int Cells = 0;
-    int PatternCount = 0;
-    std::array<PatternLookup, MaxPatterns> Patterns{};
-    // Each tile's pattern, and its place among the pattern's tiles.
-    std::array<std::uint8_t, MaxShortestCells> PatternOf{};
-    std::array<std::uint8_t, MaxShortestCells> IndexOf{};
     std::array<std::uint8_t, MaxShortestCells> Tiles{};
     int Blank = 0;
 
-    Picture Plain;
-    // Only a square board's mirror has the board's own size.
-    bool UseMirror = false;
-    Picture Mirror;
-    std::array<std::uint8_t, MaxShortestCells> MirrorTile{};
-    std::array<std::uint8_t, MaxShortestCells> MirrorCell{};
+    int PictureCount = 0;
+    std::array<Picture, MaxPictures> Pictures{};
 
     int Bound = 0;
     int NextBound = 0;
@@ -76,16 +77,16 @@ struct PictureMove {
     const std::uint8_t* Entry = nullptr;
 };
 
-PictureMove FindMove(const Search& s, const Picture& picture, int tile, int to)
+PictureMove FindMove(const Picture& picture, int tile, int to)
 {
     PictureMove move;
-    move.Pattern = s.PatternOf[std::size_t(tile)];
-    move.Index = s.IndexOf[std::size_t(tile)];
-    move.To = to;
-    const PatternLookup& lookup = s.Patterns[std::size_t(move.Pattern)];
+    move.Pattern = picture.PatternOf[std::size_t(tile)];
+    move.Index = picture.IndexOf[std::size_t(tile)];
+    move.To = picture.CellAs[std::size_t(to)];
+    const PatternLookup& lookup = picture.Lookups[std::size_t(move.Pattern)];
     const PatternState& state = picture.Patterns[std::size_t(move.Pattern)];
     move.Rank = PatternRankAfterMove(state.Rank, state.CellOf, lookup.TileCount, state.Occupied, lookup.Weight,
-                                     move.Index, to);
+                                     move.Index, move.To);
     move.Entry = lookup.Moves + move.Rank;
     __builtin_prefetch(move.Entry);
     return move;
@@ -117,7 +118,14 @@ void Restore(Picture& picture, const PictureMove& move, const PatternState& befo
     state = before;
 }
 
-int EstimatedMoves(const Search& s) { return std::max(s.Plain.Total, s.Mirror.Total); }
+// Every picture's estimate is admissible, so the largest is too.
+int EstimatedMoves(const Search& s)
+{
+    int estimate = 0;
+    for (int p = 0; p < s.PictureCount; ++p)
+        estimate = std::max(estimate, s.Pictures[std::size_t(p)].Total);
+    return estimate;
+}
 
 // The cell the blank reaches by the step, or -1 off the board.
 int StepTarget(const Search& s, int blank, int step)
@@ -127,13 +135,20 @@ int StepTarget(const Search& s, int blank, int step)
     return col < 0 || col >= s.Cols || row < 0 || row >= s.Rows ? -1 : row * s.Cols + col;
 }
 
-// A step of the blank, seen in both pictures.
+// A step of the blank, seen in every picture.
 struct Child {
     int Step = 0;
     int Target = 0;
-    PictureMove Plain;
-    PictureMove Mirror;
+    std::array<PictureMove, MaxPictures> Moves;
 };
+
+int EstimateAfter(const Search& s, const Child& child)
+{
+    int estimate = 0;
+    for (int p = 0; p < s.PictureCount; ++p)
+        estimate = std::max(estimate, TotalAfter(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)]));
+    return estimate;
+}
 
 // One bounded depth-first pass below a node whose estimate keeps within the bound. True once the goal
 // is reached, the steps then in Path[0 .. Length). A step that undoes the step before it is never
@@ -164,21 +179,20 @@ bool Descend(Search& s, int depth, int lastStep)
         Child& child = children[std::size_t(childCount++)];
         child.Step = step;
         child.Target = target;
-        child.Plain = FindMove(s, s.Plain, tile, blank);
-        if (s.UseMirror)
-            child.Mirror = FindMove(s, s.Mirror, s.MirrorTile[std::size_t(tile)], s.MirrorCell[std::size_t(blank)]);
+        for (int p = 0; p < s.PictureCount; ++p)
+            child.Moves[std::size_t(p)] = FindMove(s.Pictures[std::size_t(p)], tile, blank);
     }
 
     for (int i = 0; i < childCount; ++i) {
         const Child& child = children[std::size_t(i)];
-        const int estimate =
-            std::max(TotalAfter(s.Plain, child.Plain), s.UseMirror ? TotalAfter(s.Mirror, child.Mirror) : 0);
+        const int estimate = EstimateAfter(s, child);
         if (depth + 1 + estimate > s.Bound) {
             s.NextBound = std::min(s.NextBound, depth + 1 + estimate);
             continue;
         }
-        const PatternState plain = Apply(s.Plain, child.Plain);
-        const PatternState mirror = s.UseMirror ? Apply(s.Mirror, child.Mirror) : PatternState{};
+        std::array<PatternState, MaxPictures> before;
+        for (int p = 0; p < s.PictureCount; ++p)
+            before[std::size_t(p)] = Apply(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)]);
         s.Tiles[std::size_t(blank)] = s.Tiles[std::size_t(child.Target)];
         s.Tiles[std::size_t(child.Target)] = 0;
         s.Blank = child.Target;
@@ -188,72 +202,82 @@ bool Descend(Search& s, int depth, int lastStep)
         s.Blank = blank;
         s.Tiles[std::size_t(child.Target)] = s.Tiles[std::size_t(blank)];
         s.Tiles[std::size_t(blank)] = 0;
-        if (s.UseMirror)
-            Restore(s.Mirror, child.Mirror, mirror);
-        Restore(s.Plain, child.Plain, plain);
+        for (int p = 0; p < s.PictureCount; ++p)
+            Restore(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)], before[std::size_t(p)]);
         if (s.Stopped)
             return false;
     }
     return false;
 }
 
-// Sets a picture up from the tile in each of its cells.
-void StartPicture(const Search& s, Picture& picture, const std::array<std::uint8_t, MaxShortestCells>& tiles)
+// Sets up the picture of the board that the set's tables see, the board mirrored or not.
+void StartPicture(Picture& picture, const PatternSet& set, const TileBoard& board, bool mirror)
 {
+    const int cells = board.Cols * board.Rows;
+    const auto cellAs = [&](int cell) { return mirror ? MirroredCell(cell, board.Cols, board.Rows) : cell; };
+
     picture = Picture{};
-    for (int cell = 0; cell < s.Cells; ++cell) {
-        const int tile = tiles[std::size_t(cell)];
+    picture.PatternCount = int(set.Patterns.size());
+    std::array<std::uint8_t, MaxShortestCells> patternOfOwn{};
+    std::array<std::uint8_t, MaxShortestCells> indexOfOwn{};
+    for (int pattern = 0; pattern < picture.PatternCount; ++pattern) {
+        const PatternTable& table = set.Patterns[std::size_t(pattern)];
+        PatternLookup& lookup = picture.Lookups[std::size_t(pattern)];
+        lookup.Moves = table.Moves.data();
+        lookup.TileCount = int(table.Tiles.size());
+        lookup.Weight = MakePatternWeights(cells, lookup.TileCount);
+        for (int i = 0; i < lookup.TileCount; ++i) {
+            patternOfOwn[table.Tiles[std::size_t(i)]] = std::uint8_t(pattern);
+            indexOfOwn[table.Tiles[std::size_t(i)]] = std::uint8_t(i);
+        }
+    }
+    // Tile n's home is cell n - 1, so a tile is called in the picture after where its home goes.
+    for (int cell = 0; cell < cells; ++cell) {
+        picture.CellAs[std::size_t(cell)] = std::uint8_t(cellAs(cell));
+        if (cell < cells - 1) {
+            const int ownTile = cellAs(cell) + 1;
+            picture.PatternOf[std::size_t(cell + 1)] = patternOfOwn[std::size_t(ownTile)];
+            picture.IndexOf[std::size_t(cell + 1)] = indexOfOwn[std::size_t(ownTile)];
+        }
+    }
+
+    for (int cell = 0; cell < cells; ++cell) {
+        const int tile = board.Tiles[std::size_t(cell)];
         if (tile == 0)
             continue;
-        PatternState& state = picture.Patterns[s.PatternOf[std::size_t(tile)]];
-        state.CellOf[s.IndexOf[std::size_t(tile)]] = std::uint8_t(cell);
-        state.Occupied |= 1u << cell;
+        PatternState& state = picture.Patterns[picture.PatternOf[std::size_t(tile)]];
+        const int at = picture.CellAs[std::size_t(cell)];
+        state.CellOf[picture.IndexOf[std::size_t(tile)]] = std::uint8_t(at);
+        state.Occupied |= 1u << at;
     }
-    for (int pattern = 0; pattern < s.PatternCount; ++pattern) {
-        const PatternLookup& lookup = s.Patterns[std::size_t(pattern)];
+    for (int pattern = 0; pattern < picture.PatternCount; ++pattern) {
+        const PatternLookup& lookup = picture.Lookups[std::size_t(pattern)];
         PatternState& state = picture.Patterns[std::size_t(pattern)];
-        state.Rank = PatternRank(state.CellOf, lookup.TileCount, s.Cells);
+        state.Rank = PatternRank(state.CellOf, lookup.TileCount, cells);
         state.Moves = lookup.Moves[state.Rank];
         picture.Total += state.Moves;
     }
 }
 
+// Every set looks at the board itself; on a square board, whose mirror has its own size, a set whose
+// split is not symmetric about the main diagonal sees something new in the mirror too. The tables
+// give a square board one set and any other at most two, so every picture has its place.
 void StartSearch(Search& s, const ShortestTables& tables, const TileBoard& board)
 {
     s.Cols = board.Cols;
     s.Rows = board.Rows;
     s.Cells = board.Cols * board.Rows;
-    s.PatternCount = int(tables.Patterns.size());
-    for (int pattern = 0; pattern < s.PatternCount; ++pattern) {
-        const PatternTable& table = tables.Patterns[std::size_t(pattern)];
-        PatternLookup& lookup = s.Patterns[std::size_t(pattern)];
-        lookup.Moves = table.Moves.data();
-        lookup.TileCount = int(table.Tiles.size());
-        lookup.Weight = MakePatternWeights(s.Cells, lookup.TileCount);
-        for (int i = 0; i < lookup.TileCount; ++i) {
-            s.PatternOf[table.Tiles[std::size_t(i)]] = std::uint8_t(pattern);
-            s.IndexOf[table.Tiles[std::size_t(i)]] = std::uint8_t(i);
-        }
-    }
-
     s.Tiles = board.Tiles;
     for (int cell = 0; cell < s.Cells; ++cell)
         if (board.Tiles[std::size_t(cell)] == 0)
             s.Blank = cell;
-    StartPicture(s, s.Plain, s.Tiles);
 
-    s.UseMirror = board.Cols == board.Rows;
-    if (s.UseMirror) {
-        std::array<std::uint8_t, MaxShortestCells> mirrorTiles{};
-        // The mirror renames every tile after the cell its home goes to; the blank stays the blank.
-        for (int cell = 0; cell < s.Cells; ++cell)
-            s.MirrorCell[std::size_t(cell)] = std::uint8_t(MirroredCell(cell, s.Cols, s.Rows));
-        for (int tile = 1; tile < s.Cells; ++tile)
-            s.MirrorTile[std::size_t(tile)] = std::uint8_t(s.MirrorCell[std::size_t(tile - 1)] + 1);
-        for (int cell = 0; cell < s.Cells; ++cell)
-            mirrorTiles[s.MirrorCell[std::size_t(cell)]] = s.MirrorTile[board.Tiles[std::size_t(cell)]];
-        StartPicture(s, s.Mirror, mirrorTiles);
-    }
+    const bool square = board.Cols == board.Rows;
+    s.PictureCount = 0;
+    for (const PatternSet& set : tables.Sets)
+        for (const bool mirror : {false, true})
+            if ((!mirror || square) && s.PictureCount < MaxPictures)
+                StartPicture(s.Pictures[std::size_t(s.PictureCount++)], set, board, mirror);
 }
 
 } // namespace

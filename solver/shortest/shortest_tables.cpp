@@ -14,11 +14,17 @@ struct PatternTiles {
     std::array<std::uint8_t, MaxPatternTiles> Tiles;
 };
 
+// Patterns that share no tile and together hold every tile.
 struct Partition {
-    int Cols;
-    int Rows;
     int PatternCount;
     std::array<PatternTiles, 3> Patterns;
+};
+
+struct SizePartitions {
+    int Cols;
+    int Rows;
+    int PartitionCount;
+    std::array<Partition, 2> Partitions;
 };
 
 // Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
@@ -27,35 +33,34 @@ struct Partition {
 // these searched fastest: on 5 x 3, the top left three columns of two rows and the six tiles right
 // and below of them took half the time of pairs of columns. The 4 x 4 split is not symmetric about
 // the main diagonal, so the search gains from looking the mirrored board up too.
-constexpr std::array<Partition, 4> Partitions{{
-    {3, 3, 2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}},
-    {4, 3, 2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}},
-    {5, 3, 3, {{{6, {1, 2, 3, 6, 7, 8}}, {6, {4, 5, 9, 10, 13, 14}}, {2, {11, 12}}}}},
-    {4, 4, 3, {{{6, {1, 5, 6, 9, 10, 13}}, {6, {7, 8, 11, 12, 14, 15}}, {3, {2, 3, 4}}}}},
+constexpr std::array<SizePartitions, 4> AllPartitions{{
+    {3, 3, 1, {{{2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}}}}},
+    {4, 3, 1, {{{2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}}}}},
+    {5, 3, 1, {{{3, {{{6, {1, 2, 3, 6, 7, 8}}, {6, {4, 5, 9, 10, 13, 14}}, {2, {11, 12}}}}}}}},
+    {4, 4, 1, {{{3, {{{6, {1, 5, 6, 9, 10, 13}}, {6, {7, 8, 11, 12, 14, 15}}, {3, {2, 3, 4}}}}}}}},
 }};
 
-const Partition* FindPartition(int cols, int rows)
+const SizePartitions* FindPartitions(int cols, int rows)
 {
     const int wide = std::max(cols, rows);
     const int narrow = std::min(cols, rows);
-    for (const Partition& partition : Partitions)
-        if (partition.Cols == wide && partition.Rows == narrow)
-            return &partition;
+    for (const SizePartitions& size : AllPartitions)
+        if (size.Cols == wide && size.Rows == narrow)
+            return &size;
     return nullptr;
 }
 
-bool TableReady(PatternTable& table, const Partition& partition, std::span<const std::uint8_t> tiles,
+bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const std::uint8_t> tiles,
                 const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, TablesLoad& load)
 {
-    const std::filesystem::path path = cacheFolder.empty()
-        ? std::filesystem::path()
-        : PatternFilePath(cacheFolder, partition.Cols, partition.Rows, tiles);
-    if (!path.empty() && ReadPatternTable(table, path, partition.Cols, partition.Rows, tiles, cancel)) {
+    const std::filesystem::path path =
+        cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
+    if (!path.empty() && ReadPatternTable(table, path, size.Cols, size.Rows, tiles, cancel)) {
         ++load.FromCache;
         return true;
     }
     if (cancel.load(std::memory_order_relaxed)
-        || !BuildPatternTable(table, partition.Cols, partition.Rows, tiles, cancel))
+        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel))
         return false;
     ++load.Built;
     // A cache that cannot be written costs a rebuild next time, nothing more.
@@ -68,7 +73,7 @@ bool TableReady(PatternTable& table, const Partition& partition, std::span<const
 
 bool TablesFit(const ShortestTables& tables, int cols, int rows)
 {
-    return tables.Cols == std::max(cols, rows) && tables.Rows == std::min(cols, rows) && !tables.Patterns.empty();
+    return tables.Cols == std::max(cols, rows) && tables.Rows == std::min(cols, rows) && !tables.Sets.empty();
 }
 
 TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const std::filesystem::path& cacheFolder,
@@ -79,19 +84,24 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
         load.Ready = true;
         return load;
     }
-    const Partition* found = FindPartition(cols, rows);
+    const SizePartitions* found = FindPartitions(cols, rows);
     if (found == nullptr)
         return load;
-    const Partition& partition = *found;
+    const SizePartitions& size = *found;
     ShortestTables loaded;
-    loaded.Cols = partition.Cols;
-    loaded.Rows = partition.Rows;
-    loaded.Patterns.resize(std::size_t(partition.PatternCount));
-    for (int i = 0; i < partition.PatternCount; ++i) {
-        const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
-        const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
-        if (!TableReady(loaded.Patterns[std::size_t(i)], partition, tiles, cacheFolder, cancel, load))
-            return load;
+    loaded.Cols = size.Cols;
+    loaded.Rows = size.Rows;
+    loaded.Sets.resize(std::size_t(size.PartitionCount));
+    for (int p = 0; p < size.PartitionCount; ++p) {
+        const Partition& partition = size.Partitions[std::size_t(p)];
+        PatternSet& set = loaded.Sets[std::size_t(p)];
+        set.Patterns.resize(std::size_t(partition.PatternCount));
+        for (int i = 0; i < partition.PatternCount; ++i) {
+            const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
+            const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
+            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, load))
+                return load;
+        }
     }
     tables = std::move(loaded);
     load.Ready = true;

@@ -8,13 +8,18 @@
 #include <filesystem>
 #include <vector>
 
+// Patterns that share no tile and together hold every tile, so that their tables add up.
+struct PatternSet {
+    std::vector<PatternTable> Patterns;
+};
+
 struct ShortestTables {
     // The size the tables are for. A board with more rows than columns is solved mirrored, so
     // Cols >= Rows always: 4 x 3 tables serve 3 x 4 boards too.
     int Cols = 0;
     int Rows = 0;
-    // Patterns that share no tile and together hold every tile.
-    std::vector<PatternTable> Patterns;
+    // Each set splits the tiles its own way and gives its own estimate; the search takes the largest.
+    std::vector<PatternSet> Sets;
 };
 
 struct TablesLoad {

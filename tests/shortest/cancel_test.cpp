@@ -57,7 +57,7 @@ TEST(Cancel, StopsATableBuild)
         LateCancel cancel(std::chrono::milliseconds(20));
         EXPECT_FALSE(LoadShortestTables(tables, 4, 4, temporary.Path, cancel.Flag).Ready);
     }
-    EXPECT_TRUE(tables.Patterns.empty());
+    EXPECT_TRUE(tables.Sets.empty());
     for (const fs::directory_entry& entry : fs::directory_iterator(temporary.Path)) {
         PatternTable table;
         const std::string name = entry.path().filename().string();

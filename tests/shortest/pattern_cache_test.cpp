@@ -31,10 +31,15 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
 
 void ExpectSameTables(const ShortestTables& a, const ShortestTables& b)
 {
-    ASSERT_EQ(a.Patterns.size(), b.Patterns.size());
-    for (std::size_t i = 0; i < a.Patterns.size(); ++i) {
-        EXPECT_EQ(a.Patterns[i].Tiles, b.Patterns[i].Tiles);
-        EXPECT_TRUE(a.Patterns[i].Moves == b.Patterns[i].Moves) << "pattern " << i;
+    ASSERT_EQ(a.Sets.size(), b.Sets.size());
+    for (std::size_t set = 0; set < a.Sets.size(); ++set) {
+        const std::vector<PatternTable>& aPatterns = a.Sets[set].Patterns;
+        const std::vector<PatternTable>& bPatterns = b.Sets[set].Patterns;
+        ASSERT_EQ(aPatterns.size(), bPatterns.size());
+        for (std::size_t i = 0; i < aPatterns.size(); ++i) {
+            EXPECT_EQ(aPatterns[i].Tiles, bPatterns[i].Tiles);
+            EXPECT_TRUE(aPatterns[i].Moves == bPatterns[i].Moves) << "set " << set << ", pattern " << i;
+        }
     }
 }
 
