@@ -118,11 +118,13 @@ void Restore(Picture& picture, const PictureMove& move, const PatternState& befo
     state = before;
 }
 
-// Every picture's estimate is admissible, so the largest is too.
+// Every picture's estimate is admissible, so the largest is too. The search spends its time in the
+// loops over the pictures, so their count is a constant there and the loops unroll.
+template <int PictureCount>
 int EstimatedMoves(const Search& s)
 {
     int estimate = 0;
-    for (int p = 0; p < s.PictureCount; ++p)
+    for (int p = 0; p < PictureCount; ++p)
         estimate = std::max(estimate, s.Pictures[std::size_t(p)].Total);
     return estimate;
 }
@@ -142,10 +144,11 @@ struct Child {
     std::array<PictureMove, MaxPictures> Moves;
 };
 
+template <int PictureCount>
 int EstimateAfter(const Search& s, const Child& child)
 {
     int estimate = 0;
-    for (int p = 0; p < s.PictureCount; ++p)
+    for (int p = 0; p < PictureCount; ++p)
         estimate = std::max(estimate, TotalAfter(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)]));
     return estimate;
 }
@@ -153,10 +156,11 @@ int EstimateAfter(const Search& s, const Child& child)
 // One bounded depth-first pass below a node whose estimate keeps within the bound. True once the goal
 // is reached, the steps then in Path[0 .. Length). A step that undoes the step before it is never
 // tried: it only leads back. A child whose estimate breaks the bound is never entered.
+template <int PictureCount>
 bool Descend(Search& s, int depth, int lastStep)
 {
     // Each table is 0 only with its tiles all home, and the patterns hold every tile.
-    if (EstimatedMoves(s) == 0) {
+    if (EstimatedMoves<PictureCount>(s) == 0) {
         s.Length = depth;
         return true;
     }
@@ -179,30 +183,30 @@ bool Descend(Search& s, int depth, int lastStep)
         Child& child = children[std::size_t(childCount++)];
         child.Step = step;
         child.Target = target;
-        for (int p = 0; p < s.PictureCount; ++p)
+        for (int p = 0; p < PictureCount; ++p)
             child.Moves[std::size_t(p)] = FindMove(s.Pictures[std::size_t(p)], tile, blank);
     }
 
     for (int i = 0; i < childCount; ++i) {
         const Child& child = children[std::size_t(i)];
-        const int estimate = EstimateAfter(s, child);
+        const int estimate = EstimateAfter<PictureCount>(s, child);
         if (depth + 1 + estimate > s.Bound) {
             s.NextBound = std::min(s.NextBound, depth + 1 + estimate);
             continue;
         }
         std::array<PatternState, MaxPictures> before;
-        for (int p = 0; p < s.PictureCount; ++p)
+        for (int p = 0; p < PictureCount; ++p)
             before[std::size_t(p)] = Apply(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)]);
         s.Tiles[std::size_t(blank)] = s.Tiles[std::size_t(child.Target)];
         s.Tiles[std::size_t(child.Target)] = 0;
         s.Blank = child.Target;
         s.Path[std::size_t(depth)] = std::uint8_t(child.Step);
-        if (Descend(s, depth + 1, child.Step))
+        if (Descend<PictureCount>(s, depth + 1, child.Step))
             return true;
         s.Blank = blank;
         s.Tiles[std::size_t(child.Target)] = s.Tiles[std::size_t(blank)];
         s.Tiles[std::size_t(blank)] = 0;
-        for (int p = 0; p < s.PictureCount; ++p)
+        for (int p = 0; p < PictureCount; ++p)
             Restore(s.Pictures[std::size_t(p)], child.Moves[std::size_t(p)], before[std::size_t(p)]);
         if (s.Stopped)
             return false;
@@ -280,6 +284,24 @@ void StartSearch(Search& s, const ShortestTables& tables, const TileBoard& board
                 StartPicture(s.Pictures[std::size_t(s.PictureCount++)], set, board, mirror);
 }
 
+// Each pass searches every path whose length plus estimate stays within the bound; the next bound is
+// the least that any pass cut off, so the first solution found is a shortest one.
+template <int PictureCount>
+ShortestStatus Deepen(Search& s)
+{
+    for (s.Bound = EstimatedMoves<PictureCount>(s);; s.Bound = s.NextBound) {
+        if (s.Cancel->load(std::memory_order_relaxed))
+            return ShortestStatus::Cancelled;
+        s.NextBound = INT_MAX;
+        if (Descend<PictureCount>(s, 0, NoStep))
+            return ShortestStatus::Found;
+        if (s.Stopped)
+            return ShortestStatus::Cancelled;
+        if (s.NextBound > MaxSolutionMoves)
+            return ShortestStatus::Unsolvable;
+    }
+}
+
 } // namespace
 
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
@@ -294,20 +316,9 @@ ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoar
     Search s;
     s.Cancel = &cancel;
     StartSearch(s, tables, mirrored ? Mirrored(board) : board);
-
-    // Each pass searches every path whose length plus estimate stays within the bound; the next
-    // bound is the least that any pass cut off, so the first solution found is a shortest one.
-    for (s.Bound = EstimatedMoves(s);; s.Bound = s.NextBound) {
-        if (cancel.load(std::memory_order_relaxed))
-            return ShortestStatus::Cancelled;
-        s.NextBound = INT_MAX;
-        if (Descend(s, 0, NoStep))
-            break;
-        if (s.Stopped)
-            return ShortestStatus::Cancelled;
-        if (s.NextBound > MaxSolutionMoves)
-            return ShortestStatus::Unsolvable;
-    }
+    const ShortestStatus status = s.PictureCount == 1 ? Deepen<1>(s) : Deepen<MaxPictures>(s);
+    if (status != ShortestStatus::Found)
+        return status;
 
     blankSteps.reserve(std::size_t(s.Length));
     for (int i = 0; i < s.Length; ++i) {
