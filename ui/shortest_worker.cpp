@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -136,7 +137,12 @@ ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& bo
         return Last;
     Answer answer;
     try {
-        if (!LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, StopLoad).Ready)
+        const TablesLoad load = LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, StopLoad);
+        // Building a table takes several times its size in passing, whether the build ends or is
+        // stopped; that goes back to the system rather than stay with the process for the run.
+        if (load.Built > 0 || !load.Ready)
+            malloc_trim(0);
+        if (!load.Ready)
             return answer;
         switch (FindShortestSolution(Tables, board, answer.BlankSteps, StopSearch)) {
         case ShortestStatus::Found:
