@@ -111,23 +111,41 @@ void ScrambleByHand(Game& g, std::mt19937& random)
     }
 }
 
+// The boards of one size, the same on every run: seeded deals, scrambled by hand or not, each with
+// no moves counted yet.
+class SeededDeals {
+public:
+    SeededDeals(Size size, bool byHand) : ByHand(byHand), HandRandom(std::uint32_t(size.Cols * 100 + size.Rows))
+    {
+        G.NumCols = std::int16_t(size.Cols);
+        G.NumRows = std::int16_t(size.Rows);
+        G.Random.ReadClock = FixedClock;
+        G.Random.Engine.seed(std::uint64_t(size.Cols * 100 + size.Rows));
+    }
+
+    Game& Next()
+    {
+        NewBoard(G);
+        G.BlankCol = G.NumCols;
+        G.BlankRow = G.NumRows;
+        if (ByHand)
+            ScrambleByHand(G, HandRandom);
+        G.MoveCount = 0;
+        return G;
+    }
+
+private:
+    NullView View;
+    Game G{View};
+    bool ByHand;
+    std::mt19937 HandRandom;
+};
+
 void RunSize(Size size, int deals, int tickCap, bool byHand, SizeResult& result)
 {
-    NullView view;
-    Game g{view};
-    g.NumCols = std::int16_t(size.Cols);
-    g.NumRows = std::int16_t(size.Rows);
-    g.Random.ReadClock = FixedClock;
-    g.Random.Engine.seed(std::uint64_t(size.Cols * 100 + size.Rows));
-    std::mt19937 handRandom(std::uint32_t(size.Cols * 100 + size.Rows));
-
+    SeededDeals boards(size, byHand);
     for (int deal = 0; deal < deals; ++deal) {
-        NewBoard(g);
-        g.BlankCol = g.NumCols;
-        g.BlankRow = g.NumRows;
-        if (byHand)
-            ScrambleByHand(g, handRandom);
-        g.MoveCount = 0;
+        Game& g = boards.Next();
         ResetSolver(g);
         const std::string start = BoardLine(g);
 
@@ -292,22 +310,12 @@ struct ShortestResult {
 
 void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tickCap, bool byHand, ShortestResult& result)
 {
-    NullView view;
-    Game g{view};
-    g.NumCols = std::int16_t(size.Cols);
-    g.NumRows = std::int16_t(size.Rows);
-    g.Random.ReadClock = FixedClock;
-    g.Random.Engine.seed(std::uint64_t(size.Cols * 100 + size.Rows));
-    std::mt19937 handRandom(std::uint32_t(size.Cols * 100 + size.Rows));
+    SeededDeals boards(size, byHand);
     const std::atomic<bool> cancel{false};
     std::vector<Step> blankSteps;
 
     for (int deal = 0; deal < deals; ++deal) {
-        NewBoard(g);
-        g.BlankCol = g.NumCols;
-        g.BlankRow = g.NumRows;
-        if (byHand)
-            ScrambleByHand(g, handRandom);
+        Game& g = boards.Next();
         TileBoard board;
         ReadTileBoard(g, board);
 
