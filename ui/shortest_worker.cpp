@@ -18,11 +18,6 @@
 
 namespace {
 
-bool SameBoard(const TileBoard& a, const TileBoard& b)
-{
-    return a.Cols == b.Cols && a.Rows == b.Rows && a.Tiles == b.Tiles;
-}
-
 // A board and its mirror share their tables.
 bool SameTables(const TileBoard& a, const TileBoard& b)
 {
@@ -133,7 +128,7 @@ void ShortestWorker::Thread::Run()
 // A cancelled job's answer is never delivered, so what it holds then does not matter.
 ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& board)
 {
-    if (HasLast && SameBoard(board, LastBoard))
+    if (HasLast && board == LastBoard)
         return Last;
     Answer answer;
     try {

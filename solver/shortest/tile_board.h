@@ -15,6 +15,7 @@ struct TileBoard {
     int Rows = 0;
     // Cells in row order, the blank as 0. Tile n belongs in cell n - 1, the blank in the last cell.
     std::array<std::uint8_t, MaxShortestCells> Tiles{};
+    friend bool operator==(const TileBoard&, const TileBoard&) = default;
 };
 
 // True for the sizes whose shortest solutions are found: the game's sizes of at most 16 cells,
