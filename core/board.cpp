@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
 
-#include <cmath>
-
 void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
 {
-    const SlideWay way = WayOf(Step{std::int16_t(blankCol - tileCol), std::int16_t(blankRow - tileRow)});
+    const Cell from{tileCol, tileRow};
+    const Cell to{blankCol, blankRow};
+    const SlideWay way = WayOf(Step{std::int16_t(to.Col - from.Col), std::int16_t(to.Row - from.Row)});
     ShiftTile(g, tileCol, tileRow, blankCol, blankRow);
     // Every move on the board, by hand or by the solver, passes here, so the history misses none.
     RecordMove(g, way, CountMove(g));
-    g.View.ShowMoveCount(g.MoveCount);
+    ReportMove(g, from, to);
 }
 
 void ShiftTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
 {
     const std::int16_t oldBlankCol = blankCol;
     const std::int16_t oldBlankRow = blankRow;
-    AnimateSlide(g, blankCol, blankRow, tileCol, tileRow);
-
     // The caller may pass the same variables twice over, so read the tile's cell before writing.
     const std::int16_t oldTileCol = tileCol;
     const std::int16_t oldTileRow = tileRow;
@@ -49,25 +47,38 @@ SlideWay WayOf(Step tileStep)
     return tileStep.Dy < 0 ? SlideWay::Up : SlideWay::Down;
 }
 
-void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow)
+// Told once the board and the count have changed: the tile now stands in `to`, the blank in `from`.
+void ReportMove(Game& g, Cell from, Cell to)
 {
-    const int dx = destCol - tileCol;
-    const int dy = destRow - tileRow;
-    const int tile = g.Board[tileRow][tileCol].TileNumber();
-    if (tile < 0)
-        return;
+    const int tile = LabelAt(g.Board, to).TileNumber();
+    if (tile >= 0)
+        g.View.TileMoved(tile, from, to, g.MoveCount);
+}
 
-    if (destCol == tileCol) {
-        // The top edge is carried in a whole number of twips, rounded half to even.
-        auto top = std::int16_t(std::nearbyint(g.View.GetTileButtonTop(tile)));
-        for (int step = g.Speed; step <= CellTwips; step += g.Speed) {
-            top = std::int16_t(top + dy * g.Speed);
-            g.View.SetTileButtonTop(tile, top);
-        }
-    } else {
-        for (int step = g.Speed; step <= CellTwips; step += g.Speed)
-            g.View.SetTileButtonLeft(tile, g.View.GetTileButtonLeft(tile) + dx * g.Speed);
+Step StepOf(SlideWay way)
+{
+    switch (way) {
+    case SlideWay::Left:
+        return {-1, 0};
+    case SlideWay::Right:
+        return {1, 0};
+    case SlideWay::Up:
+        return {0, -1};
+    case SlideWay::Down:
+        break;
     }
+    return {0, 1};
+}
+
+// The tile that slides this way into the blank stands one step against it.
+bool SlideIntoBlank(Game& g, SlideWay way)
+{
+    const Step step = StepOf(way);
+    Cell tile{std::int16_t(g.BlankCol - step.Dx), std::int16_t(g.BlankRow - step.Dy)};
+    if (tile.Col < 1 || tile.Col > g.NumCols || tile.Row < 1 || tile.Row > g.NumRows)
+        return false;
+    MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
+    return true;
 }
 
 void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row)
@@ -112,16 +123,14 @@ void CheckSolved(Game& g)
 {
     g.Solved = BoardMatchesGoal(g);
     if (g.Solved)
-        g.View.ShowFinished();
+        g.View.BoardSolved();
 }
 
 void SetupLayout(Game& g)
 {
-    g.View.HideTileButtons();
     ClearBoard(g);
     g.MoveCount = 0;
     ClearHistory(g);
-    g.View.ResetAutoButton();
     g.ManualMode = true;
-    g.View.SetWindowSize(g.NumCols * CellTwips + 2880, g.NumRows * CellTwips + 2520);
+    g.View.BoardLaidOut(g.NumCols, g.NumRows);
 }

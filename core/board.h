@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board and its moves: sliding a tile with its animation, finding labels, testing for the solve.
+// The board and its moves: sliding a tile, finding labels, testing for the solve.
 #pragma once
 
 #include "game.h"
@@ -9,12 +9,13 @@
 constexpr std::int16_t MaxMoveCount = 32767;
 
 // Slides the tile in (tileCol, tileRow) into the blank cell (blankCol, blankRow) and swaps the
-// variables, so the blank variables end on the tile's former cell. Counts the move and keeps it
-// for undo.
+// variables, so the blank variables end on the tile's former cell. Counts the move, keeps it for
+// undo and tells the view.
 // Precondition: the blank cell holds BlankLabel and is next to the tile in its row or column.
 void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow);
 
-// MoveTile's slide without the count and the history, which undo and redo keep themselves.
+// MoveTile's slide on the board alone, without the count, the history and the view, which undo
+// and redo see to themselves.
 // Precondition as MoveTile's.
 void ShiftTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow);
 
@@ -23,9 +24,16 @@ bool CountMove(Game& g);
 
 // The way a tile that takes this step slides. Precondition: one of the four unit steps.
 SlideWay WayOf(Step tileStep);
+// The step a tile takes when it slides this way.
+Step StepOf(SlideWay way);
 
-// Moves the tile button one cell, Speed twips per step, from the tile's cell towards the destination.
-void AnimateSlide(Game& g, std::int16_t destCol, std::int16_t destRow, std::int16_t tileCol, std::int16_t tileRow);
+// Moves the tile beside the blank that can slide this way into it, through MoveTile; false, with
+// nothing moved, when the blank stands at that edge of the board.
+bool SlideIntoBlank(Game& g, SlideWay way);
+
+// Tells the view that the tile now in `to` came from `from`, with the count as it now stands. A
+// cell without a tile reports nothing.
+void ReportMove(Game& g, Cell from, Cell to);
 
 // The first cell in row order holding SearchLabel; the bottom-right cell when there is none.
 void FindLabel(const Game& g, std::int16_t& col, std::int16_t& row);
@@ -43,9 +51,9 @@ void ClearBoard(Game& g);
 // last CheckSolved, which a new board does not clear; this asks afresh.
 bool BoardMatchesGoal(const Game& g);
 
-// Sets Solved, and puts the window in the finished state when the board matches the goal.
+// Sets Solved, and tells the view when the board matches the goal.
 void CheckSolved(Game& g);
 
-// Lays the window out for the size in NumCols and NumRows: no tiles, an empty board, no moves
-// and none to undo or redo, auto-play off.
+// Starts an empty game of the size in NumCols and NumRows: no tiles, no moves and none to undo or
+// redo, auto-play off; the view lays itself out for it.
 void SetupLayout(Game& g);

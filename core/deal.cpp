@@ -78,8 +78,7 @@ std::int16_t CountGridInversions(const Game& g, const LabelGrid& grid)
 
 void NewBoard(Game& g)
 {
-    g.View.HideSizeLabel();
-    g.View.HidePlayControls();
+    g.View.DealStarted();
     do
         ShuffleBoard(g);
     while (!CheckParity(g));
@@ -87,7 +86,7 @@ void NewBoard(Game& g)
 
 void ShuffleBoard(Game& g)
 {
-    g.View.ShowWorkingNotice();
+    g.View.WorkStarted();
     g.Random.Reseed();
     ClearBoard(g);
     const int cells = g.NumCols * g.NumRows;
@@ -109,7 +108,7 @@ void ShuffleBoard(Game& g)
     }
     g.Board[g.NumRows][g.NumCols] = BlankLabel;
     g.Goal[g.NumRows][g.NumCols] = BlankLabel;
-    g.View.HideWorkingNotice();
+    g.View.WorkFinished();
 }
 
 InversionCounts CountInversionsAfter(const Game& g, std::int16_t col, std::int16_t row)

@@ -2,6 +2,7 @@
 // The one game record: every piece of state the game has, shared by the core, the solver and the window.
 #pragma once
 
+#include "cell.h"
 #include "file_failure.h"
 #include "history.h"
 #include "label.h"
@@ -16,28 +17,6 @@
 constexpr int GridSize = 11;
 using LabelGrid = std::array<std::array<Label, GridSize>, GridSize>;
 using FlagGrid = std::array<std::array<bool, GridSize>, GridSize>;
-
-// A board cell, column first; both count from 1, rows grow downwards.
-struct Cell {
-    std::int16_t Col = 0;
-    std::int16_t Row = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// A cell step: one of (-1, 0), (1, 0), (0, -1), (0, 1).
-struct Step {
-    std::int16_t Dx = 0;
-    std::int16_t Dy = 0;
-    friend bool operator==(const Step&, const Step&) = default;
-};
-
-inline Cell operator+(Cell cell, Step step)
-{
-    return {std::int16_t(cell.Col + step.Dx), std::int16_t(cell.Row + step.Dy)};
-}
-
-// One cell is 360 twips; the tile in (col, row) stands at col * 360, row * 360 + 360.
-constexpr int CellTwips = 360;
 
 // The row-end manoeuvre on the last cell of a row; each last cell starts it afresh.
 struct RowEndProgress {
@@ -95,7 +74,6 @@ struct Game {
     std::int16_t BlankCol = 0;
     std::int16_t BlankRow = 0;
     std::int16_t MoveCount = 0;
-    std::int16_t Speed = 4;
     bool ManualMode = true;
     bool Solved = false;
     bool Moved = false;
@@ -126,9 +104,6 @@ struct Game {
     FileFailure FileFailureKind = FileFailure::None;
     int FileSystemError = 0;
     bool PathRejected = false;
-
-    // Splash picture.
-    std::int16_t SplashTicks = 0;
 
     // The dealer's generator; tests fix its clock to make deals repeatable.
     DealRandom Random;

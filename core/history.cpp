@@ -12,22 +12,6 @@ int RingIndex(const MoveHistory& history, int fromOldest)
     return (history.Oldest + fromOldest) % HistoryCapacity;
 }
 
-// The step the tile took, from its cell into the blank's.
-Step StepOf(SlideWay way)
-{
-    switch (way) {
-    case SlideWay::Left:
-        return {-1, 0};
-    case SlideWay::Right:
-        return {1, 0};
-    case SlideWay::Up:
-        return {0, -1};
-    case SlideWay::Down:
-        break;
-    }
-    return {0, 1};
-}
-
 bool OnBoard(const Game& g, Cell cell)
 {
     return cell.Col >= 1 && cell.Col <= g.NumCols && cell.Row >= 1 && cell.Row <= g.NumRows;
@@ -79,13 +63,15 @@ void UndoMove(Game& g)
     if (!CanUndo(g))
         return;
     const PastMove& last = history.Moves[RingIndex(history, history.Done - 1)];
-    if (!ShiftTileIntoBlank(g, Cell{g.BlankCol, g.BlankRow} + StepOf(last.Way)))
+    const Cell blank{g.BlankCol, g.BlankRow};
+    const Cell tile = blank + StepOf(last.Way);
+    if (!ShiftTileIntoBlank(g, tile))
         return;
     --history.Done;
     ++history.Undone;
     if (last.Counted && g.MoveCount > 0)
         --g.MoveCount;
-    g.View.ShowMoveCount(g.MoveCount);
+    ReportMove(g, tile, blank);
 }
 
 // After an undo the tile stands one step before the blank, the way it first slid.
@@ -96,10 +82,12 @@ void RedoMove(Game& g)
         return;
     PastMove& next = history.Moves[RingIndex(history, history.Done)];
     const Step way = StepOf(next.Way);
-    if (!ShiftTileIntoBlank(g, Cell{g.BlankCol, g.BlankRow} + Step{std::int16_t(-way.Dx), std::int16_t(-way.Dy)}))
+    const Cell blank{g.BlankCol, g.BlankRow};
+    const Cell tile = blank + Step{std::int16_t(-way.Dx), std::int16_t(-way.Dy)};
+    if (!ShiftTileIntoBlank(g, tile))
         return;
     ++history.Done;
     --history.Undone;
     next.Counted = CountMove(g);
-    g.View.ShowMoveCount(g.MoveCount);
+    ReportMove(g, tile, blank);
 }

@@ -38,11 +38,10 @@ void RecordMove(Game& g, SlideWay way, bool counted);
 bool CanUndo(const Game& g);
 bool CanRedo(const Game& g);
 
-// Slides the last move's tile back into the blank, animated at Speed, and takes the move off
-// MoveCount. Does nothing when there is nothing to undo.
+// Slides the last move's tile back into the blank and takes the move off MoveCount. Does nothing when there is nothing to undo.
 // Precondition: the history is that of the board in play (SetupLayout clears it for a new one).
 void UndoMove(Game& g);
 
-// Makes the last move taken back again, animated at Speed, and counts it as MoveTile does.
+// Makes the last move taken back again, and counts it as MoveTile does.
 // Does nothing when there is nothing to redo. Precondition as UndoMove's.
 void RedoMove(Game& g);

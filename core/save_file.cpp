@@ -263,8 +263,7 @@ void WriteGame(Game& g)
         return;
     }
     if (std::filesystem::exists(status)
-        && g.View.ShowMessageBox("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo)
-            != MessageAnswer::Yes)
+        && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
         return;
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
     NoteFailure(g, SaveReplacing(g, g.GamePath));

@@ -1,41 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window as the game core and the solver see it: the only way they change what is on screen.
+// The window as the game core and the solver see it: what happened in the game, in the game's own
+// terms. The core never draws, animates or sizes anything; the window decides how each event shows.
 #pragma once
 
+#include "cell.h"
+
 #include <cstdint>
-#include <string_view>
 
-enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// What the core may ask the player before it goes on.
+enum class Question { ReplaceSavedGame };
 
-// Every operation takes effect in the view's state before it returns, so that a getter reads back
-// at once what a setter stored: slides and deals run without handing control back to the event
-// loop. The window may draw later what it has been told: it shows a slide's steps over the
-// slide's time, after the move is made. Positions and sizes are in twips.
 class GameView {
 public:
     virtual ~GameView() = default;
 
-    // The getters return exactly what the setters stored, never a value rounded to pixels,
-    // so that a tile always ends a slide on its cell.
-    virtual double GetTileButtonLeft(int tile) = 0;
-    virtual void SetTileButtonLeft(int tile, double left) = 0;
-    virtual double GetTileButtonTop(int tile) = 0;
-    virtual void SetTileButtonTop(int tile, double top) = 0;
-
-    virtual void ShowMoveCount(std::int16_t count) = 0;
-    virtual void ShowWorkingNotice() = 0;
-    virtual void HideWorkingNotice() = 0;
-    virtual void HideSizeLabel() = 0;
-    virtual void HidePlayControls() = 0;
-    // No further move can be made; auto-play stops and saving is disabled.
-    virtual void ShowFinished() = 0;
-    // Modal; returns when the player closes it. QuestionYesNo defaults to No.
-    virtual MessageAnswer ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style) = 0;
-
-    // Used when the window is laid out for a new board size.
-    virtual void HideTileButtons() = 0;
-    // Hides the AUTO/MANUAL button and captions it "AUTO".
-    virtual void ResetAutoButton() = 0;
-    virtual void SetWindowSize(int width, int height) = 0;
+    // The board was laid out for a new size: no tiles on it yet, no moves, auto-play off.
+    virtual void BoardLaidOut(int cols, int rows) = 0;
+    // A deal has begun: the last board's caption and play controls go until the new board shows.
+    virtual void DealStarted() = 0;
+    // The game is busy, as while a deal is shuffled, and then no longer.
+    virtual void WorkStarted() = 0;
+    virtual void WorkFinished() = 0;
+    // The tile slid from its cell into the blank beside it; moveCount is MoveCount after the move.
+    virtual void TileMoved(int tile, Cell from, Cell to, std::int16_t moveCount) = 0;
+    // The board matches the goal: no further move can be made, and auto-play stops.
+    virtual void BoardSolved() = 0;
+    // The solver's last move solved the board.
+    virtual void AutoPlayFinished() = 0;
+    // Returns once the player has answered: true for yes. A reflex answer must lose nothing.
+    virtual bool PlayerAgrees(Question question) = 0;
 };

@@ -17,5 +17,5 @@ void AutoPlayTick(Game& g)
         TwoRowStageStep(g, g.BlankCol, g.BlankRow);
     CheckSolved(g);
     if (g.Solved)
-        g.View.ShowMessageBox("Completed", "Auto Play", MessageStyle::InformationOk);
+        g.View.AutoPlayFinished();
 }

@@ -4,5 +4,5 @@
 
 #include "game.h"
 
-// Called once per auto-play tick; announces the solve with "Completed" / "Auto Play".
+// Called once per auto-play tick; a move that solves the board is reported as auto-play finished.
 void AutoPlayTick(Game& g);

@@ -3,11 +3,7 @@
 
 #include "fonts.h"
 #include "palette.h"
-#include "main_window.h"
 #include "twips.h"
-
-#include "board.h"
-#include "deal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +23,8 @@ QComboBox* MakeList(QWidget* parent, double left)
 
 } // namespace
 
-CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QStringLiteral("Custom"), Colours::WindowBlue), Main(main)
+CustomSizeWindow::CustomSizeWindow(QWidget* owner, QSize startSize)
+    : SecondaryWindow(owner, QStringLiteral("Custom"), Colours::WindowBlue)
 {
     ColumnsList = MakeList(this, 720);
     TimesSign = new QLabel(QStringLiteral("X"), this);
@@ -41,38 +38,21 @@ CustomSizeWindow::CustomSizeWindow(MainWindow& main) : SecondaryWindow(&main, QS
     SetOuterTwips(3810, 1305);
 
     connect(GoButton, &QPushButton::clicked, this, &CustomSizeWindow::OnGoClicked);
-    FillSizeLists();
+    FillSizeLists(startSize);
 }
 
-// Filled afresh on every opening, so a new Custom window starts at the size last dealt from one.
-void CustomSizeWindow::FillSizeLists()
+void CustomSizeWindow::FillSizeLists(QSize startSize)
 {
-    ColumnsList->clear();
-    RowsList->clear();
     for (QComboBox* list : {ColumnsList, RowsList})
         for (int n = 3; n <= 10; ++n)
             list->addItem(QString::number(n));
-    const QSize last = Main.Remembered.CustomSize;
-    ColumnsList->setCurrentIndex(last.width() - 3);
-    RowsList->setCurrentIndex(last.height() - 3);
+    ColumnsList->setCurrentIndex(startSize.width() - 3);
+    RowsList->setCurrentIndex(startSize.height() - 3);
 }
 
 // The main window shows the new board before this window goes.
 void CustomSizeWindow::OnGoClicked()
 {
-    StartCustomGame();
+    emit SizeChosen(QSize(ColumnsList->currentIndex() + 3, RowsList->currentIndex() + 3));
     close();
-}
-
-// SetupLayout turns auto-play off, so a timer still running from before the deal ticks in vain
-// until AUTO is pressed again.
-void CustomSizeWindow::StartCustomGame()
-{
-    Game& g = Main.Record();
-    g.NumCols = std::int16_t(ColumnsList->currentIndex() + 3);
-    g.NumRows = std::int16_t(RowsList->currentIndex() + 3);
-    Main.Remembered.CustomSize = QSize(g.NumCols, g.NumRows);
-    SetupLayout(g);
-    NewBoard(g);
-    Main.ShowBoard();
 }

@@ -4,7 +4,6 @@
 
 #include "secondary_window.h"
 
-class MainWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -13,12 +12,9 @@ class CustomSizeWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit CustomSizeWindow(MainWindow& main);
+    // The lists start at the size given, the one last dealt from a Custom window.
+    CustomSizeWindow(QWidget* owner, QSize startSize);
 
-    // Deals the chosen size on the main window.
-    void StartCustomGame();
-
-    void FillSizeLists();
     void OnGoClicked();
 
     QComboBox* ColumnsList = nullptr; // the number of columns
@@ -26,6 +22,10 @@ public:
     QComboBox* RowsList = nullptr; // the number of rows
     QPushButton* GoButton = nullptr;
 
+signals:
+    // GO: the columns and rows chosen, for the main window to deal.
+    void SizeChosen(QSize size);
+
 private:
-    MainWindow& Main;
+    void FillSizeLists(QSize startSize);
 };

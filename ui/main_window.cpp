@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "about_window.h"
+#include "board_view.h"
+#include "custom_size_window.h"
+#include "file_dialog.h"
+#include "game_actions.h"
+#include "game_play.h"
+#include "palette.h"
 #include "pattern_file.h"
+#include "play_controls.h"
+#include "player_messages.h"
+#include "save_file.h"
+#include "session.h"
+#include "splash_screen.h"
 #include "twips.h"
+#include "window_sizer.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPushButton>
+
+#include <utility>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -24,74 +38,217 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         icon.addFile(size.filePath());
     setWindowIcon(icon);
 
-    RunMessageBox = [](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); };
+    // Only the background: the buttons inherit the rest and keep the window system's look.
+    BoardArea = new QWidget(this);
+    QPalette palette = BoardArea->palette();
+    palette.setColor(QPalette::Window, Colours::WindowBlue);
+    BoardArea->setPalette(palette);
+    BoardArea->setAutoFillBackground(true);
+    setCentralWidget(BoardArea);
 
-    CreateControls();
-    CreateMenus();
-    CreateDirectionKeys();
-    ConnectHandlers();
-    BoardArea->installEventFilter(this);
+    // Made in this order, so that the splash lies beneath everything else.
+    Start = new SplashScreen(*BoardArea);
+    Tiles = new BoardView(*BoardArea);
+    Around = new PlayControls(*BoardArea, Tiles->Slide);
+    Items = new GameActions(*this);
+    Sizing = new WindowSizer(*this, *BoardArea, Tiles->Slide);
+    Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
+    Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
+    Kept = std::make_unique<Session>();
+
+    ConnectGameEvents();
+    ConnectCommands();
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
-    ApplyWindowSize();
+    Sizing->LayOutStart();
     SetShortestCacheFolder(UserCacheFolder());
-    ShowStartState();
 }
 
 MainWindow::~MainWindow() = default;
 
-// Every control and menu item reaches its handler here, and only here.
-void MainWindow::ConnectHandlers()
+Game& MainWindow::Record()
 {
-    connect(&SplashTimer, &QTimer::timeout, this, &MainWindow::OnSplashTick);
-    connect(&AutoPlayTimer, &QTimer::timeout, this, &MainWindow::OnAutoPlayTick);
-    connect(&Slide, &TileSlide::Drawn, this, &MainWindow::ShowPendingMoveCount);
+    return Playing->Record();
+}
 
-    connect(OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
-    connect(SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
-    connect(AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(ExitItem, &QAction::triggered, this, &MainWindow::Exit);
-    connect(UndoItem, &QAction::triggered, this, &MainWindow::OnUndoTriggered);
-    connect(RedoItem, &QAction::triggered, this, &MainWindow::OnRedoTriggered);
-    connect(HintItem, &QAction::triggered, this, &MainWindow::OnHintTriggered);
-    connect(ShortestItem, &QAction::toggled, this, &MainWindow::OnShortestToggled);
-    connect(CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
-    std::int16_t n = 3;
-    for (QAction* item : SizeItems) {
-        connect(item, &QAction::triggered, this, [this, n] { DealSquare(n); });
-        ++n;
-    }
-    for (const SpeedItem& speed : SpeedItems)
-        connect(speed.Item, &QAction::triggered, this, [this, &speed] { ChooseSpeed(speed); });
+// What the window does as the game goes: the place for any new reaction, a sound for a move say.
+void MainWindow::ConnectGameEvents()
+{
+    GameEvents& events = Playing->Events();
+    connect(&events, &GameEvents::LaidOut, this, [this](int cols, int rows) {
+        Tiles->HideTiles();
+        Around->HideAutoButton();
+        Sizing->LayOutFor(cols, rows);
+    });
+    connect(&events, &GameEvents::Dealing, Around, &PlayControls::HideForDeal);
+    connect(&events, &GameEvents::Working, this, [this](bool busy) {
+        busy ? Around->ShowWorkingNotice() : Around->HideWorkingNotice();
+    });
+    connect(&events, &GameEvents::Moved, this, [this](int tile, Cell from, Cell to, std::int16_t moveCount) {
+        Tiles->SlideTile(tile, from, to);
+        Around->ShowMoveCount(moveCount);
+    });
+    connect(&events, &GameEvents::AutoPlayDone, this,
+        [this] { Boxes->Show("Completed", "Auto Play", MessageStyle::InformationOk); });
+    events.SetQuestionAnswerer([this](Question) {
+        return Boxes->Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
+    });
+    connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
+    connect(Start, &SplashScreen::Ended, this, &MainWindow::OnSplashEnded);
+}
 
-    for (int tile = 0; tile < int(TileButtons.size()); ++tile)
-        connect(TileButtons[tile], &QPushButton::clicked, this, [this, tile] { OnTileClicked(tile); });
-    connect(LeftButton, &QPushButton::clicked, this, &MainWindow::OnLeftClicked);
-    connect(RightButton, &QPushButton::clicked, this, &MainWindow::OnRightClicked);
-    connect(UpButton, &QPushButton::clicked, this, &MainWindow::OnUpClicked);
-    connect(DownButton, &QPushButton::clicked, this, &MainWindow::OnDownClicked);
-    connect(AutoButton, &QPushButton::clicked, this, &MainWindow::ToggleAutoPlay);
-    connect(LeftKey, &QAction::triggered, this, [this] { PressDirectionButton(LeftButton); });
-    connect(RightKey, &QAction::triggered, this, [this] { PressDirectionButton(RightButton); });
-    connect(UpKey, &QAction::triggered, this, [this] { PressDirectionButton(UpButton); });
-    connect(DownKey, &QAction::triggered, this, [this] { PressDirectionButton(DownButton); });
+// Every button, key and menu item reaches its command here.
+void MainWindow::ConnectCommands()
+{
+    connect(Around, &PlayControls::DirectionPressed, Playing, &GamePlay::PlayMove);
+    connect(Items, &GameActions::DirectionKeyPressed, Playing, &GamePlay::PlayMove);
+    connect(Tiles, &BoardView::TileClicked, Playing, &GamePlay::ClickTile);
+    connect(Around, &PlayControls::AutoPressed, Playing, &GamePlay::ToggleAutoPlay);
+    connect(Items->UndoItem, &QAction::triggered, Playing, &GamePlay::Undo);
+    connect(Items->RedoItem, &QAction::triggered, Playing, &GamePlay::Redo);
+    connect(Items->HintItem, &QAction::triggered, Playing, &GamePlay::Hint);
+    connect(Items, &GameActions::SizeChosen, Playing, [this](int n) { Playing->Deal(n, n); });
+    connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
+    connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
+
+    connect(Items->OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
+    connect(Items->SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
+    connect(Items->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(Items->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
+    connect(Items->ExitItem, &QAction::triggered, this, &MainWindow::close);
 
     // A session that ends may yet be cancelled, so it writes without counting as the exit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberAtExit);
 }
 
+void MainWindow::SetStepHold(std::chrono::microseconds hold)
+{
+    Tiles->SetStepHold(hold);
+}
+
+void MainWindow::SetShortestCacheFolder(std::filesystem::path folder)
+{
+    Playing->Worker().SetCacheFolder(std::move(folder));
+}
+
+// The game left in play comes back once the splash has gone, or the empty window says how to begin.
+void MainWindow::OnSplashEnded()
+{
+    if (Kept->RestoreKeptGame(Record()))
+        Playing->ShowBoard();
+    if (Record().NumCols == 0)
+        Start->ShowStartHint();
+}
+
+void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
+{
+    Kept->RememberIn(settings, keptGamePath);
+    const PlayerSettings& remembered = Kept->Settings;
+    if (Items->CheckSpeed(remembered.Speed))
+        Playing->SetSlideStep(remembered.Speed);
+    Items->ShortestItem->setChecked(remembered.ShortestSolutions);
+    Sizing->RestorePlace(remembered);
+    // A folder that has gone since leaves the dialog where it starts on a first run.
+    if (!remembered.GameFolder.isEmpty() && QFileInfo(remembered.GameFolder).isDir())
+        GameFileDialog::Of(*this).SetStartingFolder(remembered.GameFolder);
+}
+
+void MainWindow::ShowAsLeft()
+{
+    if (Kept->Settings.Maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void MainWindow::RememberForNextStart()
+{
+    PlayerSettings& settings = Kept->Settings;
+    settings.Speed = Tiles->SlideStepTwips();
+    settings.ShortestSolutions = Items->ShortestItem->isChecked();
+    Sizing->NotePlace(settings);
+    if (const auto* dialog = findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
+        settings.GameFolder = dialog->StartingFolder();
+    Kept->Write(Record());
+}
+
+// The close box, e&Xit and the end of the program all come here; the first of them writes.
+void MainWindow::RememberAtExit()
+{
+    if (std::exchange(ExitRemembered, true))
+        return;
+    RememberForNextStart();
+}
+
+// A file that cannot be read leaves the game on the board as it was, and the player is told why.
+// A name with no file behind it, most likely mistyped, brings the dialog back after the message.
+void MainWindow::OpenGame()
+{
+    Game& g = Record();
+    GameFileDialog& dialog = GameFileDialog::Of(*this);
+    do {
+        AskOpenPath(g, dialog);
+        if (g.PathRejected)
+            return;
+        ReadGame(g);
+        if (g.FileFailed)
+            Boxes->ShowReadFailure(g);
+    } while (g.FileFailureKind == FileFailure::NoSuchFile);
+    if (!g.FileFailed)
+        Playing->ShowBoard();
+}
+
+void MainWindow::SaveGame()
+{
+    Game& g = Record();
+    AskSavePath(g, GameFileDialog::Of(*this));
+    if (g.PathRejected)
+        return;
+    WriteGame(g);
+    if (g.FileFailed)
+        Boxes->ShowSaveFailure(g);
+}
+
+// One About box at a time: choosing About again brings the open one to the front.
+void MainWindow::ShowAbout()
+{
+    AboutWindow* about = FindOpenWindow<AboutWindow>(*this);
+    if (about == nullptr)
+        about = new AboutWindow(this);
+    about->ShowInFront(Sizing->ScaleFactor());
+}
+
+// An open Custom window keeps the sizes chosen in it; only a new one starts at the size last dealt
+// from one.
+void MainWindow::ShowCustomSize()
+{
+    CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
+    if (custom == nullptr) {
+        custom = new CustomSizeWindow(this, Kept->Settings.CustomSize);
+        connect(custom, &CustomSizeWindow::SizeChosen, this, [this](QSize size) {
+            Kept->Settings.CustomSize = size;
+            Playing->Deal(size.width(), size.height());
+        });
+    }
+    custom->ShowInFront(Sizing->ScaleFactor());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Events come while the window is still being made, before its parts are.
+    if (Sizing != nullptr)
+        Sizing->Notice(*event);
+    return handled;
+}
+
 // The Custom and About windows belong to this one: the program ends with it, and they with it.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberAtExit();
-    SplashTimer.stop();
-    AutoPlayTimer.stop();
-    Slide.Finish();
-    // The solver's thread stops its work at once; it ends with the window.
-    DropPlan();
-    if (Worker)
-        Worker->Drop(ShortestWorker::Purpose::Par);
+    Start->SplashTimer.stop();
+    Playing->Stop();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

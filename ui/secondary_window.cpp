@@ -7,13 +7,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QWindow>
 
 #include <cmath>
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+            | Qt::WindowCloseButtonHint),
+      Framing(new FrameFitting(*this, [this] { FitToFrame(); }))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -73,7 +73,7 @@ void SecondaryWindow::ApplyOuterSize()
 {
     const QRectF twips = TwipsGeometry(this);
     const int dpi = logicalDpiX();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = FrameThickness(*this);
     QSize size = QSize(TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi)) - frame;
     // A title bar taller than the one the layout was drawn for must not cut off the buttons at
     // the bottom: then the window grows to fit them, with as much room below GO as the Custom
@@ -104,7 +104,7 @@ QSize SecondaryWindow::ControlsExtent() const
 // sized and centred again with it.
 void SecondaryWindow::FitToFrame()
 {
-    if (frameGeometry().size() - geometry().size() == AppliedFrame)
+    if (FrameThickness(*this) == AppliedFrame)
         return;
     ApplyOuterSize();
     CentreOnOwner(*this);
@@ -113,18 +113,6 @@ void SecondaryWindow::FitToFrame()
 bool SecondaryWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show)
-        windowHandle()->installEventFilter(this);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
-        FitToFrame();
+    Framing->Notice(*event);
     return handled;
-}
-
-// A window put where it was asked is framed without being moved: its frame shows first when it
-// is exposed.
-bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        FitToFrame();
-    return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 // owned by the main window, sized by its outer frame in twips and opened centred over its owner.
 #pragma once
 
+#include "frame_fitting.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSize>
@@ -29,7 +31,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -39,6 +40,7 @@ private:
 
     QSize AppliedFrame;
     QPushButton* EnterButton = nullptr;
+    FrameFitting* Framing = nullptr;
 };
 
 // The owner's open window of the given kind. A closed one lingers until the event loop deletes

@@ -160,17 +160,25 @@ ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& bo
 }
 
 ShortestWorker::ShortestWorker(std::filesystem::path cacheFolder, QObject* parent)
-    : QObject(parent), Work(std::make_unique<Thread>(*this, std::move(cacheFolder)))
+    : QObject(parent), CacheFolder(std::move(cacheFolder))
 {
 }
 
 ShortestWorker::~ShortestWorker()
 {
-    Work->Stop();
+    if (Work)
+        Work->Stop();
+}
+
+void ShortestWorker::SetCacheFolder(std::filesystem::path folder)
+{
+    CacheFolder = std::move(folder);
 }
 
 void ShortestWorker::Request(Purpose purpose, const TileBoard& board)
 {
+    if (!Work)
+        Work = std::make_unique<Thread>(*this, CacheFolder);
     const std::uint64_t number = ++Requests;
     Wanted[std::size_t(purpose)] = number;
     {
@@ -184,6 +192,8 @@ void ShortestWorker::Request(Purpose purpose, const TileBoard& board)
 void ShortestWorker::Drop(Purpose purpose)
 {
     Wanted[std::size_t(purpose)] = 0;
+    if (!Work)
+        return;
     const std::lock_guard<std::mutex> hold(Work->Lock);
     Work->StopJobsFor(purpose, nullptr);
 }

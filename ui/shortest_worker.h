@@ -26,10 +26,14 @@ public:
     enum class Purpose { Par, Plan };
     enum class Outcome { Found, Unsolvable, Failed };
 
-    // The tables are cached in the folder given; an empty one keeps them in memory only.
+    // The tables are cached in the folder given; an empty one keeps them in memory only. The
+    // thread starts with the first request, so a window that never asks has none.
     explicit ShortestWorker(std::filesystem::path cacheFolder, QObject* parent = nullptr);
     // Stops the work under way, which takes a few milliseconds, and ends the thread.
     ~ShortestWorker() override;
+
+    // Precondition: no request made yet.
+    void SetCacheFolder(std::filesystem::path folder);
 
     // Asks for the shortest solution of the board; an earlier request for the same purpose is
     // dropped. The answer comes as Answered, from the window's event loop, never within this call.
@@ -51,5 +55,6 @@ private:
     // The window's thread alone uses these: the number of each purpose's newest request, 0 for none.
     std::array<std::uint64_t, 2> Wanted{};
     std::uint64_t Requests = 0;
+    std::filesystem::path CacheFolder;
     std::unique_ptr<Thread> Work;
 };

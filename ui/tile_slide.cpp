@@ -2,11 +2,9 @@
 // Drawing a slide at the screen's rate, from where the tile stood to the cell the core gave it.
 #include "tile_slide.h"
 
-#include "game.h"
 #include "twips.h"
 
 #include <QEventLoop>
-#include <QLineF>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,11 +30,7 @@ TileSlide::TileSlide(QObject* parent) : QObject(parent)
     connect(&FrameTimer, &QTimer::timeout, this, &TileSlide::DrawFrame);
 }
 
-// The core describes a slide as a run of steps of one tile within one handler, a whole cell in
-// all. The drawing starts from where the tile stood before the first of them; each later step
-// carries the end further and lengthens the slide by one hold. The event loop cannot turn inside
-// the handler, so the first frame always finds the slide whole.
-void TileSlide::Step(QWidget* tile, const QPointF& to)
+void TileSlide::Start(QWidget* tile, const QPointF& to, int steps)
 {
     QRectF twips = TwipsGeometry(tile);
     twips.moveTopLeft(to);
@@ -45,27 +39,15 @@ void TileSlide::Step(QWidget* tile, const QPointF& to)
         ShowAtTwips(tile, twips);
         return;
     }
-    if (!Continues(tile)) {
-        Finish();
-        Tile = tile;
-        From = TwipsGeometry(tile).topLeft();
-        Steps = 0;
-        FramesDrawn = 0;
-        Drawing = true;
-        Clock.start();
-    }
-    KeepTwips(tile, twips);
+    Finish();
+    Tile = tile;
+    From = TwipsGeometry(tile).topLeft();
     To = to;
-    ++Steps;
-    if (!FrameTimer.isActive())
-        ScheduleFrame();
-}
-
-// Once a frame is drawn the slide belongs to an earlier handler: whatever comes now is a slide
-// of its own.
-bool TileSlide::Continues(const QWidget* tile) const
-{
-    return Drawing && tile == Tile && FramesDrawn == 0 && QLineF(From, To).length() < CellTwips;
+    Steps = steps;
+    Drawing = true;
+    Clock.start();
+    KeepTwips(tile, twips);
+    ScheduleFrame();
 }
 
 void TileSlide::Finish()
@@ -94,7 +76,7 @@ void TileSlide::Redraw()
     ShowAtTwips(Tile, drawn);
 }
 
-// The share of the slide's time gone by: one hold for each of the core's steps.
+// The share of the slide's time gone by: one hold for each step.
 double TileSlide::Progress() const
 {
     const auto duration = std::chrono::duration<double, std::micro>(Steps * StepHold);
@@ -108,7 +90,6 @@ void TileSlide::DrawFrame()
         return;
     }
     Redraw();
-    ++FramesDrawn;
     ScheduleFrame();
 }
 

@@ -17,14 +17,13 @@ class TileSlide : public QObject {
 public:
     explicit TileSlide(QObject* parent = nullptr);
 
-    // How long each of the core's steps lasts on screen. Zero shows every slide at its end at
-    // once, which tests use; the player's default makes a slide last about 360 / Speed ms.
+    // How long each step of a slide lasts on screen. Zero shows every slide at its end at once,
+    // which tests use; the player's default makes a slide of 360 / Speed steps last as many ms.
     void SetStepHold(std::chrono::microseconds hold) { StepHold = hold; }
 
-    // The core has moved the tile one step to the given twips, which the tile keeps at once. A
-    // step of another tile, or of one that has covered its cell, begins a new slide and ends the
-    // one before at its cell.
-    void Step(QWidget* tile, const QPointF& to);
+    // Slides the tile to the given twips in `steps` steps; the tile keeps its new twips at once.
+    // A slide still being drawn ends at its cell first.
+    void Start(QWidget* tile, const QPointF& to, int steps);
 
     // Ends the slide at its cell now.
     void Finish();
@@ -43,7 +42,6 @@ signals:
     void Drawn();
 
 private:
-    bool Continues(const QWidget* tile) const;
     double Progress() const;
     void DrawFrame();
     void ScheduleFrame();
@@ -52,7 +50,6 @@ private:
     QTimer FrameTimer;
     QElapsedTimer Clock;
     bool Drawing = false;
-    int FramesDrawn = 0;
     QWidget* Tile = nullptr;
     QPointF From;
     QPointF To;

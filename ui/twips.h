@@ -10,6 +10,9 @@ class QWidget;
 
 constexpr double TwipsPerInch = 1440.0;
 
+// One board cell; the tile in (col, row) stands at col * 360, row * 360 + 360.
+constexpr int CellTwips = 360;
+
 // The nearest whole pixel on a device with the given logical dots per inch.
 int TwipsToPixels(double twips, int dpi);
 

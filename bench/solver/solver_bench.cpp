@@ -36,30 +36,17 @@
 
 namespace {
 
-// A view that costs next to nothing, so the timings are the solver's own (and MoveTile's loop).
+// A view that costs nothing, so the timings are the solver's own.
 class NullView : public GameView {
 public:
-    double GetTileButtonLeft(int tile) override { return Left[tile]; }
-    void SetTileButtonLeft(int tile, double left) override { Left[tile] = left; }
-    double GetTileButtonTop(int tile) override { return Top[tile]; }
-    void SetTileButtonTop(int tile, double top) override { Top[tile] = top; }
-    void ShowMoveCount(std::int16_t) override {}
-    void ShowWorkingNotice() override {}
-    void HideWorkingNotice() override {}
-    void HideSizeLabel() override {}
-    void HidePlayControls() override {}
-    void ShowFinished() override {}
-    MessageAnswer ShowMessageBox(std::string_view, std::string_view, MessageStyle) override
-    {
-        return MessageAnswer::Ok;
-    }
-    void HideTileButtons() override {}
-    void ResetAutoButton() override {}
-    void SetWindowSize(int, int) override {}
-
-private:
-    double Left[100] = {};
-    double Top[100] = {};
+    void BoardLaidOut(int, int) override {}
+    void DealStarted() override {}
+    void WorkStarted() override {}
+    void WorkFinished() override {}
+    void TileMoved(int, Cell, Cell, std::int16_t) override {}
+    void BoardSolved() override {}
+    void AutoPlayFinished() override {}
+    bool PlayerAgrees(Question) override { return false; }
 };
 
 struct Size {

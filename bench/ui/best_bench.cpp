@@ -7,6 +7,14 @@
 //   ./build/release/tilvane-best-bench [deals per size]     (QT_QPA_PLATFORM=offscreen will do)
 #include "main_window.h"
 
+#include "board_view.h"
+#include "game_actions.h"
+#include "game_play.h"
+#include "play_controls.h"
+#include "player_messages.h"
+#include "splash_screen.h"
+#include "window_sizer.h"
+
 #include "board.h"
 #include "deal.h"
 
@@ -42,7 +50,7 @@ double Percentile(std::vector<double> values, double share)
 struct BenchWindow {
     explicit BenchWindow(const QString& cacheFolder)
     {
-        form.SetMessageBoxRunner([](QMessageBox&) { return QMessageBox::Ok; });
+        form.Messages().SetRunner([](QMessageBox&) { return QMessageBox::Ok; });
         form.SetShortestCacheFolder(QDir::toNativeSeparators(cacheFolder).toStdString());
     }
     MainWindow form;
@@ -58,12 +66,12 @@ double TimeBest(MainWindow& form, int cols, int rows)
     SetupLayout(g);
     NewBoard(g);
     QEventLoop answered;
-    const auto connection = QObject::connect(form.BestField, &QLineEdit::textChanged, [&](const QString& text) {
+    const auto connection = QObject::connect(form.Controls().BestField, &QLineEdit::textChanged, [&](const QString& text) {
         if (text != QStringLiteral("…"))
             answered.quit();
     });
     const auto start = Clock::now();
-    form.ShowBoard();
+    form.Play().ShowBoard();
     answered.exec();
     QObject::disconnect(connection);
     return MillisecondsSince(start);
@@ -107,7 +115,7 @@ int main(int argc, char* argv[])
     for (int run = 0; run < 3; ++run) {
         QTemporaryDir empty;
         BenchWindow window(empty.path());
-        window.form.DealSquare(4);
+        window.form.Play().Deal(4, 4);
         QTest::qWait(1000);
         redeals.push_back(TimeBest(window.form, 4, 4));
     }
@@ -119,7 +127,7 @@ int main(int argc, char* argv[])
     for (int run = 0; run < 5; ++run) {
         QTemporaryDir empty;
         auto* window = new BenchWindow(empty.path());
-        window->form.DealSquare(4);
+        window->form.Play().Deal(4, 4);
         QTest::qWait(1000);
         const auto start = Clock::now();
         window->form.close();

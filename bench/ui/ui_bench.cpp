@@ -5,6 +5,14 @@
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
 #include "main_window.h"
 
+#include "board_view.h"
+#include "game_actions.h"
+#include "game_play.h"
+#include "play_controls.h"
+#include "player_messages.h"
+#include "splash_screen.h"
+#include "window_sizer.h"
+
 #include "board.h"
 
 #include <QAction>
@@ -113,7 +121,7 @@ void RunEventLoop(int milliseconds)
 // A fresh 10 x 10 deal; its blank starts in the bottom-right cell.
 void Deal(MainWindow& form)
 {
-    form.SizeItems[7]->trigger();
+    form.Actions().SizeItems[7]->trigger();
     RunEventLoop(100);
 }
 
@@ -125,10 +133,10 @@ std::vector<double> TimeSlides(MainWindow& form, int slides)
     for (int i = 0; i < slides; ++i) {
         const auto start = Clock::now();
         if (i % 2 == 0)
-            form.SlideTileRight();
+            form.Play().PlayMove(SlideWay::Right);
         else
-            form.SlideTileLeft();
-        form.Slide.WaitUntilDrawn();
+            form.Play().PlayMove(SlideWay::Left);
+        form.Board().Slide.WaitUntilDrawn();
         times.push_back(MillisecondsSince(start));
         RunEventLoop(20);
     }
@@ -153,7 +161,7 @@ AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds, InputProbe& probe)
     Clock::time_point first;
     Clock::time_point last;
     // Runs after OnAutoPlayTick, which was connected first: it sees each tick's move done.
-    const auto connection = QObject::connect(&form.AutoPlayTimer, &QTimer::timeout, [&] {
+    const auto connection = QObject::connect(&form.Play().AutoPlayTimer, &QTimer::timeout, [&] {
         last = Clock::now();
         lastMoves = g.MoveCount;
         if (ticks++ == 0) {
@@ -161,14 +169,14 @@ AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds, InputProbe& probe)
             firstMoves = lastMoves;
         }
     });
-    form.AutoButton->click();
+    form.Controls().AutoButton->click();
     {
         InputPoster poster(probe);
         RunEventLoop(milliseconds);
     }
     RunEventLoop(50); // the last key presses posted
     if (!g.ManualMode && !g.Solved)
-        form.AutoButton->click();
+        form.Controls().AutoButton->click();
     QObject::disconnect(connection);
     const double seconds = std::chrono::duration<double>(last - first).count();
     if (ticks < 2 || seconds <= 0)
@@ -189,7 +197,7 @@ int main(int argc, char* argv[])
     }
 
     MainWindow form;
-    form.SetMessageBoxRunner([](QMessageBox&) { return QMessageBox::Ok; });
+    form.Messages().SetRunner([](QMessageBox&) { return QMessageBox::Ok; });
     form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
     form.show();
     while (!form.windowHandle()->isExposed())
@@ -201,7 +209,7 @@ int main(int argc, char* argv[])
     std::printf("One slide (median of %d) and auto-play on a 10 x 10 board (median of %d runs)\n", Slides, Runs);
     std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s %7s | %9s %9s\n", "speed", "step", "steps", "slide ms",
         "nominal", "unpaced", "interval", "moves/s", "ticks/s", "timer", "input p50", "input p90");
-    for (const SpeedItem& speed : form.SpeedItems) {
+    for (const SpeedItem& speed : form.Actions().SpeedItems) {
         speed.Item->trigger();
         const int steps = 360 / speed.Speed;
         const int interval = int(std::lround(360.0 / speed.Speed));

@@ -16,5 +16,5 @@ void PlannedTick(Game& g, ShortestPlan& plan)
         MakePlannedMove(g, plan.BlankSteps[plan.Made++]);
     CheckSolved(g);
     if (g.Solved)
-        g.View.ShowMessageBox("Completed", "Auto Play", MessageStyle::InformationOk);
+        g.View.AutoPlayFinished();
 }

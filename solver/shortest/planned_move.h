@@ -14,7 +14,7 @@ struct ShortestPlan {
 };
 
 // Slides the tile beside the blank, in the direction of the blank's step, into the blank, with its
-// animation and the move count, through MoveTile.
+// move count and the view told, through MoveTile.
 // Precondition: the blank's step stays on the board.
 void MakePlannedMove(Game& g, Step blankStep);
 

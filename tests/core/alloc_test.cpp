@@ -27,20 +27,19 @@ struct Allocations : ::testing::Test {
     Game g{view};
 };
 
-TEST_F(Allocations, NoneForAMoveOrItsSlideSteps)
+TEST_F(Allocations, NoneForAMoveOrItsReport)
 {
     SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15");
-    g.Speed = 1;
     const long before = AllocationCount();
     std::int16_t col = 4, row = 4;
     MoveTile(g, col, row, g.BlankCol, g.BlankRow);
     col = 3;
     row = 3;
     MoveTile(g, col, row, g.BlankCol, g.BlankRow);
-    AnimateSlide(g, 3, 3, 3, 4);
+    ReportMove(g, Cell{3, 3}, Cell{3, 4});
     CheckSolved(g);
     EXPECT_EQ(AllocationCount() - before, 0);
-    EXPECT_EQ(view.PositionSets, 3 * 360);
+    EXPECT_EQ(view.TileMoves, 3);
 }
 
 TEST_F(Allocations, NoneForUndoOrRedo)

@@ -92,29 +92,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoRedo,
         UndoCase{"RefusedSlideIsNoMove", "L L u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tile goes back the way it came, one cell in 360 / Speed steps, and ends on its cell.
-TEST_F(HistoryTest, UndoAndRedoSlideTheTileAtSpeed)
+// The tile goes back the way it came, and the view hears of each slide as of any move.
+TEST_F(HistoryTest, UndoAndRedoReportTheSlides)
 {
     SetBoard(g, 3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     view.PlaceTiles(g);
-    g.Speed = 4;
     Play(g, "L U");
-    view.PositionSets = 0;
+    view.TileMoves = 0;
 
     UndoMove(g);
-    EXPECT_EQ(view.PositionSets, 90);
-    EXPECT_EQ(view.Top[8], 1440.0);
-    EXPECT_EQ(view.Left[8], 1080.0);
+    EXPECT_EQ(view.TileMoves, 1);
+    EXPECT_EQ(view.LastFrom, (Cell{3, 2}));
+    EXPECT_EQ(view.TileCell[8], (Cell{3, 3}));
 
-    g.Speed = 18;
     UndoMove(g);
-    EXPECT_EQ(view.PositionSets, 90 + 20);
-    EXPECT_EQ(view.Left[5], 1080.0);
+    EXPECT_EQ(view.TileMoves, 2);
+    EXPECT_EQ(view.TileCell[5], (Cell{3, 2}));
 
     g.Moved = false;
     RedoMove(g);
-    EXPECT_EQ(view.PositionSets, 90 + 20 + 20);
-    EXPECT_EQ(view.Left[5], 720.0);
+    EXPECT_EQ(view.TileMoves, 3);
+    EXPECT_EQ(view.LastFrom, (Cell{3, 2}));
+    EXPECT_EQ(view.TileCell[5], (Cell{2, 2}));
     EXPECT_TRUE(g.Moved);
 }
 
@@ -156,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountAtItsTop,
 TEST_F(HistoryTest, FullRingKeepsTheNewestMoves)
 {
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 8 0");
-    g.Speed = 18;
     Play(g, "D R D");
     const std::string afterThree = BoardText(g);
     for (int move = 0; move < HistoryCapacity; ++move)

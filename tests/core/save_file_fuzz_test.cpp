@@ -181,8 +181,6 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
         WriteBytes(path, bytes);
 
         RecordingView view;
-        view.WindowWidth = 4320;
-        view.WindowHeight = 3960;
         Game g{view};
         SetBoard(g, 4, 4, "5 1 2 3 / 9 6 7 4 / 13 10 11 8 / 0 14 15 12");
         g.MoveCount = 17;
@@ -193,18 +191,18 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
         ReadGame(g);
 
         // The reader tells no one; the window says what the record holds.
-        ASSERT_TRUE(view.Messages.empty()) << Where(file, bytes);
+        ASSERT_TRUE(view.Questions == 0) << Where(file, bytes);
         ASSERT_EQ(g.FileFailureKind, Expected(bytes)) << Where(file, bytes);
         ASSERT_EQ(g.FileFailed, g.FileFailureKind != FileFailure::None) << Where(file, bytes);
         ASSERT_EQ(g.FileSystemError, 0) << Where(file, bytes);
         if (!g.FileFailed) {
             ++loaded;
             ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
-            ASSERT_EQ(view.TileButtonHides, 1) << Where(file, bytes);
+            ASSERT_EQ(view.Layouts, 1) << Where(file, bytes);
             continue;
         }
         ASSERT_TRUE(SameGame(g, before)) << Where(file, bytes);
-        ASSERT_TRUE(ViewUntouched(view, 4320, 3960)) << Where(file, bytes);
+        ASSERT_TRUE(ViewUntouched(view)) << Where(file, bytes);
         ++(g.FileFailureKind == FileFailure::NotAGame ? notAGame : damaged);
     }
 

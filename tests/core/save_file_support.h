@@ -70,13 +70,12 @@ inline bool SameGame(const Game& a, const Game& b)
 {
     return a.NumCols == b.NumCols && a.NumRows == b.NumRows && a.Board == b.Board && a.Goal == b.Goal
         && a.Locked == b.Locked && a.BlankCol == b.BlankCol && a.BlankRow == b.BlankRow
-        && a.MoveCount == b.MoveCount && a.Speed == b.Speed && a.ManualMode == b.ManualMode
+        && a.MoveCount == b.MoveCount && a.ManualMode == b.ManualMode
         && a.Solved == b.Solved && a.Moved == b.Moved && a.GamePath == b.GamePath;
 }
 
-// SetupLayout is the only way a read touches the window; these are its marks.
-inline bool ViewUntouched(const RecordingView& view, int width, int height)
+// SetupLayout is the only way a read touches the window: a board laid out is its mark.
+inline bool ViewUntouched(const RecordingView& view)
 {
-    return view.TileButtonHides == 0 && view.AutoButtonResets == 0 && view.WindowWidth == width
-        && view.WindowHeight == height;
+    return view.Layouts == 0;
 }

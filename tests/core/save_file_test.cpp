@@ -11,14 +11,6 @@
 
 #include <cerrno>
 
-// Found by argument-dependent lookup, so they stand beside ShownMessage in the global namespace.
-bool operator==(const ShownMessage& a, const ShownMessage& b)
-{
-    return a.Text == b.Text && a.Title == b.Title && a.Style == b.Style;
-}
-
-void PrintTo(const ShownMessage& m, std::ostream* os) { *os << '"' << m.Text << "\" / \"" << m.Title << '"'; }
-
 namespace {
 
 // Tiles in row order with the blank at cell index blankAt (0 = top left), in board-text notation.
@@ -42,7 +34,6 @@ Bytes OrderedFile(int cols, int rows, int blankAt, int high, int low)
     return bytes;
 }
 
-const ShownMessage Overwrite{"Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo};
 
 struct SaveFileTest : ::testing::Test {
     ScratchFolder folder;
@@ -56,15 +47,13 @@ struct SaveFileTest : ::testing::Test {
         g.MoveCount = 17;
         g.ManualMode = false;
         g.Locked[1][1] = true;
-        view.WindowWidth = 4320;
-        view.WindowHeight = 3960;
     }
 
     void ExpectGameKept(const Game& before)
     {
         EXPECT_TRUE(g.FileFailed);
         EXPECT_TRUE(SameGame(g, before)) << BoardText(g);
-        EXPECT_TRUE(ViewUntouched(view, 4320, 3960));
+        EXPECT_TRUE(ViewUntouched(view));
     }
 
     // The failure is kept for the window to tell; the core itself shows no message about it.
@@ -87,7 +76,7 @@ TEST_F(SaveFileTest, WritesTheThreeByThreeExampleByteForByte)
     WriteGame(g);
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_EQ(ReadBytes(g.GamePath), (Bytes{3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8}));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"EXAMPLE.puz"});
 }
@@ -181,12 +170,12 @@ TEST_F(SaveFileTest, YesReplacesALongerFileWithOneOfExactlyTheNewLength)
     WriteBytes(g.GamePath, OrderedFile(10, 10, 99, 0, 5));
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     g.MoveCount = 300;
-    view.AnswerToQuestions = MessageAnswer::Yes;
+    view.AgreeToQuestions = true;
 
     WriteGame(g);
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{Overwrite});
+    EXPECT_EQ(view.Questions, 1);
     EXPECT_EQ(ReadBytes(g.GamePath), (Bytes{3, 3, 1, 44, 1, 2, 3, 4, 5, 6, 7, 255, 8}));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
@@ -197,12 +186,12 @@ TEST_F(SaveFileTest, NoLeavesTheOldFileUntouched)
     const Bytes old = OrderedFile(10, 10, 99, 0, 5);
     WriteBytes(g.GamePath, old);
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-    view.AnswerToQuestions = MessageAnswer::No;
+    view.AgreeToQuestions = false;
 
     WriteGame(g);
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{Overwrite});
+    EXPECT_EQ(view.Questions, 1);
     EXPECT_EQ(ReadBytes(g.GamePath), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
@@ -226,12 +215,12 @@ TEST_P(UnusablePath, FailsWithTheReason)
     std::filesystem::create_directory(folder.File("DIR.puz"));
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     g.GamePath = folder.File(c.path);
-    view.AnswerToQuestions = MessageAnswer::Yes;
+    view.AgreeToQuestions = true;
 
     WriteGame(g);
 
     ExpectFailure(c.failure, c.systemError);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_EQ(ReadBytes(folder.File("PLAIN")), (Bytes{1, 2, 3}));
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("DIR.puz")));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"DIR.puz", "PLAIN"}));
@@ -259,7 +248,7 @@ TEST_F(SaveFileTest, AnUnwritableFolderGivesErrorSaving)
     EXPECT_TRUE(g.FileFailed);
     EXPECT_NE(g.FileFailureKind, FileFailure::None);
     EXPECT_NE(g.FileSystemError, 0);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz"));
     EXPECT_FALSE(std::filesystem::exists("/proc/SAVE1.puz.tmp"));
 }
@@ -294,12 +283,12 @@ TEST_P(RefusedSave, KeepsTheOldFileAndTellsWhy)
     const Bytes old = OrderedFile(4, 4, 15, 0, 9);
     WriteBytes(g.GamePath, old);
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-    view.AnswerToQuestions = MessageAnswer::Yes;
+    view.AgreeToQuestions = true;
 
     WriteGame(g);
 
     ExpectFailure(c.failure, c.error);
-    EXPECT_EQ(view.Messages, std::vector<ShownMessage>{Overwrite});
+    EXPECT_EQ(view.Questions, 1);
     EXPECT_EQ(ReadBytes(g.GamePath), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
@@ -342,13 +331,13 @@ TEST_P(CutOffSave, KeepsTheOldFileAndLeavesNoTemporaryFile)
     const Bytes old = OrderedFile(10, 10, 42, 3, 7);
     WriteBytes(g.GamePath, old);
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-    view.AnswerToQuestions = MessageAnswer::Yes;
+    view.AgreeToQuestions = true;
 
     WriteGame(g);
 
     // The seam stops the save as a full disk would.
     ExpectFailure(FileFailure::DiskFull, ENOSPC);
-    EXPECT_EQ(view.Messages, (std::vector<ShownMessage>{Overwrite}));
+    EXPECT_EQ(view.Questions, 1);
     EXPECT_EQ(ReadBytes(g.GamePath), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
     // The bytes did go somewhere: to a file of its own beside the target.
@@ -370,7 +359,7 @@ TEST_F(SaveFileTest, ACutOffFirstSaveLeavesNoFileAtAll)
     SetSaveByteCheck(previous);
 
     ExpectFailure(FileFailure::DiskFull, ENOSPC);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -400,7 +389,7 @@ TEST_F(SaveFileTest, TheProgramsOwnFileIsReplacedWithoutAQuestionAndReadsBack)
 
     EXPECT_TRUE(WriteGameAt(g, path));
 
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_EQ(ReadBytes(path), (Bytes{4, 3, 1, 144, 1, 2, 3, 4, 5, 6, 255, 7, 9, 10, 11, 8}));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kept-game.puz"}));
     StartGame();
@@ -409,8 +398,8 @@ TEST_F(SaveFileTest, TheProgramsOwnFileIsReplacedWithoutAQuestionAndReadsBack)
     EXPECT_EQ(g.MoveCount, 400);
     EXPECT_EQ(g.GamePath, folder.File("MINE.puz"));
     EXPECT_TRUE(g.ManualMode);
-    EXPECT_EQ(view.WindowWidth, 4 * 360 + 2880);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.LaidOutCols, 4);
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 TEST_F(SaveFileTest, TheProgramsOwnFileFailsWithoutAWord)
@@ -420,7 +409,7 @@ TEST_F(SaveFileTest, TheProgramsOwnFileFailsWithoutAWord)
     EXPECT_FALSE(WriteGameAt(g, folder.File("no-such-folder/kept-game.puz")));
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -436,17 +425,16 @@ TEST_F(SaveFileTest, ReadsTheExampleAndLaysTheWindowOut)
     ReadGame(g);
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_EQ(g.NumCols, 3);
     EXPECT_EQ(g.NumRows, 3);
     EXPECT_EQ(g.MoveCount, 300);
     EXPECT_EQ(BoardText(g), "1 2 3 / 4 5 6 / 7 0 8");
-    // SetupLayout ran for the new size: auto-play off, tiles hidden, window sized.
+    // SetupLayout ran for the new size: auto-play off, the view laid out for it.
     EXPECT_TRUE(g.ManualMode);
-    EXPECT_EQ(view.TileButtonHides, 1);
-    EXPECT_EQ(view.AutoButtonResets, 1);
-    EXPECT_EQ(view.WindowWidth, 3 * 360 + 2880);
-    EXPECT_EQ(view.WindowHeight, 3 * 360 + 2520);
+    EXPECT_EQ(view.Layouts, 1);
+    EXPECT_EQ(view.LaidOutCols, 3);
+    EXPECT_EQ(view.LaidOutRows, 3);
 }
 
 TEST_F(SaveFileTest, IgnoresBytesBeyondTheLastCell)
@@ -457,7 +445,7 @@ TEST_F(SaveFileTest, IgnoresBytesBeyondTheLastCell)
     ReadGame(g);
 
     EXPECT_FALSE(g.FileFailed);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
     EXPECT_EQ(g.MoveCount, 12);
     EXPECT_EQ(BoardText(g), "8 7 6 / 5 4 3 / 2 1 0");
 }
@@ -519,7 +507,7 @@ TEST_P(RefusedFile, KeepsTheGameAndTheWindowAndSaysWhy)
 
     ExpectGameKept(before);
     ExpectFailure(c.failure, 0);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 // The read of the program's own file refuses the same files, and leaves the failure fields to the
@@ -536,8 +524,8 @@ TEST_P(RefusedFile, IsRefusedByTheReadOfTheProgramsOwnFileToo)
     EXPECT_FALSE(g.FileFailed);
     EXPECT_EQ(g.FileFailureKind, FileFailure::None);
     EXPECT_TRUE(SameGame(g, before)) << BoardText(g);
-    EXPECT_TRUE(ViewUntouched(view, 4320, 3960));
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(ViewUntouched(view));
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotAGame, RefusedFile, ::testing::Values(
@@ -581,7 +569,7 @@ TEST_F(SaveFileTest, AMissingFileIsNamedAsMissing)
 
     ExpectGameKept(before);
     ExpectFailure(FileFailure::NoSuchFile, ENOENT);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 struct UnreadableCase {
@@ -610,7 +598,7 @@ TEST_P(UnreadablePath, IsNotOpened)
 
     ExpectGameKept(before);
     ExpectFailure(c.failure, c.systemError);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePath, ::testing::Values(
@@ -641,7 +629,7 @@ TEST_P(RefusedRead, KeepsTheGameAndTellsWhy)
 
     ExpectGameKept(before);
     ExpectFailure(c.failure, c.error);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_TRUE(view.Questions == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, RefusedRead, ::testing::Values(

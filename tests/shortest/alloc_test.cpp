@@ -40,7 +40,6 @@ TEST(ShortestAllocations, NoneWhileTickingThroughAPlan)
     const TileBoard board = TilesFromText(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
     ShownGame shown(board);
     Game& g = shown.g;
-    shown.view.Messages.reserve(8);
     ShortestPlan plan;
     ASSERT_EQ(FindShortestSolution(tables, board, plan.BlankSteps, NeverCancel), ShortestStatus::Found);
 

@@ -40,10 +40,7 @@ TEST_F(PlannedTickTest, EachTickMakesOneMoveAndTheLastAnnouncesTheSolve)
     }
     EXPECT_EQ(BoardText(g), "1 2 3 4 / 5 6 7 8 / 9 10 11 0");
     EXPECT_EQ(view.FinishedShows, 1);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text, "Completed");
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
-    EXPECT_EQ(view.Messages[0].Style, MessageStyle::InformationOk);
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 // A plan followed to its end leaves nothing more to do: a tick then moves no tile.
@@ -60,7 +57,7 @@ TEST_F(PlannedTickTest, APlanAtItsEndMovesNothing)
     EXPECT_EQ(g.MoveCount, 3);
     EXPECT_EQ(BoardText(g), before);
     EXPECT_FALSE(g.Solved);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.AutoPlayFinishes, 0);
 }
 
 } // namespace

@@ -17,7 +17,6 @@ TEST(SolverAllocations, NoneOverWholeSolves)
 {
     RecordingView view;
     // The closing message is recorded in a vector; its room is made before counting starts.
-    view.Messages.reserve(8);
     Game g{view};
     g.Random.ReadClock = FixedClock;
     g.Random.Engine.seed(7);
@@ -43,14 +42,13 @@ TEST(SolverAllocations, NoneOverWholeSolves)
     EXPECT_EQ(counted, 0);
     EXPECT_EQ(solved, 4);
     EXPECT_GT(ticks, 3000);
-    EXPECT_EQ(view.Messages.size(), 4u);
+    EXPECT_EQ(view.AutoPlayFinishes, 4);
 }
 
 // Hints over a whole solve, as a player pressing H until the board is done.
 TEST(SolverAllocations, NoneForHints)
 {
     RecordingView view;
-    view.Messages.reserve(8);
     Game g{view};
     g.Random.ReadClock = FixedClock;
     g.Random.Engine.seed(11);

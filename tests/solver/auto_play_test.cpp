@@ -73,7 +73,7 @@ protected:
     void SolveToTheEnd()
     {
         g.MoveCount = 0;
-        view.Messages.clear();
+        view.AutoPlayFinishes = 0;
         view.PlaceTiles(g);
         ResetSolver(g);
         const std::string start = BoardText(g);
@@ -88,7 +88,7 @@ protected:
             }
         }
         EXPECT_TRUE(g.Solved) << "unsolved after " << tick << " ticks: " << BoardText(g);
-        EXPECT_EQ(view.Messages.size(), 1u);
+        EXPECT_EQ(view.AutoPlayFinishes, 1);
         g.Solved = false;
     }
 };

@@ -76,10 +76,7 @@ TEST_P(HintTest, HintsInARowMakeTheTraceMoves)
     EXPECT_EQ(hints, trace);
     EXPECT_TRUE(g.ManualMode);
     EXPECT_EQ(view.FinishedShows, 1);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text, "Completed");
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
-    EXPECT_EQ(view.Messages[0].Style, MessageStyle::InformationOk);
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 struct ManualCase {
@@ -227,8 +224,7 @@ TEST(Hint, OnASolvedBoardEndsTheGame)
     EXPECT_TRUE(g.Solved);
     EXPECT_EQ(g.MoveCount, 0);
     EXPECT_EQ(view.FinishedShows, 1);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 // A solver that has run out of moves on an unsolved board (both corner tiles placed, the blank
@@ -249,7 +245,7 @@ TEST(Hint, SolverWithNoMoveLeftMovesNothing)
     EXPECT_EQ(BoardText(g), "1 2 3 / 5 4 6 / 7 8 0");
     EXPECT_EQ(g.MoveCount, 0);
     EXPECT_FALSE(g.Solved);
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.AutoPlayFinishes, 0);
 }
 
 } // namespace

@@ -110,9 +110,7 @@ TEST_F(RowStageTest, BlankBelowTheTileInItsColumnNoLongerStallsTheSolver)
     }
     EXPECT_TRUE(g.Solved);
     EXPECT_EQ(BoardText(g), "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0");
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text, "Completed");
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 TEST_F(RowStageTest, CompleteRowsPassOneCellPerCallThenTheStageSwitches)

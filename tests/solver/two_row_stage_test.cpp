@@ -137,7 +137,7 @@ TEST_F(TwoRowStageTest, FourByThreeExampleIsSolvedAndAnnouncedOnce)
         PlayTick(g);
         EXPECT_FALSE(g.Solved);
     }
-    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.AutoPlayFinishes, 0);
     EXPECT_EQ(LockedCells(g), "1,1 2,1 3,1 1,2 2,2 3,2 1,3 2,3");
 
     PlayTick(g);
@@ -146,10 +146,7 @@ TEST_F(TwoRowStageTest, FourByThreeExampleIsSolvedAndAnnouncedOnce)
     EXPECT_EQ(BoardText(g), "1 2 3 4 / 5 6 7 8 / 9 10 11 0");
     EXPECT_EQ(g.MoveCount, 14);
     EXPECT_EQ(view.FinishedShows, 1);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Text, "Completed");
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
-    EXPECT_EQ(view.Messages[0].Style, MessageStyle::InformationOk);
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 // Both corner tiles are home: they are only marked, and the blank is slid home in the same tick.
@@ -165,7 +162,7 @@ TEST_F(TwoRowStageTest, CornerTilesAtHomeLeaveOnlyTheFinish)
     EXPECT_EQ(PlayTick(g), "8 3,3 2,3");
     EXPECT_EQ(ClearedFlags(g), "PendCornerFirst PendCornerSecond");
     EXPECT_TRUE(g.Solved);
-    EXPECT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 TEST_F(TwoRowStageTest, SolvedBoardIsAnnouncedOnTheFirstTick)
@@ -174,8 +171,7 @@ TEST_F(TwoRowStageTest, SolvedBoardIsAnnouncedOnTheFirstTick)
     EXPECT_EQ(PlayTick(g), "-");
     EXPECT_TRUE(g.Solved);
     EXPECT_EQ(view.FinishedShows, 1);
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Title, "Auto Play");
+    EXPECT_EQ(view.AutoPlayFinishes, 1);
 }
 
 // The tick in which the row stage hands over runs the two-row stage too, and makes one move.

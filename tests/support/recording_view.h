@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window-less view for tests and tools: getters return what the setters stored, and every
-// call is counted. It allocates nothing after construction.
+// A window-less view for tests and tools: it keeps where each tile was last reported, and counts
+// every event. It allocates nothing after construction.
 #pragma once
 
 #include "game.h"
@@ -8,78 +8,63 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
-
-struct ShownMessage {
-    std::string Text;
-    std::string Title;
-    MessageStyle Style;
-};
 
 class RecordingView : public GameView {
 public:
-    double GetTileButtonLeft(int tile) override { return Left[tile]; }
-    void SetTileButtonLeft(int tile, double left) override
+    void BoardLaidOut(int cols, int rows) override
     {
-        Left[tile] = left;
-        ++PositionSets;
+        ++Layouts;
+        LaidOutCols = cols;
+        LaidOutRows = rows;
     }
-    double GetTileButtonTop(int tile) override { return Top[tile]; }
-    void SetTileButtonTop(int tile, double top) override
+    void DealStarted() override
     {
-        Top[tile] = top;
-        ++PositionSets;
+        SizeLabelVisible = false;
+        PlayControlsVisible = false;
     }
-
-    void ShowMoveCount(std::int16_t count) override { ShownMoveCount = count; }
-    void ShowWorkingNotice() override
+    void WorkStarted() override
     {
         WorkingNoticeVisible = true;
         ++WorkingNoticeShows;
     }
-    void HideWorkingNotice() override { WorkingNoticeVisible = false; }
-    void HideSizeLabel() override { SizeLabelVisible = false; }
-    void HidePlayControls() override { PlayControlsVisible = false; }
-    void ShowFinished() override { ++FinishedShows; }
-    MessageAnswer ShowMessageBox(std::string_view text, std::string_view title, MessageStyle style) override
+    void WorkFinished() override { WorkingNoticeVisible = false; }
+    void TileMoved(int tile, Cell from, Cell to, std::int16_t moveCount) override
     {
-        Messages.push_back({std::string(text), std::string(title), style});
-        return style == MessageStyle::QuestionYesNo ? AnswerToQuestions : MessageAnswer::Ok;
+        ++TileMoves;
+        LastFrom = from;
+        TileCell[std::size_t(tile)] = to;
+        ShownMoveCount = moveCount;
+    }
+    void BoardSolved() override { ++FinishedShows; }
+    void AutoPlayFinished() override { ++AutoPlayFinishes; }
+    bool PlayerAgrees(Question) override
+    {
+        ++Questions;
+        return AgreeToQuestions;
     }
 
-    void HideTileButtons() override { ++TileButtonHides; }
-    void ResetAutoButton() override { ++AutoButtonResets; }
-    void SetWindowSize(int width, int height) override
-    {
-        WindowWidth = width;
-        WindowHeight = height;
-    }
-
-    // Puts each tile's button on its cell, as the window does when it shows a board.
+    // Puts each tile on its cell, as the window does when it shows a board.
     void PlaceTiles(const Game& g)
     {
-        for (int row = 1; row <= g.NumRows; ++row)
-            for (int col = 1; col <= g.NumCols; ++col)
-                if (int tile = g.Board[row][col].TileNumber(); tile >= 0) {
-                    Left[tile] = col * 360.0;
-                    Top[tile] = row * 360.0 + 360.0;
-                }
+        for (std::int16_t row = 1; row <= g.NumRows; ++row)
+            for (std::int16_t col = 1; col <= g.NumCols; ++col)
+                if (int tile = g.Board[row][col].TileNumber(); tile >= 0)
+                    TileCell[std::size_t(tile)] = {col, row};
     }
 
-    std::array<double, 100> Left{};
-    std::array<double, 100> Top{};
-    long PositionSets = 0;
+    std::array<Cell, 100> TileCell{};
+    Cell LastFrom;
+    long TileMoves = 0;
     std::int16_t ShownMoveCount = -1;
     bool WorkingNoticeVisible = false;
     int WorkingNoticeShows = 0;
     bool SizeLabelVisible = true;
     bool PlayControlsVisible = true;
     int FinishedShows = 0;
-    std::vector<ShownMessage> Messages;
-    MessageAnswer AnswerToQuestions = MessageAnswer::No;
-    int TileButtonHides = 0;
-    int AutoButtonResets = 0;
-    int WindowWidth = 0;
-    int WindowHeight = 0;
+    int AutoPlayFinishes = 0;
+    int Questions = 0;
+    bool AgreeToQuestions = false;
+    int Layouts = 0;
+    int LaidOutCols = 0;
+    int LaidOutRows = 0;
 };

@@ -7,7 +7,7 @@ namespace {
 void Tick(WindowHarness& h, int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        h.form.OnAutoPlayTick();
+        h.form.Play().OnAutoPlayTick();
 }
 
 // The solver's progress as a text, so two runs can be compared at a glance.
@@ -44,26 +44,26 @@ private slots:
 void AutoPlayTest::stopAndResumeCarryOn()
 {
     WindowHarness straight;
-    straight.form.SizeItems[2]->trigger();
-    straight.form.AutoButton->click();
+    straight.form.Actions().SizeItems[2]->trigger();
+    straight.form.Controls().AutoButton->click();
     Tick(straight, 40);
 
     WindowHarness h;
-    h.form.SizeItems[2]->trigger();
-    h.form.AutoButton->click();
+    h.form.Actions().SizeItems[2]->trigger();
+    h.form.Controls().AutoButton->click();
     Tick(h, 20);
     const QString progress = SolverProgress(h.g());
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
 
     QVERIFY(h.g().ManualMode);
-    QVERIFY(!h.form.AutoPlayTimer.isActive());
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     QCOMPARE(SolverProgress(h.g()), progress);
     QVERIFY(h.g().RowStage.Started);
 
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
     Tick(h, 20);
 
     QVERIFY(straight.g().MoveCount >= 20);
@@ -76,14 +76,14 @@ void AutoPlayTest::stopAndResumeCarryOn()
 void AutoPlayTest::manualMoveRestartsTheSolve()
 {
     WindowHarness h;
-    h.form.SizeItems[2]->trigger();
-    h.form.AutoButton->click();
+    h.form.Actions().SizeItems[2]->trigger();
+    h.form.Controls().AutoButton->click();
     Tick(h, 20);
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
     QVERIFY(h.g().RowStage.Started);
 
-    h.form.OnLeftClicked();
-    h.form.OnRightClicked();
+    h.form.Play().PlayMove(SlideWay::Left);
+    h.form.Play().PlayMove(SlideWay::Right);
 
     QVERIFY(!h.g().RowStage.Started);
     QVERIFY(!h.g().TwoRowStage);
@@ -110,25 +110,25 @@ void AutoPlayTest::tickDoesNothingWhileManual()
 void AutoPlayTest::newBoardWhileTheTimerRuns()
 {
     WindowHarness h;
-    h.form.SizeItems[1]->trigger();
-    h.form.AutoButton->click();
+    h.form.Actions().SizeItems[1]->trigger();
+    h.form.Controls().AutoButton->click();
     Tick(h, 3);
     h.g().NumCols = 5;
     h.g().NumRows = 3;
     SetupLayout(h.g());
     NewBoard(h.g());
-    h.form.ShowBoard();
+    h.form.Play().ShowBoard();
     const std::string board = BoardText(h.g());
 
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
     Tick(h, 5);
     QCOMPARE(BoardText(h.g()), board);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
-    h.form.SpeedItems[3].Item->trigger();
-    h.form.AutoButton->click();
-    QCOMPARE(h.form.AutoPlayTimer.interval(), 20);
+    h.form.Actions().SpeedItems[3].Item->trigger();
+    h.form.Controls().AutoButton->click();
+    QCOMPARE(h.form.Play().AutoPlayTimer.interval(), 20);
 }
 
 void AutoPlayTest::wholeSolve_data()
@@ -149,18 +149,18 @@ void AutoPlayTest::wholeSolve()
     QFETCH(int, rows);
     QFETCH(QString, board);
     WindowHarness h;
-    h.form.SpeedItems[3].Item->trigger();
+    h.form.Actions().SpeedItems[3].Item->trigger();
     if (board.isEmpty()) {
         h.g().NumCols = std::int16_t(cols);
         h.g().NumRows = std::int16_t(rows);
         SetupLayout(h.g());
         NewBoard(h.g());
-        h.form.ShowBoard();
+        h.form.Play().ShowBoard();
     } else {
         h.Show(cols, rows, qPrintable(board));
     }
     QVERIFY(CheckParity(h.g()));
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
 
     h.TickUntilSolved(20000);
 
@@ -169,14 +169,14 @@ void AutoPlayTest::wholeSolve()
         for (int col = 1; col <= cols; ++col) {
             QCOMPARE(h.g().Board[row][col], h.g().Goal[row][col]);
             if (const int tile = h.g().Board[row][col].TileNumber(); tile >= 0) {
-                QCOMPARE(h.form.GetTileButtonLeft(tile), double(col * 360));
-                QCOMPARE(h.form.GetTileButtonTop(tile), double(row * 360 + 360));
+                QCOMPARE(h.form.Board().TileTwips(tile).x(), double(col * 360));
+                QCOMPARE(h.form.Board().TileTwips(tile).y(), double(row * 360 + 360));
             }
         }
-    QCOMPARE(h.form.MoveCountField->text(), QString::number(h.g().MoveCount));
-    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(h.g().MoveCount));
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
     QVERIFY(!h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("disabled MANUAL"));
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("disabled MANUAL"));
     QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
     QCOMPARE(DisabledItems(h.form), QString("SaveItem"));
 
@@ -194,14 +194,14 @@ void AutoPlayTest::wholeSolve()
 void AutoPlayTest::exitWhileRunning()
 {
     WindowHarness h;
-    h.form.SizeItems[0]->trigger();
-    h.form.AutoButton->click();
-    QVERIFY(h.form.ExitItem->isEnabled());
+    h.form.Actions().SizeItems[0]->trigger();
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Actions().ExitItem->isEnabled());
 
-    h.form.ExitItem->trigger();
+    h.form.Actions().ExitItem->trigger();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
 }
 
 QTEST_MAIN(AutoPlayTest)

@@ -22,13 +22,13 @@ void DeleteClosedWindows()
 
 CustomSizeWindow* OpenCustom(WindowHarness& h)
 {
-    h.form.CustomSizeItem->trigger();
+    h.form.Actions().CustomSizeItem->trigger();
     return h.form.findChild<CustomSizeWindow*>();
 }
 
 AboutWindow* OpenAbout(WindowHarness& h)
 {
-    h.form.AboutItem->trigger();
+    h.form.Actions().AboutItem->trigger();
     return h.form.findChild<AboutWindow*>();
 }
 
@@ -49,7 +49,7 @@ void Choose(CustomSizeWindow& custom, const QString& choice)
 
 QAction* FindSpeedItem(MainWindow& form, const QString& caption)
 {
-    for (QAction* item : form.SpeedMenu->actions())
+    for (QAction* item : form.Actions().SpeedMenu->actions())
         if (item->text() == caption)
             return item;
     return nullptr;
@@ -114,12 +114,12 @@ void DialogsTest::go()
 
     QTEST(int(h.g().NumCols), "cols");
     QTEST(int(h.g().NumRows), "rows");
-    QTEST(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), "window");
-    QTEST(h.form.SizeLabel->text(), "sizeLabel");
+    QTEST(QSize(h.form.Sizer().WindowWidthTwips(), h.form.Sizer().WindowHeightTwips()), "window");
+    QTEST(h.form.Controls().SizeLabel->text(), "sizeLabel");
     QCOMPARE(VisibleTiles(h.form), cols * rows - 1);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
-    QVERIFY(h.form.SaveItem->isEnabled());
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QVERIFY(h.form.Actions().SaveItem->isEnabled());
     QVERIFY(custom->isHidden());
     DeleteClosedWindows();
     QVERIFY(!custom);
@@ -149,7 +149,7 @@ void DialogsTest::closeBoxDealsNothing()
         h.Show(cols, rows, qPrintable(board), 5);
     }
     const QString before = QString::fromStdString(BoardText(h.g()));
-    const QSize window(h.form.WindowWidthTwips(), h.form.WindowHeightTwips());
+    const QSize window(h.form.Sizer().WindowWidthTwips(), h.form.Sizer().WindowHeightTwips());
     const int tiles = VisibleTiles(h.form);
     QPointer<CustomSizeWindow> custom = OpenCustom(h);
     Choose(*custom, choice);
@@ -159,7 +159,7 @@ void DialogsTest::closeBoxDealsNothing()
 
     QVERIFY(!custom);
     QCOMPARE(QString::fromStdString(BoardText(h.g())), before);
-    QCOMPARE(QSize(h.form.WindowWidthTwips(), h.form.WindowHeightTwips()), window);
+    QCOMPARE(QSize(h.form.Sizer().WindowWidthTwips(), h.form.Sizer().WindowHeightTwips()), window);
     QCOMPARE(VisibleTiles(h.form), tiles);
     QCOMPARE(h.g().MoveCount, std::int16_t(board.isEmpty() ? 0 : 5));
     QCOMPARE(Choice(*OpenCustom(h)), QString("3 x 3"));
@@ -184,7 +184,7 @@ void DialogsTest::secondCustomKeepsChoice()
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.CustomSizeItem->trigger();
+    h.form.Actions().CustomSizeItem->trigger();
 
     QCOMPARE(h.form.findChildren<CustomSizeWindow*>().size(), 1);
     QCOMPARE(h.form.findChild<CustomSizeWindow*>(), custom);
@@ -216,12 +216,12 @@ void DialogsTest::goDuringAutoPlay()
     h.Show(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
     CustomSizeWindow* custom = OpenCustom(h);
     QPointer<AboutWindow> about = OpenAbout(h);
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
     for (int tick = 0; tick < 5; ++tick)
-        h.form.OnAutoPlayTick();
+        h.form.Play().OnAutoPlayTick();
     QVERIFY(h.g().MoveCount > 0);
-    QVERIFY(!h.form.CustomSizeItem->isEnabled());
-    QVERIFY(!h.form.AboutItem->isEnabled());
+    QVERIFY(!h.form.Actions().CustomSizeItem->isEnabled());
+    QVERIFY(!h.form.Actions().AboutItem->isEnabled());
     QVERIFY(custom->isEnabled() && custom->GoButton->isEnabled());
     QVERIFY(about->isEnabled() && about->OkButton->isEnabled());
 
@@ -233,21 +233,21 @@ void DialogsTest::goDuringAutoPlay()
     QCOMPARE(int(h.g().NumCols), 5);
     QCOMPARE(int(h.g().NumRows), 4);
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     const QString dealt = QString::fromStdString(BoardText(h.g()));
     for (int tick = 0; tick < 5; ++tick)
-        h.form.OnAutoPlayTick();
+        h.form.Play().OnAutoPlayTick();
     QCOMPARE(QString::fromStdString(BoardText(h.g())), dealt);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
     FindSpeedItem(h.form, speedAfter)->trigger();
-    h.form.AutoButton->click();
-    QVERIFY(h.form.AutoPlayTimer.isActive());
-    QTEST(h.form.AutoPlayTimer.interval(), "interval");
-    QCOMPARE(ButtonState(h.form.AutoButton), QString("enabled MANUAL"));
-    h.form.OnAutoPlayTick();
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
+    QTEST(h.form.Play().AutoPlayTimer.interval(), "interval");
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled MANUAL"));
+    h.form.Play().OnAutoPlayTick();
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 
@@ -271,7 +271,7 @@ void DialogsTest::aboutOnceAtATime()
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.AboutItem->trigger();
+    h.form.Actions().AboutItem->trigger();
 
     QCOMPARE(h.form.findChildren<AboutWindow*>().size(), 1);
     QCOMPARE(h.form.findChild<AboutWindow*>(), about.data());
@@ -308,7 +308,7 @@ void DialogsTest::exitClosesDialogs()
     QPointer<CustomSizeWindow> custom = withCustom ? OpenCustom(h) : nullptr;
     QPointer<AboutWindow> box = withAbout ? OpenAbout(h) : nullptr;
 
-    h.form.ExitItem->trigger();
+    h.form.Actions().ExitItem->trigger();
     DeleteClosedWindows();
 
     QVERIFY(!h.form.isVisible());

@@ -156,7 +156,7 @@ void FileDialogTest::nothingOfTheDialogOutlivesIt()
         close.value(closing)();
         driven = true;
     });
-    h.form.OpenItem->trigger();
+    h.form.Actions().OpenItem->trigger();
 
     QVERIFY(driven);
     QVERIFY(!GameFileDialog::Of(h.form).isVisible());
@@ -165,7 +165,7 @@ void FileDialogTest::nothingOfTheDialogOutlivesIt()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
     // Tile 8 stands beside the loaded game's blank, tile 6 below the other's.
-    QPushButton* tile = h.form.TileButtons[loads ? 8 : 6];
+    QPushButton* tile = h.form.Board().TileButtons[loads ? 8 : 6];
     const std::int16_t moves = h.g().MoveCount;
     const QPoint at = tile->mapTo(&h.form, tile->rect().center());
     QTest::mouseClick(h.form.windowHandle(), Qt::LeftButton, {}, at);
@@ -190,7 +190,7 @@ void FileDialogTest::dialogsComeUpOverTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&h.form));
     const QRect area = h.form.screen()->availableGeometry();
     QRect shown;
-    h.form.SetMessageBoxRunner([&shown](QMessageBox& box) {
+    h.form.Messages().SetRunner([&shown](QMessageBox& box) {
         box.show();
         shown = box.frameGeometry();
         box.close();
@@ -199,7 +199,7 @@ void FileDialogTest::dialogsComeUpOverTheWindow()
     const auto show = [&] {
         shown = QRect();
         if (dialog == "message box") {
-            h.form.ShowMessageBox("Error reading", "ALERT", MessageStyle::ExclamationOk);
+            h.form.Messages().Show("Error reading", "ALERT", MessageStyle::ExclamationOk);
             return;
         }
         QTimer::singleShot(0, [&shown] {
@@ -208,7 +208,7 @@ void FileDialogTest::dialogsComeUpOverTheWindow()
             shown = fileDialog->frameGeometry();
             fileDialog->reject();
         });
-        (dialog == "Open" ? h.form.OpenItem : h.form.SaveItem)->trigger();
+        (dialog == "Open" ? h.form.Actions().OpenItem : h.form.Actions().SaveItem)->trigger();
     };
 
     const QSize window = h.form.frameGeometry().size();

@@ -31,22 +31,22 @@ const QString KeptFourByThreeBoard = "1 2 3 4 / 5 6 0 7 / 9 10 11 8";
 QString GameShown(WindowHarness& h)
 {
     if (h.g().NumCols == 0)
-        return QStringLiteral("no board; hint %1").arg(h.form.StartHint->isVisible() ? "shown" : "hidden");
+        return QStringLiteral("no board; hint %1").arg(h.form.Splash().StartHint->isVisible() ? "shown" : "hidden");
     return QStringLiteral("%1 X %2: %3; Moves %4; %5 tiles; AUTO %6; moves %7; Save %8; hint %9")
         .arg(h.g().NumCols)
         .arg(h.g().NumRows)
         .arg(QString::fromStdString(BoardText(h.g())))
-        .arg(h.form.MoveCountField->text())
+        .arg(h.form.Controls().MoveCountField->text())
         .arg(VisibleTiles(h.form))
-        .arg(ButtonState(h.form.AutoButton), MoveButtonsState(h.form), h.form.SaveItem->isEnabled() ? "on" : "off",
-            h.form.StartHint->isVisible() ? "shown" : "hidden");
+        .arg(ButtonState(h.form.Controls().AutoButton), MoveButtonsState(h.form), h.form.Actions().SaveItem->isEnabled() ? "on" : "off",
+            h.form.Splash().StartHint->isVisible() ? "shown" : "hidden");
 }
 
 // The ways a run ends.
 const QHash<QString, std::function<void(WindowHarness&)>>& Exits()
 {
     static const QHash<QString, std::function<void(WindowHarness&)>> exits{
-        {"e&Xit", [](WindowHarness& h) { h.form.ExitItem->trigger(); }},
+        {"e&Xit", [](WindowHarness& h) { h.form.Actions().ExitItem->trigger(); }},
         {"Ctrl+X",
             [](WindowHarness& h) {
                 h.form.activateWindow();
@@ -69,40 +69,40 @@ const QHash<QString, std::function<void(WindowHarness&)>>& Games()
         {"4 x 3 after four moves",
             [](WindowHarness& h) {
                 h.Show(4, 3, "1 2 3 4 / 5 0 6 7 / 9 10 11 8", 298);
-                h.form.LeftButton->click();
-                h.form.UpButton->click();
-                h.form.DownButton->click();
-                h.form.LeftButton->click();
+                h.form.Controls().LeftButton->click();
+                h.form.Controls().UpButton->click();
+                h.form.Controls().DownButton->click();
+                h.form.Controls().LeftButton->click();
             }},
-        {"5 X 5 dealt", [](WindowHarness& h) { h.form.SizeItems[2]->trigger(); }},
+        {"5 X 5 dealt", [](WindowHarness& h) { h.form.Actions().SizeItems[2]->trigger(); }},
         {"auto-play running",
             [](WindowHarness& h) {
-                h.form.SizeItems[1]->trigger();
-                h.form.AutoButton->click();
+                h.form.Actions().SizeItems[1]->trigger();
+                h.form.Controls().AutoButton->click();
                 for (int tick = 0; tick < 5; ++tick)
-                    h.form.OnAutoPlayTick();
+                    h.form.Play().OnAutoPlayTick();
             }},
         {"solved by hand",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-                h.form.LeftButton->click();
+                h.form.Controls().LeftButton->click();
             }},
         {"solved by auto-play",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-                h.form.AutoButton->click();
+                h.form.Controls().AutoButton->click();
                 h.TickUntilSolved(500);
             }},
         {"solved, then 3 X 3 dealt",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-                h.form.LeftButton->click();
-                h.form.SizeItems[0]->trigger();
+                h.form.Controls().LeftButton->click();
+                h.form.Actions().SizeItems[0]->trigger();
             }},
         {"kept game played to the end",
             [](WindowHarness& h) {
-                h.form.LeftButton->click();
-                h.form.UpButton->click();
+                h.form.Controls().LeftButton->click();
+                h.form.Controls().UpButton->click();
             }},
     };
     return games;
@@ -167,7 +167,7 @@ void KeptGameTest::carriesOn()
     QCOMPARE(GameShown(second.h),
         left + QStringLiteral("; %1 tiles; AUTO enabled AUTO; moves enabled; Save on; hint hidden").arg(cells - 1));
     QVERIFY(second.h.g().ManualMode);
-    QVERIFY(!second.h.form.AutoPlayTimer.isActive());
+    QVERIFY(!second.h.form.Play().AutoPlayTimer.isActive());
     QVERIFY(second.h.boxes.empty());
 }
 
@@ -251,8 +251,8 @@ void KeptGameTest::quitDuringTheSplashKeepsTheKeptGame()
     WriteFile(place.KeptGamePath(), KeptFourByThree);
     {
         RememberingRun first(place);
-        first.h.form.OnSplashTick();
-        first.h.form.ExitItem->trigger();
+        first.h.form.Splash().OnSplashTick();
+        first.h.form.Actions().ExitItem->trigger();
     }
     QCOMPARE(ReadFile(place.KeptGamePath()), KeptFourByThree);
 
@@ -260,7 +260,7 @@ void KeptGameTest::quitDuringTheSplashKeepsTheKeptGame()
     second.EndSplash();
 
     QCOMPARE(QString::fromStdString(BoardText(second.h.g())), KeptFourByThreeBoard);
-    QCOMPARE(second.h.form.MoveCountField->text(), QString("300"));
+    QCOMPARE(second.h.form.Controls().MoveCountField->text(), QString("300"));
 }
 
 // A board the player deals before the splash goes is the player's choice; it is what the exit keeps.
@@ -269,14 +269,14 @@ void KeptGameTest::boardDealtDuringTheSplashWins()
     MemoryPlace place;
     WriteFile(place.KeptGamePath(), KeptFourByThree);
     RememberingRun run(place);
-    run.h.form.SizeItems[2]->trigger();
+    run.h.form.Actions().SizeItems[2]->trigger();
     const std::string dealt = BoardText(run.h.g());
 
     run.EndSplash();
 
     QCOMPARE(BoardText(run.h.g()), dealt);
-    QVERIFY(!run.h.form.StartHint->isVisible());
-    run.h.form.ExitItem->trigger();
+    QVERIFY(!run.h.form.Splash().StartHint->isVisible());
+    run.h.form.Actions().ExitItem->trigger();
     QCOMPARE(ReadFile(place.KeptGamePath()).left(2), QByteArray("\x05\x05", 2));
 }
 

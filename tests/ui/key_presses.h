@@ -68,7 +68,7 @@ inline void TypeRepeat(const QString& word)
 inline QString MoveItemsState(const MainWindow& form)
 {
     const auto state = [](const QAction* item) { return item->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); };
-    return QStringLiteral("undo %1 redo %2 hint %3").arg(state(form.UndoItem), state(form.RedoItem), state(form.HintItem));
+    return QStringLiteral("undo %1 redo %2 hint %3").arg(state(form.Actions().UndoItem), state(form.Actions().RedoItem), state(form.Actions().HintItem));
 }
 
 // Every tile of the board has its button on its cell.
@@ -78,8 +78,8 @@ inline bool TilesOnTheirCells(MainWindow& form)
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col)
             if (const int tile = g.Board[row][col].TileNumber(); tile >= 0)
-                if (form.GetTileButtonLeft(tile) != col * 360.0 || form.GetTileButtonTop(tile) != row * 360.0 + 360.0
-                    || form.TileButtons[tile]->isHidden())
+                if (form.Board().TileTwips(tile).x() != col * 360.0 || form.Board().TileTwips(tile).y() != row * 360.0 + 360.0
+                    || form.Board().TileButtons[tile]->isHidden())
                     return false;
     return true;
 }

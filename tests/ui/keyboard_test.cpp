@@ -13,7 +13,7 @@ namespace {
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {form.LeftButton, form.RightButton, form.UpButton, form.DownButton})
+    for (QPushButton* button : {form.Controls().LeftButton, form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -24,11 +24,11 @@ QString Outcome(WindowHarness& h)
 {
     QString tiles;
     for (int tile = 1; tile < h.g().NumCols * h.g().NumRows; ++tile)
-        tiles += QStringLiteral(" %1@%2,%3").arg(tile).arg(h.form.GetTileButtonLeft(tile)).arg(h.form.GetTileButtonTop(tile));
+        tiles += QStringLiteral(" %1@%2,%3").arg(tile).arg(h.form.Board().TileTwips(tile).x()).arg(h.form.Board().TileTwips(tile).y());
     return QStringLiteral("%1 | moves %2 shown %3 | solver %4 | boxes %5 |%6")
         .arg(QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
-        .arg(h.form.MoveCountField->text())
+        .arg(h.form.Controls().MoveCountField->text())
         .arg(SolverIsReset(h.g()) ? "reset" : SolverIsDirty(h.g()) ? "kept" : "changed")
         .arg(h.boxes.size())
         .arg(tiles);
@@ -132,9 +132,9 @@ void KeyboardTest::arrowsDeadWithTheirButtons()
     if (state != "no board")
         h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8", 3);
     if (state == "finished by hand")
-        h.form.LeftButton->click();
+        h.form.Controls().LeftButton->click();
     if (state.contains("auto-play"))
-        h.form.AutoButton->click();
+        h.form.Controls().AutoButton->click();
     if (state == "finished by auto-play")
         h.TickUntilSolved(500);
     QVERIFY(Activate(&h.form));
@@ -164,8 +164,8 @@ void KeyboardTest::arrowsWhateverHasTheFocus()
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QVERIFY(Activate(&h.form));
-    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(h.form.TileButtons[7])
-                      : focus == "AUTO" ? static_cast<QWidget*>(h.form.AutoButton)
+    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(h.form.Board().TileButtons[7])
+                      : focus == "AUTO" ? static_cast<QWidget*>(h.form.Controls().AutoButton)
                       : focus == "the board" ? h.form.centralWidget()
                                              : nullptr;
     if (target != nullptr) {
@@ -199,7 +199,7 @@ void KeyboardTest::heldKeyRepeats()
         const int moves = std::min(press + 1, 3);
         QCOMPARE(QString::fromStdString(BoardText(h.g())), boards[press]);
         QCOMPARE(h.g().MoveCount, std::int16_t(moves));
-        QCOMPARE(h.form.MoveCountField->text(), QString::number(moves));
+        QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(moves));
     }
     QTest::keyRelease(KeyReceiver(), left.key());
     QVERIFY(TilesOnTheirCells(h.form));
@@ -225,7 +225,7 @@ void KeyboardTest::customKeys()
     QFETCH(bool, deals);
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4);
-    h.form.CustomSizeItem->trigger();
+    h.form.Actions().CustomSizeItem->trigger();
     QPointer<CustomSizeWindow> custom = h.form.findChild<CustomSizeWindow*>();
     QVERIFY(Activate(custom));
     custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("5"));
@@ -260,7 +260,7 @@ void KeyboardTest::aboutKeys()
 {
     QFETCH(QString, key);
     WindowHarness h;
-    h.form.AboutItem->trigger();
+    h.form.Actions().AboutItem->trigger();
     QPointer<AboutWindow> about = h.form.findChild<AboutWindow*>();
     QVERIFY(Activate(about));
 
@@ -291,19 +291,19 @@ void KeyboardTest::exitFromEveryWindow()
     QFETCH(bool, withCustom);
     QFETCH(bool, withAbout);
     WindowHarness h;
-    h.form.SizeItems[0]->trigger();
+    h.form.Actions().SizeItems[0]->trigger();
     QPointer<CustomSizeWindow> custom;
     QPointer<AboutWindow> about;
     if (withCustom) {
-        h.form.CustomSizeItem->trigger();
+        h.form.Actions().CustomSizeItem->trigger();
         custom = h.form.findChild<CustomSizeWindow*>();
     }
     if (withAbout) {
-        h.form.AboutItem->trigger();
+        h.form.Actions().AboutItem->trigger();
         about = h.form.findChild<AboutWindow*>();
     }
     if (active.endsWith("auto"))
-        h.form.AutoButton->click();
+        h.form.Controls().AutoButton->click();
     QWidget* window = active == "main" ? static_cast<QWidget*>(&h.form)
                       : active == "Custom" ? static_cast<QWidget*>(custom.data())
                                            : about.data();
@@ -313,7 +313,7 @@ void KeyboardTest::exitFromEveryWindow()
     CloseDeletedWindows();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
     QVERIFY(!custom);
     QVERIFY(!about);
 }

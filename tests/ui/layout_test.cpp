@@ -70,18 +70,18 @@ void LayoutTest::figures()
     h.g().NumRows = std::int16_t(rows);
     SetupLayout(h.g());
     NewBoard(h.g());
-    form.ShowBoard();
+    form.Play().ShowBoard();
 
-    QTEST(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()), "window");
-    QTEST(TwipsPos(form.AutoButton), "auto");
-    QTEST(TwipsPos(form.LeftButton), "left");
-    QTEST(TwipsPos(form.RightButton), "right");
-    QTEST(TwipsPos(form.UpButton), "up");
-    QTEST(TwipsPos(form.DownButton), "down");
-    QTEST(TwipsPos(form.SizeLabel), "sizeLabel");
-    QTEST(TwipsPos(form.MovesCaption), "movesLabel");
-    QTEST(TwipsPos(form.MoveCountField), "moveCount");
-    QTEST(form.SizeLabel->text(), "sizeText");
+    QTEST(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()), "window");
+    QTEST(TwipsPos(form.Controls().AutoButton), "auto");
+    QTEST(TwipsPos(form.Controls().LeftButton), "left");
+    QTEST(TwipsPos(form.Controls().RightButton), "right");
+    QTEST(TwipsPos(form.Controls().UpButton), "up");
+    QTEST(TwipsPos(form.Controls().DownButton), "down");
+    QTEST(TwipsPos(form.Controls().SizeLabel), "sizeLabel");
+    QTEST(TwipsPos(form.Controls().MovesCaption), "movesLabel");
+    QTEST(TwipsPos(form.Controls().MoveCountField), "moveCount");
+    QTEST(form.Controls().SizeLabel->text(), "sizeText");
 
     // No frame is drawn offscreen, so the window itself, menu bar included, has the layout's size.
     QFETCH(QSize, window);
@@ -92,7 +92,7 @@ void LayoutTest::figures()
     const QRect inside = form.centralWidget()->rect();
     QCOMPARE(form.centralWidget()->geometry().top(), form.menuBar()->geometry().bottom() + 1);
     for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isHidden() || control == form.SplashPicture)
+        if (control->isHidden() || control == form.Splash().SplashPicture)
             continue;
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->metaObject()->className()));
     }
@@ -111,13 +111,13 @@ void LayoutTest::everySizeFits()
             h.g().NumRows = std::int16_t(rows);
             SetupLayout(h.g());
             NewBoard(h.g());
-            form.ShowBoard();
-            const QString size = form.SizeLabel->text();
-            QCOMPARE(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()),
+            form.Play().ShowBoard();
+            const QString size = form.Controls().SizeLabel->text();
+            QCOMPARE(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()),
                 QSize(cols * 360 + 2880, rows * 360 + 2520));
             const QRect inside = form.centralWidget()->rect();
             for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!control->isHidden() && control != form.SplashPicture)
+                if (!control->isHidden() && control != form.Splash().SplashPicture)
                     QVERIFY2(inside.contains(control->geometry()), qPrintable(size));
             QCOMPARE(VisibleTiles(form), cols * rows - 1);
         }
@@ -129,12 +129,12 @@ void LayoutTest::startUp()
     WindowHarness h;
     MainWindow& form = h.form;
     QCOMPARE(form.windowTitle(), QString("Tilvane"));
-    QCOMPARE(QSize(form.WindowWidthTwips(), form.WindowHeightTwips()), QSize(5880, 3810));
+    QCOMPARE(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()), QSize(5880, 3810));
     const int dpi = form.logicalDpiX();
     QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(5880, dpi), TwipsToPixels(3810, dpi)));
-    QCOMPARE(TwipsGeometry(form.SplashPicture), QRectF(840, 480, 4305, 2775));
-    QVERIFY(!form.SplashPicture->isHidden());
-    QCOMPARE(form.SplashPicture->pixmap().size(), QSize(287, 185));
+    QCOMPARE(TwipsGeometry(form.Splash().SplashPicture), QRectF(840, 480, 4305, 2775));
+    QVERIFY(!form.Splash().SplashPicture->isHidden());
+    QCOMPARE(form.Splash().SplashPicture->pixmap().size(), QSize(287, 185));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     // Maximisable: the layout scales to fill the room.
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -144,14 +144,14 @@ void LayoutTest::startUp()
     // The large sizes too, for a scaled screen.
     QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     for (int i = 0; i < 100; ++i) {
-        QCOMPARE(form.TileButtons[i]->text(), QString::number(i));
-        QCOMPARE(form.TileButtons[i]->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(TwipsGeometry(form.TileButtons[i]).size(), QSizeF(375, 375));
+        QCOMPARE(form.Board().TileButtons[i]->text(), QString::number(i));
+        QCOMPARE(form.Board().TileButtons[i]->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(TwipsGeometry(form.Board().TileButtons[i]).size(), QSizeF(375, 375));
     }
-    QCOMPARE(TwipsGeometry(form.AutoButton), QRectF(2280, 2400, 1095, 375));
-    QCOMPARE(TwipsGeometry(form.WorkingNotice), QRectF(1920, 1320, 1815, 375));
-    QCOMPARE(form.WorkingNotice->text(), QString(" WORKING!"));
-    QCOMPARE(form.MovesCaption->text(), QString("Moves:"));
+    QCOMPARE(TwipsGeometry(form.Controls().AutoButton), QRectF(2280, 2400, 1095, 375));
+    QCOMPARE(TwipsGeometry(form.Controls().WorkingNotice), QRectF(1920, 1320, 1815, 375));
+    QCOMPARE(form.Controls().WorkingNotice->text(), QString(" WORKING!"));
+    QCOMPARE(form.Controls().MovesCaption->text(), QString("Moves:"));
 }
 
 // A loaded game: its tiles at col * 360, row * 360 + 360, the blank found, its move count shown.
@@ -159,16 +159,16 @@ void LayoutTest::tilesStandOnTheirCells()
 {
     WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6", 17);
-    QCOMPARE(TwipsGeometry(h.form.TileButtons[4]).topLeft(), QPointF(360, 720));
-    QCOMPARE(TwipsGeometry(h.form.TileButtons[5]).topLeft(), QPointF(1080, 1080));
-    QCOMPARE(h.form.GetTileButtonLeft(6), 1080.0);
-    QCOMPARE(h.form.GetTileButtonTop(6), 1440.0);
+    QCOMPARE(TwipsGeometry(h.form.Board().TileButtons[4]).topLeft(), QPointF(360, 720));
+    QCOMPARE(TwipsGeometry(h.form.Board().TileButtons[5]).topLeft(), QPointF(1080, 1080));
+    QCOMPARE(h.form.Board().TileTwips(6).x(), 1080.0);
+    QCOMPARE(h.form.Board().TileTwips(6).y(), 1440.0);
     QCOMPARE(h.g().BlankCol, std::int16_t(2));
     QCOMPARE(h.g().BlankRow, std::int16_t(3));
-    QCOMPARE(h.form.MoveCountField->text(), QString("17"));
+    QCOMPARE(h.form.Controls().MoveCountField->text(), QString("17"));
     QCOMPARE(VisibleTiles(h.form), 8);
-    QVERIFY(h.form.TileButtons[0]->isHidden());
-    QVERIFY(h.form.TileButtons[9]->isHidden());
+    QVERIFY(h.form.Board().TileButtons[0]->isHidden());
+    QVERIFY(h.form.Board().TileButtons[9]->isHidden());
 }
 
 void LayoutTest::looks_data()
@@ -192,8 +192,8 @@ void LayoutTest::looks()
     QFETCH(QColor, text);
     QFETCH(QColor, back);
     WindowHarness h;
-    const QHash<QString, QWidget*> controls{{"SizeLabel", h.form.SizeLabel}, {"MovesCaption", h.form.MovesCaption},
-        {"MoveCountField", h.form.MoveCountField}, {"WorkingNotice", h.form.WorkingNotice}, {"AutoButton", h.form.AutoButton}, {"LeftButton", h.form.LeftButton}};
+    const QHash<QString, QWidget*> controls{{"SizeLabel", h.form.Controls().SizeLabel}, {"MovesCaption", h.form.Controls().MovesCaption},
+        {"MoveCountField", h.form.Controls().MoveCountField}, {"WorkingNotice", h.form.Controls().WorkingNotice}, {"AutoButton", h.form.Controls().AutoButton}, {"LeftButton", h.form.Controls().LeftButton}};
     QWidget* widget = controls.value(control);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().weight(), QFont::Bold);

@@ -15,7 +15,7 @@
 // The sizes a new Custom window offers, as "columns x rows"; the window is closed again.
 inline QString CustomChoice(MainWindow& form)
 {
-    form.CustomSizeItem->trigger();
+    form.Actions().CustomSizeItem->trigger();
     auto* custom = FindOpenWindow<CustomSizeWindow>(form);
     const QString choice = custom->ColumnsList->currentText() + " x " + custom->RowsList->currentText();
     custom->close();
@@ -48,8 +48,8 @@ public:
     // The splash timer's four ticks, without the two seconds' wait.
     void EndSplash()
     {
-        while (h.form.SplashTimer.isActive())
-            h.form.OnSplashTick();
+        while (h.form.Splash().SplashTimer.isActive())
+            h.form.Splash().OnSplashTick();
     }
 
     QSettings Settings;

@@ -49,7 +49,7 @@ QList<QWidget*> ShownControls(MainWindow& form)
 {
     QList<QWidget*> shown;
     for (QWidget* control : Room(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isHidden() && control != form.SplashPicture)
+        if (!control->isHidden() && control != form.Splash().SplashPicture)
             shown << control;
     return shown;
 }
@@ -96,31 +96,31 @@ void ScaleTest::factor()
     MainWindow& form = h.form;
     h.Show(4, 4, Board4x4);
     const QSize designed = Room(form)->size();
-    QCOMPARE(designed, form.LayoutSize());
+    QCOMPARE(designed, form.Sizer().LayoutSize());
     QHash<QWidget*, QRectF> twips;
     for (QWidget* control : ShownControls(form))
         twips.insert(control, TwipsGeometry(control));
 
     ResizeRoom(form, QSize(int(designed.width() * room.width()), int(designed.height() * room.height())));
 
-    QVERIFY2(Near(form.ScaleFactor(), factor, 0.01), qPrintable(QString::number(form.ScaleFactor())));
+    QVERIFY2(Near(form.Sizer().ScaleFactor(), factor, 0.01), qPrintable(QString::number(form.Sizer().ScaleFactor())));
     const QSize shown = Room(form)->size();
     QVERIFY(shown.width() >= designed.width() && shown.height() >= designed.height());
-    const QPointF origin((shown.width() - designed.width() * form.ScaleFactor()) / 2,
-        (shown.height() - designed.height() * form.ScaleFactor()) / 2);
+    const QPointF origin((shown.width() - designed.width() * form.Sizer().ScaleFactor()) / 2,
+        (shown.height() - designed.height() * form.Sizer().ScaleFactor()) / 2);
     for (QWidget* control : ShownControls(form)) {
         QCOMPARE(TwipsGeometry(control), twips.value(control));
-        QVERIFY2(StandsAt(control, form.ScaleFactor(), origin, twips.value(control)), control->metaObject()->className());
+        QVERIFY2(StandsAt(control, form.Sizer().ScaleFactor(), origin, twips.value(control)), control->metaObject()->className());
         QVERIFY(Room(form)->rect().contains(control->geometry()));
     }
     for (int tile = 1; tile <= 15; ++tile) {
         const int cell = tile < 15 ? tile - 1 : 15;
-        QCOMPARE(form.GetTileButtonLeft(tile), double((cell % 4 + 1) * 360));
-        QCOMPARE(form.GetTileButtonTop(tile), double((cell / 4 + 1) * 360 + 360));
+        QCOMPARE(form.Board().TileTwips(tile).x(), double((cell % 4 + 1) * 360));
+        QCOMPARE(form.Board().TileTwips(tile).y(), double((cell / 4 + 1) * 360 + 360));
     }
     // Text is set at the scaled size, not stretched.
-    QVERIFY(Near(form.LeftButton->font().pointSizeF(), 9.75 * form.ScaleFactor(), 0.01));
-    QVERIFY(Near(form.WorkingNotice->font().pointSizeF(), 13.5 * form.ScaleFactor(), 0.01));
+    QVERIFY(Near(form.Controls().LeftButton->font().pointSizeF(), 9.75 * form.Sizer().ScaleFactor(), 0.01));
+    QVERIFY(Near(form.Controls().WorkingNotice->font().pointSizeF(), 13.5 * form.Sizer().ScaleFactor(), 0.01));
 }
 
 void ScaleTest::leastSize_data()
@@ -142,22 +142,22 @@ void ScaleTest::leastSize()
     WindowHarness h;
     MainWindow& form = h.form;
     if (cols > 0) {
-        h.form.SizeItems[0]->trigger();
-        ResizeRoom(form, Times(form.LayoutSize(), 1.5));
+        h.form.Actions().SizeItems[0]->trigger();
+        ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.5));
         h.g().NumCols = std::int16_t(cols);
         h.g().NumRows = std::int16_t(rows);
         SetupLayout(h.g());
         NewBoard(h.g());
-        form.ShowBoard();
+        form.Play().ShowBoard();
     }
 
     form.resize(40, 30);
 
     const int dpi = form.logicalDpiX();
     QCOMPARE(form.frameGeometry().size(),
-        QSize(TwipsToPixels(form.WindowWidthTwips(), dpi), TwipsToPixels(form.WindowHeightTwips(), dpi)));
-    QCOMPARE(Room(form)->size(), form.LayoutSize());
-    QCOMPARE(form.ScaleFactor(), 1.0);
+        QSize(TwipsToPixels(form.Sizer().WindowWidthTwips(), dpi), TwipsToPixels(form.Sizer().WindowHeightTwips(), dpi)));
+    QCOMPARE(Room(form)->size(), form.Sizer().LayoutSize());
+    QCOMPARE(form.Sizer().ScaleFactor(), 1.0);
     for (QWidget* control : ShownControls(form))
         QVERIFY(Room(form)->rect().contains(control->geometry()));
 }
@@ -180,25 +180,25 @@ void ScaleTest::newBoardKeepsTheFactor()
     QFETCH(bool, fromCustom);
     WindowHarness h;
     MainWindow& form = h.form;
-    form.SizeItems[1]->trigger();
-    ResizeRoom(form, Times(form.LayoutSize(), 1.4));
-    const double factor = form.ScaleFactor();
+    form.Actions().SizeItems[1]->trigger();
+    ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.4));
+    const double factor = form.Sizer().ScaleFactor();
     const QPoint place = form.pos();
 
     if (fromCustom) {
-        form.CustomSizeItem->trigger();
+        form.Actions().CustomSizeItem->trigger();
         auto* custom = form.findChild<CustomSizeWindow*>();
         custom->ColumnsList->setCurrentIndex(cols - 3);
         custom->RowsList->setCurrentIndex(rows - 3);
         custom->GoButton->click();
     } else {
-        form.SizeItems[cols - 3]->trigger();
+        form.Actions().SizeItems[cols - 3]->trigger();
     }
 
     QCOMPARE(h.g().NumCols, std::int16_t(cols));
     QCOMPARE(h.g().NumRows, std::int16_t(rows));
-    QCOMPARE(form.ScaleFactor(), factor);
-    QCOMPARE(Room(form)->size(), Times(form.LayoutSize(), factor));
+    QCOMPARE(form.Sizer().ScaleFactor(), factor);
+    QCOMPARE(Room(form)->size(), Times(form.Sizer().LayoutSize(), factor));
     QCOMPARE(form.pos(), place);
     QVERIFY(!form.isMaximized());
 }
@@ -209,20 +209,20 @@ void ScaleTest::maximisedStaysMaximised()
 {
     WindowHarness h;
     MainWindow& form = h.form;
-    form.SizeItems[0]->trigger();
+    form.Actions().SizeItems[0]->trigger();
     form.showMaximized();
-    QTRY_VERIFY(form.ScaleFactor() > 1.5);
+    QTRY_VERIFY(form.Sizer().ScaleFactor() > 1.5);
     QVERIFY(form.isMaximized());
     const QRect screen = form.geometry();
 
-    form.SizeItems[7]->trigger();
+    form.Actions().SizeItems[7]->trigger();
 
     QVERIFY(form.isMaximized());
     QCOMPARE(form.geometry(), screen);
     const QSize room = Room(form)->size();
-    const QSize layout = form.LayoutSize();
+    const QSize layout = form.Sizer().LayoutSize();
     const double fits = std::min(double(room.width()) / layout.width(), double(room.height()) / layout.height());
-    QVERIFY(Near(form.ScaleFactor(), fits, 1e-9));
+    QVERIFY(Near(form.Sizer().ScaleFactor(), fits, 1e-9));
     QCOMPARE(VisibleTiles(form), 99);
     for (QWidget* control : ShownControls(form))
         QVERIFY(Room(form)->rect().contains(control->geometry()));
@@ -238,25 +238,25 @@ void ScaleTest::carriedOnAsLeft()
     {
         RememberingRun first(place);
         first.EndSplash();
-        first.h.form.SizeItems[1]->trigger();
-        ResizeRoom(first.h.form, Times(first.h.form.LayoutSize(), 1.6));
+        first.h.form.Actions().SizeItems[1]->trigger();
+        ResizeRoom(first.h.form, Times(first.h.form.Sizer().LayoutSize(), 1.6));
         frame = first.h.form.frameGeometry().size();
-        factor = first.h.form.ScaleFactor();
-        first.h.form.ExitItem->trigger();
+        factor = first.h.form.Sizer().ScaleFactor();
+        first.h.form.Actions().ExitItem->trigger();
     }
 
     RememberingRun second(place);
 
     MainWindow& form = second.h.form;
     QCOMPARE(form.frameGeometry().size(), frame);
-    QVERIFY(form.SplashPicture->width() > TwipsToPixels(4305, form.logicalDpiX()));
+    QVERIFY(form.Splash().SplashPicture->width() > TwipsToPixels(4305, form.logicalDpiX()));
     second.EndSplash();
     QCOMPARE(second.h.g().NumCols, std::int16_t(4));
     QCOMPARE(form.frameGeometry().size(), frame);
-    QVERIFY(Near(form.ScaleFactor(), factor, 0.01));
-    form.SizeItems[2]->trigger();
-    QVERIFY(Near(form.ScaleFactor(), factor, 0.01));
-    QCOMPARE(Room(form)->size(), Times(form.LayoutSize(), form.ScaleFactor()));
+    QVERIFY(Near(form.Sizer().ScaleFactor(), factor, 0.01));
+    form.Actions().SizeItems[2]->trigger();
+    QVERIFY(Near(form.Sizer().ScaleFactor(), factor, 0.01));
+    QCOMPARE(Room(form)->size(), Times(form.Sizer().LayoutSize(), form.Sizer().ScaleFactor()));
 }
 
 // A slide on its way when the window grows ends on its cell at the new scale.
@@ -266,15 +266,15 @@ void ScaleTest::slideAcrossARescale()
     MainWindow& form = h.form;
     form.SetStepHold(std::chrono::microseconds(1000));
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    form.LeftButton->click();
-    QVERIFY(form.Slide.IsDrawing());
+    form.Controls().LeftButton->click();
+    QVERIFY(form.Board().Slide.IsDrawing());
 
-    ResizeRoom(form, Times(form.LayoutSize(), 2));
-    form.Slide.WaitUntilDrawn();
+    ResizeRoom(form, Times(form.Sizer().LayoutSize(), 2));
+    form.Board().Slide.WaitUntilDrawn();
 
-    QVERIFY(Near(form.ScaleFactor(), 2, 0.01));
-    QCOMPARE(form.TileButtons[5]->geometry(), TwipsToPixelRect(form.TileButtons[5], QRectF(720, 1080, 375, 375)));
-    QCOMPARE(form.TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
+    QVERIFY(Near(form.Sizer().ScaleFactor(), 2, 0.01));
+    QCOMPARE(form.Board().TileButtons[5]->geometry(), TwipsToPixelRect(form.Board().TileButtons[5], QRectF(720, 1080, 375, 375)));
+    QCOMPARE(form.Board().TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
 }
 
 void ScaleTest::secondaryWindows_data()
@@ -290,11 +290,11 @@ void ScaleTest::secondaryWindows()
 {
     WindowHarness h;
     MainWindow& form = h.form;
-    form.SizeItems[0]->trigger();
-    ResizeRoom(form, Times(form.LayoutSize(), 1.5));
-    const double factor = form.ScaleFactor();
+    form.Actions().SizeItems[0]->trigger();
+    ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.5));
+    const double factor = form.Sizer().ScaleFactor();
     const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
-    (custom ? form.CustomSizeItem : form.AboutItem)->trigger();
+    (custom ? form.Actions().CustomSizeItem : form.Actions().AboutItem)->trigger();
     QWidget* window = custom ? static_cast<QWidget*>(form.findChild<CustomSizeWindow*>()) : form.findChild<AboutWindow*>();
 
     // The frame's thickness is the window system's, and stays as it is.

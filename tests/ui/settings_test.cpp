@@ -18,7 +18,7 @@ namespace {
 QString Aspect(MainWindow& form, const QString& aspect)
 {
     if (aspect == "speed")
-        return CheckedSpeeds(form) + QStringLiteral(" step %1").arg(form.Record().Speed);
+        return CheckedSpeeds(form) + QStringLiteral(" step %1").arg(form.Board().SlideStepTwips());
     if (aspect == "custom")
         return CustomChoice(form);
     if (aspect == "folder") {
@@ -27,7 +27,7 @@ QString Aspect(MainWindow& form, const QString& aspect)
             shownIn = dialog.directory().absolutePath();
             return std::optional<QString>();
         });
-        form.OpenItem->trigger();
+        form.Actions().OpenItem->trigger();
         return shownIn;
     }
     if (aspect == "place")
@@ -39,7 +39,7 @@ QString Aspect(MainWindow& form, const QString& aspect)
     if (aspect == "maximised")
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
-        return form.ShortestItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        return form.Actions().ShortestItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return QStringLiteral("no such aspect");
 }
 
@@ -169,7 +169,7 @@ void SettingsTest::nonsenseGivesDefaults()
     QCOMPARE(Everything(run.h.form), Everything(plain.form));
     QVERIFY(run.h.boxes.empty());
     // And the exit neither stumbles on it.
-    run.h.form.ExitItem->trigger();
+    run.h.form.Actions().ExitItem->trigger();
     QVERIFY(!run.h.form.isVisible());
 }
 
@@ -262,7 +262,7 @@ void SettingsTest::rememberedAcrossRuns()
     QVERIFY(QDir(place.Folder.path()).mkdir("GAMES"));
     const QString game = place.Path("GAMES/A.puz");
     const std::function<void(MainWindow&)> dealCustom = [](MainWindow& form) {
-        form.CustomSizeItem->trigger();
+        form.Actions().CustomSizeItem->trigger();
         auto* custom = FindOpenWindow<CustomSizeWindow>(form);
         custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("6"));
         custom->RowsList->setCurrentIndex(custom->RowsList->findText("4"));
@@ -270,17 +270,17 @@ void SettingsTest::rememberedAcrossRuns()
     };
     const QHash<QString, std::function<void(MainWindow&)>> actions{
         {"nothing", [](MainWindow&) {}},
-        {"X 0.5", [](MainWindow& form) { form.SpeedItems[0].Item->trigger(); }},
-        {"X 4", [](MainWindow& form) { form.SpeedItems[3].Item->trigger(); }},
+        {"X 0.5", [](MainWindow& form) { form.Actions().SpeedItems[0].Item->trigger(); }},
+        {"X 4", [](MainWindow& form) { form.Actions().SpeedItems[3].Item->trigger(); }},
         {"Custom 6 x 4", dealCustom},
         {"Custom 6 x 4, then 3 X 3",
             [&](MainWindow& form) {
                 dealCustom(form);
-                form.SizeItems[0]->trigger();
+                form.Actions().SizeItems[0]->trigger();
             }},
         {"Custom 7 x 5 closed",
             [](MainWindow& form) {
-                form.CustomSizeItem->trigger();
+                form.Actions().CustomSizeItem->trigger();
                 auto* custom = FindOpenWindow<CustomSizeWindow>(form);
                 custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("7"));
                 custom->RowsList->setCurrentIndex(custom->RowsList->findText("5"));
@@ -289,11 +289,11 @@ void SettingsTest::rememberedAcrossRuns()
         {"moved", [](MainWindow& form) { form.move(150, 100); }},
         {"resized", [](MainWindow& form) { form.resize(500, 400); }},
         {"maximised", [](MainWindow& form) { form.showMaximized(); }},
-        {"Shortest Solutions on", [](MainWindow& form) { form.ShortestItem->trigger(); }},
+        {"Shortest Solutions on", [](MainWindow& form) { form.Actions().ShortestItem->trigger(); }},
         {"Shortest Solutions on, then off",
             [](MainWindow& form) {
-                form.ShortestItem->trigger();
-                form.ShortestItem->trigger();
+                form.Actions().ShortestItem->trigger();
+                form.Actions().ShortestItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {
@@ -307,9 +307,9 @@ void SettingsTest::rememberedAcrossRuns()
             }},
         {"saved in GAMES",
             [&](MainWindow& form) {
-                form.SizeItems[0]->trigger();
+                form.Actions().SizeItems[0]->trigger();
                 GameFileDialog::Of(form).SetRunner([&](QFileDialog&) { return std::optional<QString>(game); });
-                form.SaveItem->trigger();
+                form.Actions().SaveItem->trigger();
                 QVERIFY(QFile::exists(game));
             }},
         {"opened from GAMES",
@@ -319,7 +319,7 @@ void SettingsTest::rememberedAcrossRuns()
                 file.write(QByteArray("\x03\x03\x00\x05\x01\x02\x03\x04\x05\x06\x07\xff\x08", 13));
                 file.close();
                 GameFileDialog::Of(form).SetRunner([&](QFileDialog&) { return std::optional<QString>(game); });
-                form.OpenItem->trigger();
+                form.Actions().OpenItem->trigger();
                 QCOMPARE(form.Record().MoveCount, std::int16_t(5));
             }},
     };
@@ -330,7 +330,7 @@ void SettingsTest::rememberedAcrossRuns()
         RememberingRun first(place);
         actions[action](first.h.form);
         shown.replace("<as left>", Aspect(first.h.form, aspect));
-        first.h.form.ExitItem->trigger();
+        first.h.form.Actions().ExitItem->trigger();
     }
 
     RememberingRun second(place);
@@ -350,18 +350,18 @@ void SettingsTest::maximisedRunsKeepTheNormalFrame()
         first.h.form.resize(500, 400);
         normal = Aspect(first.h.form, "place") + " " + Aspect(first.h.form, "size");
         first.h.form.showMaximized();
-        first.h.form.ExitItem->trigger();
+        first.h.form.Actions().ExitItem->trigger();
     }
     for (int run = 0; run < 3; ++run) {
         RememberingRun maximised(place);
         QCOMPARE(Aspect(maximised.h.form, "maximised"), QString("maximised"));
-        maximised.h.form.ExitItem->trigger();
+        maximised.h.form.Actions().ExitItem->trigger();
     }
 
     {
         RememberingRun backToNormal(place);
         backToNormal.h.form.showNormal();
-        backToNormal.h.form.ExitItem->trigger();
+        backToNormal.h.form.Actions().ExitItem->trigger();
     }
 
     RememberingRun last(place);

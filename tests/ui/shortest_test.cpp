@@ -19,12 +19,12 @@ constexpr int AnswerWait = 120000;
 
 bool WaitForBest(WindowHarness& h)
 {
-    return QTest::qWaitFor([&] { return h.form.BestField->text() != QStringLiteral("…"); }, AnswerWait);
+    return QTest::qWaitFor([&] { return h.form.Controls().BestField->text() != QStringLiteral("…"); }, AnswerWait);
 }
 
 bool WaitForPlan(WindowHarness& h)
 {
-    return QTest::qWaitFor([&] { return h.form.WorkingNotice->isHidden(); }, AnswerWait);
+    return QTest::qWaitFor([&] { return h.form.Controls().WorkingNotice->isHidden(); }, AnswerWait);
 }
 
 // The tile that each tick moved, until the board is solved or the ticks run out.
@@ -33,7 +33,7 @@ QList<int> TicksTiles(WindowHarness& h, int ticks)
     QList<int> tiles;
     for (int tick = 0; tick < ticks && !h.g().Solved; ++tick) {
         const Cell blank{h.g().BlankCol, h.g().BlankRow};
-        h.form.OnAutoPlayTick();
+        h.form.Play().OnAutoPlayTick();
         if (h.g().Moved)
             tiles << LabelAt(h.g().Board, blank).TileNumber();
     }
@@ -44,10 +44,10 @@ QList<int> TicksTiles(WindowHarness& h, int ticks)
 QPushButton* ButtonBack(MainWindow& form, Cell before, Cell after)
 {
     if (after.Col > before.Col)
-        return form.RightButton;
+        return form.Controls().RightButton;
     if (after.Col < before.Col)
-        return form.LeftButton;
-    return after.Row > before.Row ? form.DownButton : form.UpButton;
+        return form.Controls().LeftButton;
+    return after.Row > before.Row ? form.Controls().DownButton : form.Controls().UpButton;
 }
 
 } // namespace
@@ -93,34 +93,34 @@ void ShortestTest::bestIsTheFewestMoves()
     WindowHarness h;
     h.Show(cols, rows, board.toLatin1().constData());
 
-    QCOMPARE(h.form.BestCaption->text(), QString("Best:"));
-    QVERIFY(h.form.BestCaption->isVisible());
-    QVERIFY(h.form.BestField->isVisible());
-    QCOMPARE(h.form.BestField->text(), QString("…"));
+    QCOMPARE(h.form.Controls().BestCaption->text(), QString("Best:"));
+    QVERIFY(h.form.Controls().BestCaption->isVisible());
+    QVERIFY(h.form.Controls().BestField->isVisible());
+    QCOMPARE(h.form.Controls().BestField->text(), QString("…"));
     QVERIFY(WaitForBest(h));
-    QCOMPARE(h.form.BestField->text(), best);
+    QCOMPARE(h.form.Controls().BestField->text(), best);
 
-    h.form.UpButton->click();
-    h.form.LeftButton->click();
+    h.form.Controls().UpButton->click();
+    h.form.Controls().LeftButton->click();
     QTest::qWait(50);
-    QCOMPARE(h.form.BestField->text(), best);
-    QVERIFY(h.form.BestField->isVisible());
+    QCOMPARE(h.form.Controls().BestField->text(), best);
+    QVERIFY(h.form.Controls().BestField->isVisible());
 }
 
 void ShortestTest::noBestBeyondSixteenCells()
 {
     WindowHarness h;
     h.Show(5, 5, OneMoveFive);
-    QVERIFY(h.form.BestCaption->isHidden());
-    QVERIFY(h.form.BestField->isHidden());
+    QVERIFY(h.form.Controls().BestCaption->isHidden());
+    QVERIFY(h.form.Controls().BestField->isHidden());
 
     h.Show(3, 3, Farthest);
-    QVERIFY(h.form.BestField->isVisible());
+    QVERIFY(h.form.Controls().BestField->isVisible());
     QVERIFY(WaitForBest(h));
 
-    h.form.DealSquare(5);
-    QVERIFY(h.form.BestCaption->isHidden());
-    QVERIFY(h.form.BestField->isHidden());
+    h.form.Play().Deal(5, 5);
+    QVERIFY(h.form.Controls().BestCaption->isHidden());
+    QVERIFY(h.form.Controls().BestField->isHidden());
 }
 
 // The answer for a board no longer on screen never shows, however late it comes.
@@ -130,27 +130,27 @@ void ShortestTest::aNewBoardDropsTheParBeforeIt()
     h.Show(4, 3, Worked);
     h.Show(3, 3, Farthest);
     QVERIFY(WaitForBest(h));
-    QCOMPARE(h.form.BestField->text(), QString("31"));
+    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
     QTest::qWait(200);
-    QCOMPARE(h.form.BestField->text(), QString("31"));
+    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
 }
 
 // Off at first; a setting that auto-play locks, as it locks the speed.
 void ShortestTest::theMenuItem()
 {
     WindowHarness h;
-    QCOMPARE(h.form.ShortestItem->text(), QString("Shortest Solutions"));
-    QVERIFY(h.form.ShortestItem->isCheckable());
-    QVERIFY(!h.form.ShortestItem->isChecked());
-    QVERIFY(h.form.MoveMenu->actions().contains(h.form.ShortestItem));
-    QVERIFY(h.form.MoveMenu->actions().indexOf(h.form.ShortestItem) > h.form.MoveMenu->actions().indexOf(h.form.HintItem));
-    QVERIFY(h.form.ShortestItem->isEnabled());
+    QCOMPARE(h.form.Actions().ShortestItem->text(), QString("Shortest Solutions"));
+    QVERIFY(h.form.Actions().ShortestItem->isCheckable());
+    QVERIFY(!h.form.Actions().ShortestItem->isChecked());
+    QVERIFY(h.form.Actions().MoveMenu->actions().contains(h.form.Actions().ShortestItem));
+    QVERIFY(h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().ShortestItem) > h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().HintItem));
+    QVERIFY(h.form.Actions().ShortestItem->isEnabled());
 
     h.Show(3, 3, Farthest);
-    h.form.AutoButton->click();
-    QVERIFY(!h.form.ShortestItem->isEnabled());
-    h.form.AutoButton->click();
-    QVERIFY(h.form.ShortestItem->isEnabled());
+    h.form.Controls().AutoButton->click();
+    QVERIFY(!h.form.Actions().ShortestItem->isEnabled());
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Actions().ShortestItem->isEnabled());
 }
 
 // The plan is asked for at the press and auto-play waits for it, the notice up; then one move a
@@ -158,12 +158,12 @@ void ShortestTest::theMenuItem()
 void ShortestTest::autoFollowsAShortestPlan()
 {
     WindowHarness h;
-    h.form.ShortestItem->trigger();
+    h.form.Actions().ShortestItem->trigger();
     h.Show(3, 3, Farthest);
 
-    h.form.AutoButton->click();
-    QVERIFY(h.form.WorkingNotice->isVisible());
-    h.form.OnAutoPlayTick();
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
+    h.form.Play().OnAutoPlayTick();
     QVERIFY(!h.g().Moved);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QVERIFY(WaitForPlan(h));
@@ -172,12 +172,12 @@ void ShortestTest::autoFollowsAShortestPlan()
     QCOMPARE(ticks, 31);
     QVERIFY(h.g().Solved);
     QCOMPARE(h.g().MoveCount, std::int16_t(31));
-    QCOMPARE(h.form.BestField->text(), QString("31"));
+    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
     QCOMPARE(int(h.boxes.size()), 1);
     QCOMPARE(h.boxes.front().Text, QString("Completed"));
     QCOMPARE(h.boxes.front().Title, QString("Auto Play"));
     QCOMPARE(h.boxes.front().Icon, QMessageBox::Information);
-    QVERIFY(!h.form.AutoPlayTimer.isActive());
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
 }
 
 // The first hint waits for the plan, and a second one asked for meanwhile is still one move; the
@@ -185,22 +185,22 @@ void ShortestTest::autoFollowsAShortestPlan()
 void ShortestTest::hintsFollowAShortestPlan()
 {
     WindowHarness h;
-    h.form.ShortestItem->trigger();
+    h.form.Actions().ShortestItem->trigger();
     h.Show(3, 3, Farthest);
 
-    h.form.HintItem->trigger();
-    h.form.HintItem->trigger();
-    QVERIFY(h.form.WorkingNotice->isVisible());
+    h.form.Actions().HintItem->trigger();
+    h.form.Actions().HintItem->trigger();
+    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QVERIFY(WaitForPlan(h));
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 
     int hints = 1;
     while (!h.g().Solved && hints < 100) {
-        h.form.HintItem->trigger();
+        h.form.Actions().HintItem->trigger();
         ++hints;
         QVERIFY(h.g().ManualMode);
-        QVERIFY(h.form.WorkingNotice->isHidden());
+        QVERIFY(h.form.Controls().WorkingNotice->isHidden());
     }
     QCOMPARE(hints, 31);
     QCOMPARE(int(h.boxes.size()), 1);
@@ -223,10 +223,10 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
     QFETCH(QString, takenBack);
     QFETCH(int, movesLeft);
     WindowHarness h;
-    h.form.ShortestItem->trigger();
+    h.form.Actions().ShortestItem->trigger();
     h.Show(3, 3, Farthest);
     const Cell dealt{h.g().BlankCol, h.g().BlankRow};
-    h.form.HintItem->trigger();
+    h.form.Actions().HintItem->trigger();
     QVERIFY(WaitForPlan(h));
     const Cell hinted{h.g().BlankCol, h.g().BlankRow};
 
@@ -234,18 +234,18 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
         ButtonBack(h.form, dealt, hinted)->click();
     for (const QString& item : takenBack.split(' '))
         if (item == "undo")
-            h.form.UndoItem->trigger();
+            h.form.Actions().UndoItem->trigger();
         else if (item == "redo")
-            h.form.RedoItem->trigger();
+            h.form.Actions().RedoItem->trigger();
     const std::int16_t before = h.g().MoveCount;
 
-    h.form.HintItem->trigger();
-    QVERIFY(h.form.WorkingNotice->isVisible());
+    h.form.Actions().HintItem->trigger();
+    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
     QCOMPARE(h.g().MoveCount, before);
     QVERIFY(WaitForPlan(h));
     int hints = 1;
     while (!h.g().Solved && hints < 100) {
-        h.form.HintItem->trigger();
+        h.form.Actions().HintItem->trigger();
         ++hints;
     }
     QCOMPARE(hints, movesLeft);
@@ -267,20 +267,20 @@ void ShortestTest::offOrBeyondSixteenCellsPlaysClassic()
     QFETCH(bool, shortestOn);
     QFETCH(int, size);
     WindowHarness classic;
-    classic.form.DealSquare(std::int16_t(size));
-    classic.form.AutoButton->click();
+    classic.form.Play().Deal(size, size);
+    classic.form.Controls().AutoButton->click();
     const QList<int> expected = TicksTiles(classic, 400);
 
     WindowHarness h;
-    h.form.ShortestItem->trigger();
+    h.form.Actions().ShortestItem->trigger();
     if (!shortestOn)
-        h.form.ShortestItem->trigger();
-    h.form.DealSquare(std::int16_t(size));
+        h.form.Actions().ShortestItem->trigger();
+    h.form.Play().Deal(size, size);
     const Cell blank{h.g().BlankCol, h.g().BlankRow};
-    h.form.HintItem->trigger();
+    h.form.Actions().HintItem->trigger();
     QList<int> tiles{LabelAt(h.g().Board, blank).TileNumber()};
-    h.form.AutoButton->click();
-    QVERIFY(h.form.WorkingNotice->isHidden());
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Controls().WorkingNotice->isHidden());
     tiles += TicksTiles(h, 400);
 
     const qsizetype compared = std::min(tiles.size(), expected.size());
@@ -294,13 +294,13 @@ void ShortestTest::anUnsolvableBoardPlaysClassic()
     const char* const swapped = "2 1 3 / 4 5 6 / 7 8 0";
     WindowHarness classic;
     classic.Show(3, 3, swapped);
-    classic.form.AutoButton->click();
+    classic.form.Controls().AutoButton->click();
     const QList<int> expected = TicksTiles(classic, 60);
 
     WindowHarness h;
-    h.form.ShortestItem->trigger();
+    h.form.Actions().ShortestItem->trigger();
     h.Show(3, 3, swapped);
-    h.form.AutoButton->click();
+    h.form.Controls().AutoButton->click();
     QVERIFY(WaitForPlan(h));
     QCOMPARE(TicksTiles(h, 60), expected);
 }

@@ -10,7 +10,7 @@ namespace {
 
 QAction* FindSpeedItem(MainWindow& form, const QString& name)
 {
-    for (const SpeedItem& speed : form.SpeedItems)
+    for (const SpeedItem& speed : form.Actions().SpeedItems)
         if (name == QStringLiteral("Speed%1").arg(speed.Speed))
             return speed.Item;
     return nullptr;
@@ -49,18 +49,18 @@ void SpeedTest::items()
     QAction* action = FindSpeedItem(h.form, item);
     QTEST(action->text(), "caption");
     // From another speed, then the item twice: the second choice must not take the check away.
-    (item == "Speed18" ? h.form.SpeedItems[0].Item : h.form.SpeedItems[3].Item)->trigger();
+    (item == "Speed18" ? h.form.Actions().SpeedItems[0].Item : h.form.Actions().SpeedItems[3].Item)->trigger();
     action->trigger();
     action->trigger();
 
-    QCOMPARE(int(h.g().Speed), speed);
+    QCOMPARE(int(h.form.Board().SlideStepTwips()), speed);
     QCOMPARE(CheckedSpeeds(h.form), item);
-    QCOMPARE(h.form.SpeedGroup->checkedAction(), action);
+    QCOMPARE(h.form.Actions().SpeedGroup->checkedAction(), action);
 
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
-    h.form.AutoButton->click();
-    QVERIFY(h.form.AutoPlayTimer.isActive());
-    QTEST(h.form.AutoPlayTimer.interval(), "interval");
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
+    QTEST(h.form.Play().AutoPlayTimer.interval(), "interval");
 }
 
 void SpeedTest::slidesEndOnTheCell_data()
@@ -89,15 +89,15 @@ void SpeedTest::slidesEndOnTheCell()
     WindowHarness h;
     FindSpeedItem(h.form, item)->trigger();
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), from);
+    QCOMPARE(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), from);
 
-    for (QPushButton* direction : {h.form.LeftButton, h.form.RightButton, h.form.UpButton, h.form.DownButton})
+    for (QPushButton* direction : {h.form.Controls().LeftButton, h.form.Controls().RightButton, h.form.Controls().UpButton, h.form.Controls().DownButton})
         if (direction->text() == button)
             direction->click();
 
-    QCOMPARE(QPointF(h.form.GetTileButtonLeft(tile), h.form.GetTileButtonTop(tile)), to);
+    QCOMPARE(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), to);
     const int dpi = h.form.logicalDpiX();
-    QCOMPARE(h.form.TileButtons[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
+    QCOMPARE(h.form.Board().TileButtons[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 

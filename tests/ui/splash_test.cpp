@@ -16,12 +16,12 @@ private slots:
 void SplashTest::startUp()
 {
     WindowHarness h;
-    QVERIFY(!h.form.SplashPicture->isHidden());
-    QVERIFY(h.form.SplashTimer.isActive());
-    QCOMPARE(h.form.SplashTimer.interval(), 500);
-    QCOMPARE(h.g().SplashTicks, std::int16_t(0));
+    QVERIFY(!h.form.Splash().SplashPicture->isHidden());
+    QVERIFY(h.form.Splash().SplashTimer.isActive());
+    QCOMPARE(h.form.Splash().SplashTimer.interval(), 500);
+    QCOMPARE(h.form.Splash().SplashTicks, std::int16_t(0));
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(h.g().Speed, std::int16_t(4));
+    QCOMPARE(h.form.Board().SlideStepTwips(), std::int16_t(4));
 }
 
 void SplashTest::ticks_data()
@@ -44,43 +44,43 @@ void SplashTest::ticks()
     QFETCH(bool, shown);
     WindowHarness h;
     if (board)
-        h.form.SizeItems[0]->trigger();
+        h.form.Actions().SizeItems[0]->trigger();
 
     for (int i = 0; i < ticks; ++i)
-        h.form.OnSplashTick();
+        h.form.Splash().OnSplashTick();
 
-    QCOMPARE(!h.form.SplashPicture->isHidden(), shown);
-    QCOMPARE(h.form.SplashTimer.isActive(), shown);
-    QCOMPARE(int(h.g().SplashTicks), ticks);
+    QCOMPARE(!h.form.Splash().SplashPicture->isHidden(), shown);
+    QCOMPARE(h.form.Splash().SplashTimer.isActive(), shown);
+    QCOMPARE(int(h.form.Splash().SplashTicks), ticks);
     QCOMPARE(VisibleTiles(h.form), board ? 8 : 0);
-    QCOMPARE(h.form.StartHint->isVisible(), !board && !shown);
+    QCOMPARE(h.form.Splash().StartHint->isVisible(), !board && !shown);
 }
 
 // The real timer, with the event loop running: the picture goes, however long that takes.
 void SplashTest::goesByItself()
 {
     WindowHarness h;
-    QTRY_VERIFY_WITH_TIMEOUT(h.form.SplashPicture->isHidden(), 60000);
-    QCOMPARE(h.g().SplashTicks, std::int16_t(4));
-    QVERIFY(!h.form.SplashTimer.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(h.form.Splash().SplashPicture->isHidden(), 60000);
+    QCOMPARE(h.form.Splash().SplashTicks, std::int16_t(4));
+    QVERIFY(!h.form.Splash().SplashTimer.isActive());
 }
 
 // Shown when the splash leaves the window empty, gone as soon as a board is dealt or opened.
 void SplashTest::startHint()
 {
     WindowHarness h;
-    QVERIFY(!h.form.StartHint->isVisible());
+    QVERIFY(!h.form.Splash().StartHint->isVisible());
     for (int tick = 0; tick < 3; ++tick)
-        h.form.OnSplashTick();
-    QVERIFY(!h.form.StartHint->isVisible());
+        h.form.Splash().OnSplashTick();
+    QVERIFY(!h.form.Splash().StartHint->isVisible());
 
-    h.form.OnSplashTick();
+    h.form.Splash().OnSplashTick();
 
-    QVERIFY(h.form.StartHint->isVisible());
-    QCOMPARE(h.form.StartHint->text(), QString("Choose a board from the Type menu."));
-    QVERIFY(h.form.centralWidget()->rect().contains(h.form.StartHint->geometry()));
-    h.form.SizeItems[0]->trigger();
-    QVERIFY(!h.form.StartHint->isVisible());
+    QVERIFY(h.form.Splash().StartHint->isVisible());
+    QCOMPARE(h.form.Splash().StartHint->text(), QString("Choose a board from the Type menu."));
+    QVERIFY(h.form.centralWidget()->rect().contains(h.form.Splash().StartHint->geometry()));
+    h.form.Actions().SizeItems[0]->trigger();
+    QVERIFY(!h.form.Splash().StartHint->isVisible());
 }
 
 QTEST_MAIN(SplashTest)

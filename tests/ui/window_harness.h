@@ -5,6 +5,14 @@
 
 #include "main_window.h"
 
+#include "board_view.h"
+#include "game_actions.h"
+#include "game_play.h"
+#include "play_controls.h"
+#include "player_messages.h"
+#include "splash_screen.h"
+#include "window_sizer.h"
+
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
@@ -45,8 +53,8 @@ inline QString ButtonState(const QPushButton* button)
 // The four direction buttons, which always share one state in the tables.
 inline QString MoveButtonsState(const MainWindow& form)
 {
-    const QString first = ButtonState(form.LeftButton).section(' ', 0, 0);
-    for (const QPushButton* button : {form.RightButton, form.UpButton, form.DownButton})
+    const QString first = ButtonState(form.Controls().LeftButton).section(' ', 0, 0);
+    for (const QPushButton* button : {form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
         if (ButtonState(button).section(' ', 0, 0) != first)
             return QStringLiteral("mixed");
     return first;
@@ -55,8 +63,8 @@ inline QString MoveButtonsState(const MainWindow& form)
 // SizeLabel, MovesCaption and MoveCountField, which always share one state in the tables.
 inline QString LabelsState(const MainWindow& form)
 {
-    const bool label1 = form.SizeLabel->isHidden();
-    if (label1 != form.MovesCaption->isHidden() || label1 != form.MoveCountField->isHidden())
+    const bool label1 = form.Controls().SizeLabel->isHidden();
+    if (label1 != form.Controls().MovesCaption->isHidden() || label1 != form.Controls().MoveCountField->isHidden())
         return QStringLiteral("mixed");
     return label1 ? QStringLiteral("hidden") : QStringLiteral("shown");
 }
@@ -68,14 +76,14 @@ inline QString DisabledItems(const MainWindow& form)
         if (!item->isEnabled())
             names << name;
     };
-    note(form.OpenItem, "OpenItem");
-    note(form.SaveItem, "SaveItem");
-    note(form.AboutItem, "AboutItem");
-    note(form.ExitItem, "ExitItem");
-    note(form.CustomSizeItem, "CustomSizeItem");
-    for (const QAction* item : form.SizeItems)
+    note(form.Actions().OpenItem, "OpenItem");
+    note(form.Actions().SaveItem, "SaveItem");
+    note(form.Actions().AboutItem, "AboutItem");
+    note(form.Actions().ExitItem, "ExitItem");
+    note(form.Actions().CustomSizeItem, "CustomSizeItem");
+    for (const QAction* item : form.Actions().SizeItems)
         note(item, QStringLiteral("Size") + item->text().remove(' ').toLower());
-    for (const SpeedItem& speed : form.SpeedItems)
+    for (const SpeedItem& speed : form.Actions().SpeedItems)
         note(speed.Item, QStringLiteral("Speed%1").arg(speed.Speed));
     return names.join(' ');
 }
@@ -83,7 +91,7 @@ inline QString DisabledItems(const MainWindow& form)
 inline QString CheckedSpeeds(const MainWindow& form)
 {
     QStringList names;
-    for (const SpeedItem& speed : form.SpeedItems)
+    for (const SpeedItem& speed : form.Actions().SpeedItems)
         if (speed.Item->isChecked())
             names << QStringLiteral("Speed%1").arg(speed.Speed);
     return names.join(' ');
@@ -92,7 +100,7 @@ inline QString CheckedSpeeds(const MainWindow& form)
 inline int VisibleTiles(const MainWindow& form)
 {
     int count = 0;
-    for (const QPushButton* button : form.TileButtons)
+    for (const QPushButton* button : form.Board().TileButtons)
         count += button->isHidden() ? 0 : 1;
     return count;
 }
@@ -105,10 +113,10 @@ public:
     explicit WindowHarness(const std::function<void(MainWindow&)>& bringUp)
     {
         form.SetStepHold(std::chrono::microseconds(0));
-        form.SetMessageBoxRunner([this](QMessageBox& box) {
+        form.Messages().SetRunner([this](QMessageBox& box) {
             boxes.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(),
                 box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
-                DisabledItems(form), MoveButtonsState(form), ButtonState(form.AutoButton)});
+                DisabledItems(form), MoveButtonsState(form), ButtonState(form.Controls().AutoButton)});
             return Answer;
         });
         form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
@@ -127,7 +135,7 @@ public:
         SetupLayout(g());
         SetBoard(g(), cols, rows, text);
         g().MoveCount = moveCount;
-        form.ShowBoard();
+        form.Play().ShowBoard();
     }
 
     // Ticks until the board is solved or the tick budget runs out.
@@ -135,7 +143,7 @@ public:
     {
         int ticks = 0;
         while (!g().Solved && ticks < budget) {
-            form.OnAutoPlayTick();
+            form.Play().OnAutoPlayTick();
             ++ticks;
         }
         return ticks;

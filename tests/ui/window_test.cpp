@@ -31,14 +31,14 @@ void WindowTest::menus()
 {
     QFETCH(QStringList, captions);
     WindowHarness h;
-    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.FileMenu}, {"TypeMenu", h.form.TypeMenu}, {"SpeedMenu", h.form.SpeedMenu}};
+    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.Actions().FileMenu}, {"TypeMenu", h.form.Actions().TypeMenu}, {"SpeedMenu", h.form.Actions().SpeedMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
     for (const QAction* item : menu->actions())
         shown << item->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(h.form.ExitItem->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(h.form.Actions().ExitItem->shortcut(), QKeySequence("Ctrl+X"));
 }
 
 void WindowTest::messageBoxes_data()
@@ -74,7 +74,7 @@ void WindowTest::messageBoxes()
     WindowHarness h;
     h.Answer = QMessageBox::StandardButton(pressed);
 
-    const MessageAnswer answer = h.form.ShowMessageBox(text.toStdString(), title.toStdString(), MessageStyle(style));
+    const MessageAnswer answer = h.form.Messages().Show(text.toStdString(), title.toStdString(), MessageStyle(style));
 
     QTEST(int(answer), "answer");
     QCOMPARE(int(h.boxes.size()), 1);
@@ -100,7 +100,7 @@ void WindowTest::exitClosesEveryWindow()
 {
     QFETCH(bool, byShortcut);
     WindowHarness h;
-    h.form.SizeItems[0]->trigger();
+    h.form.Actions().SizeItems[0]->trigger();
     auto* secondary = new QWidget(&h.form, Qt::Window);
     secondary->show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.form));
@@ -111,12 +111,12 @@ void WindowTest::exitClosesEveryWindow()
         // Through the window system, as a real key press comes, so that the shortcut map sees it.
         QTest::keyClick(h.form.windowHandle(), Qt::Key_X, Qt::ControlModifier);
     } else {
-        h.form.ExitItem->trigger();
+        h.form.Actions().ExitItem->trigger();
     }
 
     QVERIFY(!h.form.isVisible());
     QVERIFY(!secondary->isVisible());
-    QVERIFY(!h.form.SplashTimer.isActive());
+    QVERIFY(!h.form.Splash().SplashTimer.isActive());
 }
 
 QTEST_MAIN(WindowTest)

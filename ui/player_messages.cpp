@@ -1,13 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The messages that tell the player why a saved game could not be read or saved.
-#include "main_window.h"
+#include "player_messages.h"
+
+#include "dialog_placement.h"
+#include "game.h"
+#include "tile_slide.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QShowEvent>
 
 #include <system_error>
 
 namespace {
+
+// Qt places a box before the window system has drawn its frame, and misses the main window's
+// middle by the frame's thickness. The box's size is final only once its own showEvent has run.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            CentreOnOwner(*this);
+    }
+};
+
 
 // A message box wraps its text only between words, and a long file name is one word that would
 // run off the box: a zero-width space every so many characters lets the name wrap instead.
@@ -84,20 +104,60 @@ QString SaveReason(FileFailure failure, int error, const QString& path)
 
 } // namespace
 
+PlayerMessages::PlayerMessages(QWidget& owner, TileSlide& slide)
+    : Owner(owner), Slide(slide), Run([](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); })
+{
+}
+
+// A box comes up over the board it speaks of: the slide that led to it is drawn to its end first.
+MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title, MessageStyle style)
+{
+    Slide.WaitUntilDrawn();
+    CentredMessageBox box(&Owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+    switch (style) {
+    case MessageStyle::ExclamationOk:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::InformationOk:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::QuestionYesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // Answering by reflex must not overwrite a saved game.
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    }
+    switch (Run(box)) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        // Closing a Yes/No box by its close box or Escape answers No.
+        return style == MessageStyle::QuestionYesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
 // The old message's words come first, so that it stays recognisable; the file follows, and the
 // reason on a line of its own.
-void MainWindow::ShowReadFailure()
+void PlayerMessages::ShowReadFailure(const Game& g)
 {
     const QString path = QString::fromStdString(g.GamePath);
     const QString text =
         QStringLiteral("Error reading %1.\n%2").arg(Quoted(path), ReadReason(g.FileFailureKind, g.FileSystemError));
-    ShowMessageBox(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
+    Show(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
 }
 
-void MainWindow::ShowSaveFailure()
+void PlayerMessages::ShowSaveFailure(const Game& g)
 {
     const QString path = QString::fromStdString(g.GamePath);
     const QString text =
         QStringLiteral("Error saving %1.\n%2").arg(Quoted(path), SaveReason(g.FileFailureKind, g.FileSystemError, path));
-    ShowMessageBox(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
+    Show(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in play, kept over the exit so that the next start carries on with it.
-#include "main_window.h"
+#include "session.h"
 
 #include "board.h"
 #include "save_file.h"
@@ -8,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -31,22 +31,36 @@ void SetAside(const QString& path)
 
 } // namespace
 
+void Session::RememberIn(QSettings& store, const QString& keptGamePath)
+{
+    Store = &store;
+    KeptGamePath = keptGamePath;
+    Settings = LoadSettings(store);
+}
+
+void Session::Write(const Game& g)
+{
+    if (Store == nullptr)
+        return;
+    SaveSettings(*Store, Settings);
+    KeepGameInPlay(g);
+}
+
 // The kept game comes back only to an empty window: a board dealt during the splash is the
-// player's own choice. Like Open, it turns auto-play off and resets the solver; unlike Open, a
-// file it cannot read says nothing, since the player never asked for it.
-void MainWindow::RestoreKeptGame()
+// player's own choice.
+bool Session::RestoreKeptGame(Game& g)
 {
     KeptGameOffered = true;
     if (KeptGamePath.isEmpty() || g.NumCols != 0 || !QFileInfo::exists(KeptGamePath))
-        return;
+        return false;
     if (ReadGameAt(g, LocalPath(KeptGamePath)))
-        ShowBoard();
-    else
-        SetAside(KeptGamePath);
+        return true;
+    SetAside(KeptGamePath);
+    return false;
 }
 
 // A finished board, like none at all, leaves nothing to carry on with.
-void MainWindow::KeepGameInPlay()
+void Session::KeepGameInPlay(const Game& g)
 {
     if (KeptGamePath.isEmpty() || (g.NumCols == 0 && !KeptGameOffered))
         return;

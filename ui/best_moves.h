@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// BestMoves, "Best" beside Moves: the fewest moves that solve the board as it was dealt or opened,
+// asked of the shortest worker for every new board of at most 16 cells.
+#pragma once
+
+// Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
+// bring it in before Qt's do.
+#include <QObject>
+
+#include "game.h"
+#include "shortest_worker.h"
+
+#include <vector>
+
+class PlayControls;
+
+class BestMoves : public QObject {
+    Q_OBJECT
+
+public:
+    BestMoves(ShortestWorker& worker, PlayControls& controls, QObject* parent = nullptr);
+
+    // Best stands for the board as it is now, and does not follow the player's moves; a board the
+    // shortest solver cannot serve shows none.
+    void WorkOut(const Game& g);
+    // The answer under way is no longer wanted.
+    void Drop();
+
+private:
+    void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+                    const std::vector<Step>& blankSteps);
+
+    ShortestWorker& Worker;
+    PlayControls& Controls;
+};

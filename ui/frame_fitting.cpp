@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame_fitting.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+QSize FrameThickness(const QWidget& window)
+{
+    return window.frameGeometry().size() - window.geometry().size();
+}
+
+FrameFitting::FrameFitting(QWidget& window, std::function<void()> fit)
+    : QObject(&window), Window(window), Fit(std::move(fit))
+{
+}
+
+void FrameFitting::Notice(const QEvent& event)
+{
+    if (event.type() == QEvent::Show)
+        Window.windowHandle()->installEventFilter(this);
+    if (event.type() == QEvent::Move || event.type() == QEvent::Show || event.type() == QEvent::WindowStateChange)
+        Fit();
+}
+
+bool FrameFitting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Window.windowHandle() && event->type() == QEvent::Expose)
+        Fit();
+    return QObject::eventFilter(watched, event);
+}

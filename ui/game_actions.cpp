@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace {
+
+// The desktop's own redo keys, and both of the two that players know from elsewhere whatever the
+// desktop's scheme: Ctrl+Shift+Z first, so that the menu shows it, and Ctrl+Y.
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    keys.removeAll(shiftZ);
+    keys.prepend(shiftZ);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    return keys;
+}
+
+// "X 4" is 18, not 16: every speed divides the 360-twip cell, so a slide ends on the cell.
+constexpr std::array<std::pair<const char*, std::int16_t>, 4> Speeds{{{"X 0.5", 1}, {"X 1", 2}, {"X 2", 4}, {"X 4", 18}}};
+
+} // namespace
+
+GameActions::GameActions(QMainWindow& window) : QObject(&window)
+{
+    CreateFileMenu(window);
+    CreateMoveMenu(window);
+    CreateTypeMenu(window);
+    CreateSpeedMenu(window);
+    CreateDirectionKeys(window);
+}
+
+void GameActions::CreateFileMenu(QMainWindow& window)
+{
+    FileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    OpenItem = FileMenu->addAction(QStringLiteral("&Open"));
+    SaveItem = FileMenu->addAction(QStringLiteral("&Save"));
+    SaveItem->setEnabled(false);
+    AboutItem = FileMenu->addAction(QStringLiteral("&About"));
+    ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
+    ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // From the Custom window and the About box too: the program is left from wherever the player is.
+    ExitItem->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+// Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
+void GameActions::CreateMoveMenu(QMainWindow& window)
+{
+    MoveMenu = window.menuBar()->addMenu(QStringLiteral("&Move"));
+    UndoItem = MoveMenu->addAction(QStringLiteral("&Undo"));
+    UndoItem->setShortcuts(QKeySequence::Undo);
+    RedoItem = MoveMenu->addAction(QStringLiteral("Re&do"));
+    RedoItem->setShortcuts(RedoKeys());
+    HintItem = MoveMenu->addAction(QStringLiteral("&Hint"));
+    HintItem->setShortcut(QKeySequence(Qt::Key_H));
+    for (QAction* item : {UndoItem, RedoItem, HintItem})
+        item->setEnabled(false);
+    MoveMenu->addSeparator();
+    // A setting, like the speed: off, AUTO and Hint make the classic solver's moves.
+    ShortestItem = MoveMenu->addAction(QStringLiteral("Shortest Solutions"));
+    ShortestItem->setCheckable(true);
+}
+
+void GameActions::CreateTypeMenu(QMainWindow& window)
+{
+    TypeMenu = window.menuBar()->addMenu(QStringLiteral("&Type"));
+    CustomSizeItem = TypeMenu->addAction(QStringLiteral("Custom"));
+    for (std::size_t i = 0; i < SizeItems.size(); ++i) {
+        const int n = int(i) + 3;
+        SizeItems[i] = TypeMenu->addAction(QStringLiteral("%1 X %1").arg(n));
+        connect(SizeItems[i], &QAction::triggered, this, [this, n] { emit SizeChosen(n); });
+    }
+}
+
+// Choosing an item checks it alone; the group keeps one checked.
+void GameActions::CreateSpeedMenu(QMainWindow& window)
+{
+    SpeedMenu = window.menuBar()->addMenu(QStringLiteral("&Speed"));
+    SpeedGroup = new QActionGroup(this);
+    SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+        const std::int16_t step = Speeds[i].second;
+        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(Speeds[i].first)), step};
+        SpeedItems[i].Item->setCheckable(true);
+        SpeedGroup->addAction(SpeedItems[i].Item);
+        connect(SpeedItems[i].Item, &QAction::triggered, this, [this, step] { emit SpeedChosen(step); });
+    }
+    SpeedItems[2].Item->setChecked(true);
+}
+
+// Shortcuts of the whole window, so a key works wherever the focus is inside it, and ones that
+// repeat while the key is held, one press per repeat. The keypad's arrows match them too.
+void GameActions::CreateDirectionKeys(QMainWindow& window)
+{
+    constexpr std::array<std::pair<Qt::Key, SlideWay>, 4> Keys{{{Qt::Key_Left, SlideWay::Left},
+        {Qt::Key_Right, SlideWay::Right}, {Qt::Key_Up, SlideWay::Up}, {Qt::Key_Down, SlideWay::Down}}};
+    for (const auto& [key, way] : Keys) {
+        auto* action = new QAction(&window);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(true);
+        window.addAction(action);
+        connect(action, &QAction::triggered, this, [this, way = way] { emit DirectionKeyPressed(way); });
+    }
+}
+
+void GameActions::Enable(const ActionsEnabled& enabled)
+{
+    for (const SpeedItem& speed : SpeedItems)
+        speed.Item->setEnabled(enabled.GameItems);
+    for (QAction* item : SizeItems)
+        item->setEnabled(enabled.GameItems);
+    for (QAction* item : {OpenItem, AboutItem, CustomSizeItem, ShortestItem})
+        item->setEnabled(enabled.GameItems);
+    SaveItem->setEnabled(enabled.Save);
+    UndoItem->setEnabled(enabled.Undo);
+    RedoItem->setEnabled(enabled.Redo);
+    HintItem->setEnabled(enabled.Hint);
+}
+
+bool GameActions::CheckSpeed(std::int16_t slideStep)
+{
+    for (const SpeedItem& speed : SpeedItems)
+        if (speed.Speed == slideStep) {
+            speed.Item->setChecked(true);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GameActions, every menu item and key of the main window in one place: the File, Move, Type and
+// Speed menus with their access keys and shortcuts, and the arrow keys.
+#pragma once
+
+#include "history.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+// A Speed menu item and the slide step, in twips, that it sets.
+struct SpeedItem {
+    QAction* Item = nullptr;
+    std::int16_t Speed = 0;
+};
+
+// What the items may do: the game items (every item that changes the game on the board; e&Xit
+// and the menus themselves are not among them), Save, and the moves of the Move menu.
+struct ActionsEnabled {
+    bool GameItems = true;
+    bool Save = false;
+    bool Undo = false;
+    bool Redo = false;
+    bool Hint = false;
+};
+
+class GameActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the menus in the window's menu bar and gives the window the arrow keys.
+    explicit GameActions(QMainWindow& window);
+
+    void Enable(const ActionsEnabled& enabled);
+
+    // Checks the Speed item of the slide step; returns false when no item has it.
+    bool CheckSpeed(std::int16_t slideStep);
+
+    QMenu* FileMenu = nullptr;
+    QAction* OpenItem = nullptr;
+    QAction* SaveItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QMenu* MoveMenu = nullptr;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* ShortestItem = nullptr;
+    QMenu* TypeMenu = nullptr;
+    QAction* CustomSizeItem = nullptr;
+    std::array<QAction*, 8> SizeItems{}; // 3 X 3 to 10 X 10
+    QMenu* SpeedMenu = nullptr;
+    std::array<SpeedItem, 4> SpeedItems{};
+    QActionGroup* SpeedGroup = nullptr;
+
+signals:
+    // An arrow key: the tile on that side of the blank slides the key's way.
+    void DirectionKeyPressed(SlideWay way);
+    // A board size from the Type menu, and a Speed item, chosen.
+    void SizeChosen(int n);
+    void SpeedChosen(std::int16_t slideStep);
+
+private:
+    void CreateFileMenu(QMainWindow& window);
+    void CreateMoveMenu(QMainWindow& window);
+    void CreateTypeMenu(QMainWindow& window);
+    void CreateSpeedMenu(QMainWindow& window);
+    void CreateDirectionKeys(QMainWindow& window);
+};

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GamePlay, the game in the window: the one game record, the play state, and every command that
+// plays the board, whether it comes from a button, a key, a tile or the auto-play timer.
+#pragma once
+
+// Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
+// bring it in before Qt's do.
+#include <QObject>
+#include <QTimer>
+
+#include "best_moves.h"
+#include "game.h"
+#include "game_events.h"
+#include "move_source.h"
+#include "play_state.h"
+#include "shortest_worker.h"
+
+class BoardView;
+class GameActions;
+class PlayControls;
+class PlayerMessages;
+
+class GamePlay : public QObject {
+    Q_OBJECT
+
+public:
+    GamePlay(BoardView& tiles, PlayControls& controls, GameActions& actions, PlayerMessages& messages,
+             QObject* parent = nullptr);
+
+    Game& Record() { return g; }
+    GameEvents& Events() { return EventHub; }
+    ShortestWorker& Worker() { return Shortest; }
+    PlayState State() const { return StateNow; }
+
+    // A new deal of this size; the game on the board is dropped without a question.
+    void Deal(int cols, int rows);
+    // Shows the board in the record, laid out and dealt or read: a game the player plays.
+    void ShowBoard();
+
+    // The tile beside the blank slides this way into it, unless the blank is at that edge: a
+    // direction button, an arrow key or a tile click. The solves start afresh even when the
+    // slide is refused: the player has taken the board back.
+    void PlayMove(SlideWay way);
+    // The blank takes one step towards a tile in its row or column.
+    void ClickTile(int tile);
+    void Undo();
+    void Redo();
+    void Hint();
+    // AUTO and MANUAL. Switching off keeps the solver's progress: switched on again, it carries
+    // on where it stopped.
+    void ToggleAutoPlay();
+    void OnAutoPlayTick();
+    // The Move menu's "Shortest Solutions".
+    void FollowShortest(bool on);
+    // The speed of slides, and of auto-play's ticks with them.
+    void SetSlideStep(std::int16_t twips);
+
+    // Stops every timer and the shortest worker's work, as the window closes.
+    void Stop();
+
+    QTimer AutoPlayTimer;
+
+signals:
+    void BoardShown();
+
+private:
+    void Enter(PlayState state);
+    void RefreshMoveItems();
+    void FinishPlayerMove();
+
+    BoardView& Tiles;
+    PlayControls& Controls;
+    GameActions& Actions;
+    PlayerMessages& Messages;
+    GameEvents EventHub;
+    Game g{EventHub};
+    PlayState StateNow = PlayState::Empty;
+    ShortestWorker Shortest{{}};
+    MoveSource Moves{g, Shortest};
+    BestMoves Best;
+};

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "move_source.h"
+
+#include "auto_play.h"
+#include "hint.h"
+#include "solver_state.h"
+#include "tile_board.h"
+
+MoveSource::MoveSource(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
+{
+    connect(&Worker, &ShortestWorker::Answered, this, &MoveSource::OnAnswered);
+}
+
+void MoveSource::FollowShortest(bool on)
+{
+    Shortest = on;
+    Drop();
+}
+
+void MoveSource::PrepareAutoPlay()
+{
+    if (FollowsPlan())
+        PlanReady();
+}
+
+void MoveSource::Tick()
+{
+    if (!FollowsPlan())
+        AutoPlayTick(g);
+    else if (PlanReady())
+        PlannedTick(g, Plan);
+}
+
+// The classic solver keeps its progress, so hints in a row follow the solve AUTO would make and
+// AUTO carries it on.
+void MoveSource::Hint()
+{
+    if (!FollowsPlan())
+        HintMove(g);
+    else if (PlanReady())
+        PlannedTick(g, Plan);
+    else
+        HintWaiting = true;
+}
+
+void MoveSource::Drop()
+{
+    ResetSolver(g);
+    DropPlan();
+}
+
+// Without a plan, AUTO and Hint go on as the classic solver would on this board.
+bool MoveSource::FollowsPlan() const
+{
+    return Shortest && ShortestSupported(g.NumCols, g.NumRows) && PlanNow != PlanState::Unusable;
+}
+
+bool MoveSource::PlanReady()
+{
+    if (PlanNow == PlanState::None) {
+        TileBoard board;
+        if (!ReadTileBoard(g, board)) {
+            PlanNow = PlanState::Unusable;
+            return false;
+        }
+        PlanNow = PlanState::Waiting;
+        emit Working(true);
+        Worker.Request(ShortestWorker::Purpose::Plan, board);
+    }
+    return PlanNow == PlanState::Ready;
+}
+
+void MoveSource::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+                            const std::vector<Step>& blankSteps)
+{
+    if (purpose != ShortestWorker::Purpose::Plan)
+        return;
+    emit Working(false);
+    PlanNow = outcome == ShortestWorker::Outcome::Found ? PlanState::Ready : PlanState::Unusable;
+    Plan.BlankSteps = blankSteps;
+    Plan.Made = 0;
+    if (HintWaiting) {
+        HintWaiting = false;
+        emit HintReady();
+    }
+}
+
+void MoveSource::DropPlan()
+{
+    Worker.Drop(ShortestWorker::Purpose::Plan);
+    if (PlanNow == PlanState::Waiting)
+        emit Working(false);
+    PlanNow = PlanState::None;
+    Plan.BlankSteps.clear();
+    Plan.Made = 0;
+    HintWaiting = false;
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's play state, and the one table that says what each state lets the player do.
+#pragma once
+
+#include "game_actions.h"
+
+// No board yet; a board the player moves; the solver moving it; a board that is solved.
+enum class PlayState { Empty, Playing, AutoPlaying, Finished };
+
+// What the controls around the board may do in a state.
+struct ControlsEnabled {
+    bool MoveButtons = false;
+    bool AutoButton = false;
+};
+
+// The menu items in the state; Undo and Redo only when there is a move to take back or make again.
+ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo);
+ControlsEnabled ControlsIn(PlayState state);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PlayerMessages, the game's message boxes: modal over the main window, with each style's icon
+// and buttons, and the words that tell the player why a saved game could not be read or saved.
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+#include <string_view>
+
+struct Game;
+class TileSlide;
+
+enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class PlayerMessages {
+public:
+    // The boxes stand over `owner`; each waits for `slide` to be drawn to its end first.
+    PlayerMessages(QWidget& owner, TileSlide& slide);
+
+    // Runs a message box that Show has built and returns the button pressed. The default runs it
+    // modally; tests answer it without a dialog ever waiting for them.
+    using Runner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+    void SetRunner(Runner runner) { Run = std::move(runner); }
+
+    // Returns when the player closes the box. QuestionYesNo defaults to No.
+    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style);
+
+    // Tell the player why the last ReadGame or WriteGame of GamePath failed.
+    void ShowReadFailure(const Game& g);
+    void ShowSaveFailure(const Game& g);
+
+private:
+    QWidget& Owner;
+    TileSlide& Slide;
+    Runner Run;
+};

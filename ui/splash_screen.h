@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SplashScreen, what the window shows before any board: the splash picture for about two seconds,
+// then, if no board has come, how to begin.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+class SplashScreen : public QObject {
+    Q_OBJECT
+
+public:
+    // The picture is made in `area`, beneath everything made there later, and the timer starts.
+    explicit SplashScreen(QWidget& area);
+
+    // Ticks every half second; the fourth ends the splash.
+    void OnSplashTick();
+    // Says how to begin, where the splash was; a board hides it.
+    void ShowStartHint();
+    void HideStartHint();
+
+    QLabel* SplashPicture = nullptr;
+    QLabel* StartHint = nullptr;
+    QTimer SplashTimer;
+    std::int16_t SplashTicks = 0;
+
+signals:
+    // The splash has gone, whether or not a board is up.
+    void Ended();
+};
