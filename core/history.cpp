@@ -103,3 +103,10 @@ void RedoMove(Game& g)
     next.Counted = CountMove(g);
     g.View.ShowMoveCount(g.MoveCount);
 }
+
+void MakeBoardTheStart(Game& g)
+{
+    g.StartBoard = g.Board;
+    g.StartMoveCount = g.MoveCount;
+    g.StartBest = -1;
+}
