@@ -65,8 +65,10 @@ struct TrailerHistory {
 void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned char>& bytes);
 
 // True when the bytes after the board part are a trailer that counts, which it then describes.
+// Precondition: the board part has been read and checked: 3..10 columns and rows, each tile once.
 bool ReadTrailer(const FileBoard& board, std::span<const unsigned char> bytes, TrailerHistory& history);
 
 // Puts the trailer's start and moves into the record, whose board is already the board part's:
 // undo and redo then work as they did before the save. Nothing is shown or slid.
+// Precondition: ReadTrailer accepted the trailer for the board part the record now holds.
 void RestoreHistory(Game& g, const TrailerHistory& history);

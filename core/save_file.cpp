@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int MinSide = 3;
 constexpr int MaxSide = 10;
-constexpr unsigned char BlankByte = 255;
 
 // A file's content once it has been read and checked, before any of it reaches the game record.
 // The trailer's moves point into Rest, so it stays where it was read.
@@ -68,11 +66,11 @@ Failure ReadExactly(int file, unsigned char* bytes, std::size_t count, bool atSt
 bool CellsAreOneGame(const FileBoard& saved)
 {
     const int cells = saved.Cols * saved.Rows;
-    std::array<bool, MaxSide * MaxSide> seen{};
+    std::array<bool, MaxFileCells> seen{};
     // seen[0] stands for the blank; a byte of 0 is no tile and must not pass for it.
     for (int i = 0; i < cells; ++i) {
         const int cell = saved.Cells[i];
-        const int number = cell == BlankByte ? 0 : cell;
+        const int number = cell == BlankCellByte ? 0 : cell;
         if (cell == 0 || number >= cells || seen[number])
             return false;
         seen[number] = true;
@@ -230,9 +228,9 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
     for (std::int16_t row = 1; row <= g.NumRows; ++row)
         for (std::int16_t col = 1; col <= g.NumCols; ++col) {
             const unsigned char cell = board.Cells[std::size_t((row - 1) * board.Cols + (col - 1))];
-            g.Board[row][col] = cell == BlankByte ? BlankLabel : Label::OfNumber(cell);
+            g.Board[row][col] = cell == BlankCellByte ? BlankLabel : Label::OfNumber(cell);
             g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
-            if (cell == BlankByte) {
+            if (cell == BlankCellByte) {
                 g.BlankCol = col;
                 g.BlankRow = row;
             }

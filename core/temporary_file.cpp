@@ -87,21 +87,21 @@ int RemoveStaleTemporaries(const std::string& targetPath)
 {
     const std::filesystem::path target(targetPath);
     const std::string prefix = target.filename().string() + ".tmp";
-    std::error_code error;
-    std::filesystem::directory_iterator entries(FolderOf(target), error);
-    if (error)
-        return 0;
     int removed = 0;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
+    // The forms that take an error code throw nothing: a folder that cannot be read is left alone.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0)
             continue;
         const Owner owner = OwnerOfSuffix(std::string_view(name).substr(prefix.size()));
         if (owner != Owner::Nobody && owner != Owner::Gone)
             continue;
-        if (!entry.is_regular_file(error) || entry.is_symlink(error))
+        std::error_code ignored;
+        if (entry->is_symlink(ignored) || !entry->is_regular_file(ignored))
             continue;
-        if (std::filesystem::remove(entry.path(), error))
+        if (std::filesystem::remove(entry->path(), ignored))
             ++removed;
     }
     return removed;
