@@ -85,7 +85,8 @@ void ReadTrailerPart(int file, SavedGame& saved)
     const ReadResult read = ReadUpTo(file, saved.Rest.data(), saved.Rest.size());
     if (read.SystemError != 0 || read.Count == 0 || read.Count > MaxTrailerSize)
         return;
-    saved.HasTrailer = ReadTrailer(saved.Board, std::span<const unsigned char>(saved.Rest.data(), read.Count), saved.Trailer);
+    const std::span<const unsigned char> trailer(saved.Rest.data(), read.Count);
+    saved.HasTrailer = ReadTrailer(saved.Board, trailer, saved.Trailer);
 }
 
 // Reads and checks the whole file. It is closed when this returns, before any message is shown.

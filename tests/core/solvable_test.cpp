@@ -68,8 +68,8 @@ TEST(Solvability, EveryWalkFromTheGoalIsSolvableAndNoSwapOfTwoTilesIs)
         g.Board = g.Goal;
         Cell blank{g.NumCols, g.NumRows};
         for (int step = below(300); step > 0; --step) {
-            const Step way = std::array<Step, 4>{Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}[std::size_t(below(4))];
-            const Cell tile = blank + way;
+            static constexpr std::array<Step, 4> ways{Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}};
+            const Cell tile = blank + ways[std::size_t(below(4))];
             if (tile.Col < 1 || tile.Col > g.NumCols || tile.Row < 1 || tile.Row > g.NumRows)
                 continue;
             std::swap(LabelAt(g.Board, tile), LabelAt(g.Board, blank));
