@@ -82,6 +82,7 @@ void NewBoard(Game& g)
     do
         ShuffleBoard(g);
     while (!CheckParity(g));
+    MakeBoardTheStart(g);
 }
 
 void ShuffleBoard(Game& g)

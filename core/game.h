@@ -80,6 +80,13 @@ struct Game {
     Label SearchLabel;
     MoveHistory History;
 
+    // Where the game began: the board as dealt, or as first opened from a file that did not say,
+    // with its move count and the fewest moves that solve it (-1 while unknown). A saved game's
+    // history leads from here to the board.
+    LabelGrid StartBoard{};
+    std::int16_t StartMoveCount = 0;
+    std::int16_t StartBest = -1;
+
     // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
     // begins, so no reset touches them.
     std::int16_t CurCol = 0;

@@ -91,3 +91,10 @@ void RedoMove(Game& g)
     next.Counted = CountMove(g);
     ReportMove(g, tile, blank);
 }
+
+void MakeBoardTheStart(Game& g)
+{
+    g.StartBoard = g.Board;
+    g.StartMoveCount = g.MoveCount;
+    g.StartBest = -1;
+}

@@ -45,3 +45,7 @@ void UndoMove(Game& g);
 // Makes the last move taken back again, and counts it as MoveTile does.
 // Does nothing when there is nothing to redo. Precondition as UndoMove's.
 void RedoMove(Game& g);
+
+// The board in play becomes the start of the game: its history leads from here, at the present
+// MoveCount, and the fewest moves that solve it are not known yet.
+void MakeBoardTheStart(Game& g);

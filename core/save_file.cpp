@@ -2,25 +2,31 @@
 #include "save_file.h"
 
 #include "board.h"
+#include "history_trailer.h"
+#include "regular_file.h"
+#include "temporary_file.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
 constexpr int MinSide = 3;
 constexpr int MaxSide = 10;
-constexpr unsigned char BlankByte = 255;
 
 // A file's content once it has been read and checked, before any of it reaches the game record.
+// The trailer's moves point into Rest, so it stays where it was read.
 struct SavedGame {
-    int Cols = 0;
-    int Rows = 0;
-    std::int16_t MoveCount = 0;
-    std::array<unsigned char, MaxSide * MaxSide> Cells{};
+    FileBoard Board;
+    // What follows the board part: room for the longest trailer, and one byte to tell that
+    // there is more than a trailer.
+    std::array<unsigned char, MaxTrailerSize + 1> Rest{};
+    bool HasTrailer = false;
+    TrailerHistory Trailer;
 };
 
 // What went wrong in one step, and the system's error number where the system gave one.
@@ -44,53 +50,27 @@ Failure SaveFailure(int error)
     return {SaveFailureOf(error), error};
 }
 
-// Asks the test seam, then the system, to open the file.
-std::FILE* OpenFile(const std::string& path, const char* mode, bool forWriting)
-{
-    if (OpenCheck != nullptr)
-        if (const int error = OpenCheck(path, forWriting); error != 0) {
-            errno = error;
-            return nullptr;
-        }
-    return std::fopen(path.c_str(), mode);
-}
-
-// Only a plain file is opened: a pipe would keep the reader waiting for ever, and a device could
-// feed it without end.
-Failure ReadableFile(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error)
-        return ReadFailure(error.value());
-    if (std::filesystem::is_directory(status))
-        return {FileFailure::IsFolder, EISDIR};
-    if (!std::filesystem::is_regular_file(status))
-        return {FileFailure::NotAFile, 0};
-    return NoFailure;
-}
-
 // Reads exactly count bytes. A file that ends first is cut short, or empty when nothing came
 // before, unless the system failed.
-Failure ReadExactly(std::FILE* file, unsigned char* bytes, std::size_t count, bool atStart = false)
+Failure ReadExactly(int file, unsigned char* bytes, std::size_t count, bool atStart = false)
 {
-    const std::size_t read = std::fread(bytes, 1, count, file);
-    if (read == count)
+    const ReadResult read = ReadUpTo(file, bytes, count);
+    if (read.SystemError != 0)
+        return ReadFailure(read.SystemError);
+    if (read.Count == count)
         return NoFailure;
-    if (std::ferror(file))
-        return ReadFailure(errno);
-    return {atStart && read == 0 ? FileFailure::Empty : FileFailure::TooShort, 0};
+    return {atStart && read.Count == 0 ? FileFailure::Empty : FileFailure::TooShort, 0};
 }
 
 // True when the cells hold each tile 1..N-1 once and the blank once, as every saved game does.
-bool CellsAreOneGame(const SavedGame& saved)
+bool CellsAreOneGame(const FileBoard& saved)
 {
     const int cells = saved.Cols * saved.Rows;
-    std::array<bool, MaxSide * MaxSide> seen{};
+    std::array<bool, MaxFileCells> seen{};
     // seen[0] stands for the blank; a byte of 0 is no tile and must not pass for it.
     for (int i = 0; i < cells; ++i) {
         const int cell = saved.Cells[i];
-        const int number = cell == BlankByte ? 0 : cell;
+        const int number = cell == BlankCellByte ? 0 : cell;
         if (cell == 0 || number >= cells || seen[number])
             return false;
         seen[number] = true;
@@ -98,39 +78,55 @@ bool CellsAreOneGame(const SavedGame& saved)
     return true;
 }
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// The trailer is optional: one that cannot be read, or that does not count, leaves the board part
+// to stand alone, as a reader that knows nothing of trailers would take it.
+void ReadTrailerPart(int file, SavedGame& saved)
+{
+    const ReadResult read = ReadUpTo(file, saved.Rest.data(), saved.Rest.size());
+    if (read.SystemError != 0 || read.Count == 0 || read.Count > MaxTrailerSize)
+        return;
+    const std::span<const unsigned char> trailer(saved.Rest.data(), read.Count);
+    saved.HasTrailer = ReadTrailer(saved.Board, trailer, saved.Trailer);
+}
 
 // Reads and checks the whole file. It is closed when this returns, before any message is shown.
 Failure ReadSavedGame(const std::string& path, SavedGame& saved)
 {
-    if (const Failure failure = ReadableFile(path); failure.Kind != FileFailure::None)
-        return failure;
-    const FileHandle file(OpenFile(path, "rb", false), &std::fclose);
-    if (!file)
-        return ReadFailure(errno);
+    if (OpenCheck != nullptr)
+        if (const int error = OpenCheck(path, false); error != 0)
+            return ReadFailure(error);
+    // A pipe would keep the reader waiting for ever, and a device could feed it without end.
+    const RegularFileOpening opening = OpenRegularFile(path);
+    if (opening.Failure != FileFailure::None)
+        return {opening.Failure, opening.SystemError};
+    const int file = opening.File.Get();
+    FileBoard& board = saved.Board;
 
     unsigned char header[2];
-    if (const Failure failure = ReadExactly(file.get(), header, 2, true); failure.Kind != FileFailure::None)
+    if (const Failure failure = ReadExactly(file, header, 2, true); failure.Kind != FileFailure::None)
         return failure;
-    saved.Cols = header[0];
-    saved.Rows = header[1];
+    board.Cols = header[0];
+    board.Rows = header[1];
     // Boards of 1 or 2 columns or rows are never saved, and the solver cannot work on them.
-    if (saved.Cols < MinSide || saved.Cols > MaxSide || saved.Rows < MinSide || saved.Rows > MaxSide)
+    if (board.Cols < MinSide || board.Cols > MaxSide || board.Rows < MinSide || board.Rows > MaxSide)
         return {FileFailure::NotAGame, 0};
 
     unsigned char count[2];
-    if (const Failure failure = ReadExactly(file.get(), count, 2); failure.Kind != FileFailure::None)
+    if (const Failure failure = ReadExactly(file, count, 2); failure.Kind != FileFailure::None)
         return failure;
     // A high byte above 127 makes a count beyond the 16-bit move counter.
     if (count[0] > 127)
         return {FileFailure::BadMoveCount, 0};
-    saved.MoveCount = std::int16_t(count[0] * 256 + count[1]);
+    board.MoveCount = std::int16_t(count[0] * 256 + count[1]);
 
     // A short file or damaged cells would break the board invariant that play and the solver rely on.
-    if (const Failure failure = ReadExactly(file.get(), saved.Cells.data(), std::size_t(saved.Cols * saved.Rows));
+    if (const Failure failure = ReadExactly(file, board.Cells.data(), std::size_t(board.Cols * board.Rows));
         failure.Kind != FileFailure::None)
         return failure;
-    return CellsAreOneGame(saved) ? NoFailure : Failure{FileFailure::BadCells, 0};
+    if (!CellsAreOneGame(board))
+        return {FileFailure::BadCells, 0};
+    ReadTrailerPart(file, saved);
+    return NoFailure;
 }
 
 void NoteFailure(Game& g, Failure failure)
@@ -152,40 +148,50 @@ int PutByte(std::FILE* file, int byte, const std::string& tempPath, int& written
     return ByteCheck == nullptr || ByteCheck(tempPath, written) ? 0 : ENOSPC;
 }
 
-// The header, then the cells in row order with the blank as 255. Stops at the first byte that
-// fails and returns its error number, or 0.
+// The header, then the cells in row order with the blank as 255, then the trailer if any.
+std::vector<unsigned char> FileBytes(const Game& g)
+{
+    const FileBoard board = FileBoardOf(g);
+    std::vector<unsigned char> bytes;
+    bytes.reserve(4 + MaxFileCells + MaxTrailerSize);
+    for (const int byte : {board.Cols, board.Rows, board.MoveCount / 256, board.MoveCount % 256})
+        bytes.push_back(static_cast<unsigned char>(byte));
+    bytes.insert(bytes.end(), board.Cells.begin(), board.Cells.begin() + board.Cols * board.Rows);
+    AppendTrailer(g, board, bytes);
+    return bytes;
+}
+
+// Stops at the first byte that fails and returns its error number, or 0.
 int PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
 {
     int written = 0;
-    int error = 0;
-    const auto put = [&](int byte) {
-        if (error == 0)
-            error = PutByte(file, byte, tempPath, written);
-    };
-    put(g.NumCols);
-    put(g.NumRows);
-    put(g.MoveCount / 256);
-    put(g.MoveCount % 256);
-    for (int row = 1; row <= g.NumRows; ++row)
-        for (int col = 1; col <= g.NumCols; ++col) {
-            const Label& label = g.Board[row][col];
-            put(label == BlankLabel ? BlankByte : label.TileNumber());
-        }
-    return error;
+    for (const unsigned char byte : FileBytes(g))
+        if (const int error = PutByte(file, byte, tempPath, written); error != 0)
+            return error;
+    return 0;
 }
 
-// A new file beside the target; "x" never opens a file that is already there, such as a
-// temporary file left by a save that was cut off. Null, with errno saying why, when none is made.
+// A new file beside the target, with a name no other save uses; a temporary file left by a save
+// that was cut off is neither opened nor in the way.
 std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        tempPath = path + ".tmp" + (attempt == 0 ? std::string() : std::to_string(attempt));
-        if (std::FILE* file = OpenFile(tempPath, "wbx", true))
-            return file;
-        if (errno != EEXIST)
-            return nullptr;
+    TemporaryFile temporary = CreateTemporaryBeside(path, OpenCheck);
+    tempPath = temporary.Path;
+    if (!temporary.File.IsOpen()) {
+        errno = temporary.SystemError;
+        return nullptr;
     }
-    return nullptr;
+    std::FILE* file = fdopen(temporary.File.Get(), "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        temporary.File = OwnedDescriptor();
+        std::error_code ignored;
+        std::filesystem::remove(tempPath, ignored);
+        errno = error;
+        return nullptr;
+    }
+    temporary.File.Release();
+    return file;
 }
 
 // Writes the game beside the target and renames it over the old file only once it is complete
@@ -215,17 +221,26 @@ Failure SaveReplacing(const Game& g, const std::string& path)
 // Only now, with the whole file read and checked, does the game record change.
 void LoadSavedGame(Game& g, const SavedGame& saved)
 {
-    g.NumCols = std::int16_t(saved.Cols);
-    g.NumRows = std::int16_t(saved.Rows);
+    const FileBoard& board = saved.Board;
+    g.NumCols = std::int16_t(board.Cols);
+    g.NumRows = std::int16_t(board.Rows);
     SetupLayout(g);
-    g.MoveCount = saved.MoveCount;
-    for (int row = 1; row <= g.NumRows; ++row)
-        for (int col = 1; col <= g.NumCols; ++col) {
-            const unsigned char cell = saved.Cells[(row - 1) * saved.Cols + (col - 1)];
-            g.Board[row][col] = cell == BlankByte ? BlankLabel : Label::OfNumber(cell);
+    g.MoveCount = board.MoveCount;
+    for (std::int16_t row = 1; row <= g.NumRows; ++row)
+        for (std::int16_t col = 1; col <= g.NumCols; ++col) {
+            const unsigned char cell = board.Cells[std::size_t((row - 1) * board.Cols + (col - 1))];
+            g.Board[row][col] = cell == BlankCellByte ? BlankLabel : Label::OfNumber(cell);
             g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
+            if (cell == BlankCellByte) {
+                g.BlankCol = col;
+                g.BlankRow = row;
+            }
         }
     g.Goal[g.NumRows][g.NumCols] = BlankLabel;
+    if (saved.HasTrailer)
+        RestoreHistory(g, saved.Trailer);
+    else
+        MakeBoardTheStart(g);
 }
 
 } // namespace

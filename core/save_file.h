@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved-game file: 4 header bytes (columns, rows, move count high and low), then one byte per cell.
+// The saved-game file: 4 header bytes (columns, rows, move count high and low), then one byte per
+// cell, then the trailer that history_trailer.h lays out, which keeps undo and redo.
 #pragma once
 
 #include "game.h"
@@ -7,6 +8,8 @@
 #include <string>
 
 // Loads the file at GamePath and runs SetupLayout for its size; the caller then shows the board.
+// The start and the moves to undo and redo come from the trailer when it counts; otherwise the
+// board as opened is the start, with nothing to undo.
 // FileFailed tells whether it failed, FileFailureKind and FileSystemError why; a failed read
 // leaves the game and the window as they were. It shows no message: the caller tells the player.
 void ReadGame(Game& g);

@@ -5,7 +5,10 @@
 #include "board_text.h"
 #include "deal.h"
 #include "history.h"
+#include "play_text.h"
 #include "recording_view.h"
+#include "save_file.h"
+#include "save_file_support.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,36 @@ TEST_F(Allocations, NoneForAWholeDeal)
         NewBoard(g);
     SetupLayout(g);
     EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+// Saving and reading a game allocate the same whatever its history holds: nothing per move.
+TEST_F(Allocations, SavingAndReadingTheHistoryTakeNoneForAMove)
+{
+    ScratchFolder folder;
+    const std::string path = folder.File("game.puz");
+    RecordingView loadedView;
+    Game loaded{loadedView};
+    long saving[2] = {};
+    long reading[2] = {};
+    for (const int moves : {2, 20000}) {
+        SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0");
+        SetupLayout(g);
+        SetBoard(g, 4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0");
+        MakeBoardTheStart(g);
+        for (int move = 0; move < moves; ++move)
+            Slide(g, move % 2 == 0 ? 'R' : 'L');
+        UndoMove(g);
+
+        long before = AllocationCount();
+        ASSERT_TRUE(WriteGameAt(g, path));
+        saving[moves > 2] = AllocationCount() - before;
+        before = AllocationCount();
+        ASSERT_TRUE(ReadGameAt(loaded, path));
+        reading[moves > 2] = AllocationCount() - before;
+        ASSERT_EQ(loaded.History.Done, moves - 1);
+    }
+    EXPECT_EQ(saving[1], saving[0]);
+    EXPECT_EQ(reading[1], reading[0]);
 }
 
 } // namespace

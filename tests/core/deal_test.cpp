@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board.h"
 #include "board_text.h"
 #include "deal.h"
 #include "recording_view.h"
@@ -200,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Deal,
     ::testing::Values(DealSize{3, 3}, DealSize{4, 4}, DealSize{5, 5}, DealSize{6, 6}, DealSize{7, 7},
                       DealSize{8, 8}, DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
+
+// The history of a dealt game leads from the board as dealt; what solved the last game says
+// nothing of this one.
+TEST_F(DealTest, ADealIsWhereItsGameStarts)
+{
+    g.NumCols = 4;
+    g.NumRows = 3;
+    SetupLayout(g);
+    g.StartMoveCount = 12;
+    g.StartBest = 30;
+
+    NewBoard(g);
+
+    EXPECT_EQ(g.StartBoard, g.Board);
+    EXPECT_EQ(g.StartMoveCount, 0);
+    EXPECT_EQ(g.StartBest, -1);
+}
 
 TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
 {

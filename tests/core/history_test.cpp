@@ -4,46 +4,16 @@
 #include "board.h"
 #include "board_text.h"
 #include "history.h"
+#include "play_text.h"
 #include "recording_view.h"
 #include "save_file.h"
 #include "save_file_support.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
-
-// The slide the L, R, U or D button makes; a slide off the board is refused, as the button refuses it.
-void Slide(Game& g, char button)
-{
-    Cell tile{g.BlankCol, g.BlankRow};
-    switch (button) {
-    case 'L': tile.Col = std::int16_t(tile.Col + 1); break;
-    case 'R': tile.Col = std::int16_t(tile.Col - 1); break;
-    case 'U': tile.Row = std::int16_t(tile.Row + 1); break;
-    default: tile.Row = std::int16_t(tile.Row - 1); break;
-    }
-    if (tile.Col < 1 || tile.Col > g.NumCols || tile.Row < 1 || tile.Row > g.NumRows)
-        return;
-    MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
-}
-
-// "L R U D" are slides, "u" an undo and "r" a redo, in the order written.
-void Play(Game& g, const std::string& actions)
-{
-    std::istringstream in(actions);
-    std::string action;
-    while (in >> action) {
-        if (action == "u")
-            UndoMove(g);
-        else if (action == "r")
-            RedoMove(g);
-        else
-            Slide(g, action[0]);
-    }
-}
 
 struct HistoryTest : ::testing::Test {
     RecordingView view;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
-// for the reason its bytes give, with the game record and the window exactly as they were.
+// for the reason its bytes give, with the game record and the window exactly as they were. After
+// the board, any bytes at all bring back the whole history of the game saved or none of it.
 #include "board_text.h"
+#include "history.h"
+#include "play_text.h"
 #include "recording_view.h"
 #include "save_file.h"
 #include "save_file_support.h"
@@ -15,8 +18,10 @@ namespace {
 // Fewer files under the sanitizers, whose file I/O is many times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int FileCount = 6000;
+constexpr int TrailerFileCount = 1500;
 #else
 constexpr int FileCount = 20000;
+constexpr int TrailerFileCount = 5000;
 #endif
 
 using Random = std::mt19937;
@@ -212,6 +217,152 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
     EXPECT_GT(loaded, FileCount / 20);
     EXPECT_GT(notAGame, FileCount / 50);
     EXPECT_GT(damaged, FileCount / 20);
+}
+
+// A game in play as a player leaves it: any size and board, a count that is sometimes near its
+// top, Best known or not, and a few dozen moves, undos and redos.
+void PlayRandomGame(Random& random, Game& g)
+{
+    g.NumCols = std::int16_t(3 + Below(random, 8));
+    g.NumRows = std::int16_t(3 + Below(random, 8));
+    SetGoal(g);
+    g.Board = g.Goal;
+    g.BlankCol = g.NumCols;
+    g.BlankRow = g.NumRows;
+    for (int step = Below(random, 200); step > 0; --step)
+        Slide(g, "LRUD"[Below(random, 4)]);
+    ClearHistory(g);
+    g.MoveCount = std::int16_t(Below(random, 3) == 0 ? 32767 - Below(random, 20) : Below(random, 1000));
+    MakeBoardTheStart(g);
+    g.StartBest = std::int16_t(Below(random, 2) == 0 ? -1 : Below(random, 400));
+    static constexpr char actions[] = {'L', 'R', 'U', 'D', 'u', 'u', 'r'};
+    for (int action = Below(random, 40); action > 0; --action) {
+        const char what = actions[Below(random, int(std::size(actions)))];
+        if (what == 'u')
+            UndoMove(g);
+        else if (what == 'r')
+            RedoMove(g);
+        else
+            Slide(g, what);
+    }
+}
+
+// Damage after the board, and changes to the board part that keep it a game: the history saved
+// belongs to the original board part only.
+void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
+{
+    const std::size_t trailer = bytes.size() - trailerAt;
+    const std::size_t at = trailerAt + (trailer == 0 ? 0 : std::size_t(Below(random, int(trailer))));
+    switch (Below(random, 9)) {
+    case 0:
+        if (trailer > 0)
+            bytes[at] ^= static_cast<unsigned char>(1 << Below(random, 8));
+        break;
+    case 1:
+        if (trailer > 0)
+            bytes[at] = "LRUDTVHS\x01\xff"[Below(random, 10)];
+        break;
+    case 2:
+        bytes.insert(bytes.begin() + std::ptrdiff_t(at), static_cast<unsigned char>(Below(random, 256)));
+        break;
+    case 3:
+        if (trailer > 0)
+            bytes.erase(bytes.begin() + std::ptrdiff_t(at));
+        break;
+    case 4:
+        bytes.resize(trailerAt + std::size_t(Below(random, int(trailer) + 1)));
+        break;
+    case 5: // bytes after the trailer
+        for (int extra = 1 + Below(random, 8); extra > 0; --extra)
+            bytes.push_back(static_cast<unsigned char>(Below(random, 256)));
+        break;
+    case 6: { // another trailer altogether, that at least looks like one
+        bytes.resize(trailerAt);
+        const Bytes magicAndVersion{'T', 'V', 'H', 'S', 1};
+        bytes.insert(bytes.end(), magicAndVersion.begin(), magicAndVersion.end());
+        for (int extra = Below(random, int(trailerAt) + 40); extra > 0; --extra)
+            bytes.push_back(Below(random, 2) == 0 ? bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))]
+                                                  : static_cast<unsigned char>(Below(random, 256)));
+        break;
+    }
+    case 7: // two cells of the board part change places
+        std::swap(bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))],
+                  bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))]);
+        break;
+    default: // another count in the board part
+        bytes[3] = static_cast<unsigned char>(Below(random, 256));
+        break;
+    }
+}
+
+// The history the saved game had, in every part that undo and redo read.
+::testing::AssertionResult HoldsTheWholeHistory(const Game& loaded, const Game& saved)
+{
+    const MoveHistory& a = loaded.History;
+    const MoveHistory& b = saved.History;
+    if (a.Done != b.Done || a.Undone != b.Undone)
+        return ::testing::AssertionFailure() << "moves " << a.Done << " + " << a.Undone;
+    for (int i = 0; i < a.Done + a.Undone; ++i) {
+        const PastMove& mine = a.Moves[std::size_t((a.Oldest + i) % HistoryCapacity)];
+        const PastMove& theirs = b.Moves[std::size_t((b.Oldest + i) % HistoryCapacity)];
+        if (mine.Way != theirs.Way || (i < a.Done && mine.Counted != theirs.Counted))
+            return ::testing::AssertionFailure() << "move " << i;
+    }
+    if (loaded.Board != saved.Board || loaded.MoveCount != saved.MoveCount)
+        return ::testing::AssertionFailure() << "board " << BoardText(loaded);
+    if (loaded.StartBoard != saved.StartBoard || loaded.StartMoveCount != saved.StartMoveCount
+        || loaded.StartBest != saved.StartBest)
+        return ::testing::AssertionFailure() << "start";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult HoldsNoHistory(const Game& loaded)
+{
+    if (CanUndo(loaded) || CanRedo(loaded))
+        return ::testing::AssertionFailure() << "moves " << loaded.History.Done << " + " << loaded.History.Undone;
+    if (loaded.StartBoard != loaded.Board || loaded.StartMoveCount != loaded.MoveCount || loaded.StartBest != -1)
+        return ::testing::AssertionFailure() << "start";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ReadGameFuzz, AnyBytesAfterTheBoardGiveTheWholeHistoryOrNone)
+{
+    ScratchFolder folder;
+    const std::string path = folder.File("FUZZ.puz");
+    Random random(20261214);
+    int whole = 0, none = 0;
+
+    for (int file = 0; file < TrailerFileCount; ++file) {
+        RecordingView savedView;
+        Game saved{savedView};
+        PlayRandomGame(random, saved);
+        ASSERT_TRUE(WriteGameAt(saved, path));
+        Bytes bytes = ReadBytes(path);
+        const std::size_t trailerAt = 4 + std::size_t(saved.NumCols * saved.NumRows);
+        for (int mutations = Below(random, 4); mutations > 0; --mutations)
+            MutateTrailer(random, bytes, trailerAt);
+        WriteBytes(path, bytes);
+
+        RecordingView view;
+        Game g{view};
+        g.GamePath = path;
+        ReadGame(g);
+
+        ASSERT_FALSE(g.FileFailed) << Where(file, bytes);
+        ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
+        ASSERT_EQ(view.PositionSets, 0) << Where(file, bytes);
+        if (CanUndo(g) || CanRedo(g) || g.StartBest != -1) {
+            ++whole;
+            ASSERT_TRUE(HoldsTheWholeHistory(g, saved)) << Where(file, bytes);
+        } else {
+            ++none;
+            ASSERT_TRUE(HoldsNoHistory(g)) << Where(file, bytes);
+        }
+    }
+
+    std::printf("files %d: whole history %d, none %d\n", TrailerFileCount, whole, none);
+    EXPECT_GT(whole, TrailerFileCount / 10);
+    EXPECT_GT(none, TrailerFileCount / 2);
 }
 
 } // namespace
