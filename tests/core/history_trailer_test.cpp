@@ -150,7 +150,7 @@ TEST_P(RoundTrip, UndoAndRedoCarryOnAsBeforeTheSave)
     EXPECT_EQ(loaded.StartMoveCount, c.count);
     EXPECT_EQ(loaded.StartBest, c.best);
     // Nothing is slid or shown move by move while the history comes back.
-    EXPECT_EQ(loadedView.PositionSets, 0);
+    EXPECT_EQ(loadedView.TileMoves, 0);
     ExpectSameUndoAndRedo();
 }
 

@@ -350,7 +350,7 @@ TEST(ReadGameFuzz, AnyBytesAfterTheBoardGiveTheWholeHistoryOrNone)
 
         ASSERT_FALSE(g.FileFailed) << Where(file, bytes);
         ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
-        ASSERT_EQ(view.PositionSets, 0) << Where(file, bytes);
+        ASSERT_EQ(view.TileMoves, 0) << Where(file, bytes);
         if (CanUndo(g) || CanRedo(g) || g.StartBest != -1) {
             ++whole;
             ASSERT_TRUE(HoldsTheWholeHistory(g, saved)) << Where(file, bytes);
