@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "game.h"
+#include "slide_speeds.h"
 #include "tile_slide.h"
 
 #include <QPointF>
@@ -18,9 +19,6 @@
 
 class QPushButton;
 class QWidget;
-
-// The slide step the player gets until a Speed is chosen: "X 2".
-constexpr std::int16_t DefaultSlideStep = 4;
 
 // How many steps of `slideStep` twips carry a tile over one cell. Every Speed divides the cell.
 int SlideSteps(std::int16_t slideStep);

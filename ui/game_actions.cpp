@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_actions.h"
 
+#include "slide_speeds.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
@@ -23,9 +25,6 @@ QList<QKeySequence> RedoKeys()
         keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     return keys;
 }
-
-// "X 4" is 18, not 16: every speed divides the 360-twip cell, so a slide ends on the cell.
-constexpr std::array<std::pair<const char*, std::int16_t>, 4> Speeds{{{"X 0.5", 1}, {"X 1", 2}, {"X 2", 4}, {"X 4", 18}}};
 
 } // namespace
 
@@ -86,14 +85,14 @@ void GameActions::CreateSpeedMenu(QMainWindow& window)
     SpeedMenu = window.menuBar()->addMenu(QStringLiteral("&Speed"));
     SpeedGroup = new QActionGroup(this);
     SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (std::size_t i = 0; i < Speeds.size(); ++i) {
-        const std::int16_t step = Speeds[i].second;
-        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(Speeds[i].first)), step};
+    for (std::size_t i = 0; i < SlideSpeeds.size(); ++i) {
+        const std::int16_t step = SlideSpeeds[i].Step;
+        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(SlideSpeeds[i].Caption)), step};
         SpeedItems[i].Item->setCheckable(true);
+        SpeedItems[i].Item->setChecked(step == DefaultSlideStep);
         SpeedGroup->addAction(SpeedItems[i].Item);
         connect(SpeedItems[i].Item, &QAction::triggered, this, [this, step] { emit SpeedChosen(step); });
     }
-    SpeedItems[2].Item->setChecked(true);
 }
 
 // Shortcuts of the whole window, so a key works wherever the focus is inside it, and ones that

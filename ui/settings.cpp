@@ -2,6 +2,8 @@
 // The player's settings in QSettings: each value checked on its way in.
 #include "settings.h"
 
+#include "slide_speeds.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -19,9 +21,6 @@ const QString FolderKey = QStringLiteral("Files/Folder");
 const QString CustomColumnsKey = QStringLiteral("Custom/Columns");
 const QString CustomRowsKey = QStringLiteral("Custom/Rows");
 const QString ShortestKey = QStringLiteral("Move/ShortestSolutions");
-
-// The slide steps the Speed menu offers.
-constexpr std::array<int, 4> Speeds{1, 2, 4, 18};
 
 // A window larger than this is no window a desktop of today has room for.
 constexpr int LargestSide = 16384;
@@ -45,7 +44,7 @@ PlayerSettings LoadSettings(const QSettings& store)
 {
     PlayerSettings settings;
     if (const std::optional<int> speed = ReadInt(store, SpeedKey);
-        speed && std::find(Speeds.begin(), Speeds.end(), *speed) != Speeds.end())
+        speed && IsSlideStep(*speed))
         settings.Speed = std::int16_t(*speed);
 
     const std::optional<int> left = ReadIntIn(store, LeftKey, -LargestSide, LargestSide);

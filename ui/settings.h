@@ -2,6 +2,8 @@
 // The player's settings kept from one run to the next, and their reading and writing.
 #pragma once
 
+#include "slide_speeds.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -14,7 +16,7 @@
 class QSettings;
 
 struct PlayerSettings {
-    std::int16_t Speed = 4; // the slide step of the Speed item last chosen
+    std::int16_t Speed = DefaultSlideStep; // the slide step of the Speed item last chosen
     // The main window as the player left it, in pixels on the desktop: where its inside stands,
     // below the title bar, as Qt places a window, and the size of its outer frame, as the layout
     // sizes it. A maximised window keeps those it has when it is brought back to normal.

@@ -42,6 +42,10 @@ class SlideTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void stepsOfEachSpeed_data();
+    void stepsOfEachSpeed();
+    void slideEnd_data();
+    void slideEnd();
     void newSlideEndsTheLast_data();
     void newSlideEndsTheLast();
     void newBoardEndsTheSlide();
@@ -49,6 +53,48 @@ private slots:
     void messageAfterTheSlide();
     void eventLoopTurnsDuringAutoPlay();
 };
+
+// A slide crosses one cell in steps of the speed's twips; the slide lasts a hold per step.
+void SlideTest::stepsOfEachSpeed_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("X 0.5") << 1 << 360;
+    QTest::newRow("X 1") << 2 << 180;
+    QTest::newRow("X 2") << 4 << 90;
+    QTest::newRow("X 4") << 18 << 20;
+}
+
+void SlideTest::stepsOfEachSpeed()
+{
+    QFETCH(int, step);
+    QTEST(SlideSteps(std::int16_t(step)), "steps");
+}
+
+// The top edge is read once and carried as a whole number, rounded half to even; the left edge
+// is carried as it is.
+void SlideTest::slideEnd_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("right") << QPointF(360, 720) << 1 << 0 << QPointF(720, 720);
+    QTest::newRow("left") << QPointF(1080, 1080) << -1 << 0 << QPointF(720, 1080);
+    QTest::newRow("up") << QPointF(720, 1080) << 0 << -1 << QPointF(720, 720);
+    QTest::newRow("down") << QPointF(720, 1080) << 0 << 1 << QPointF(720, 1440);
+    QTest::newRow("down from 1080.5, which rounds to 1080") << QPointF(0, 1080.5) << 0 << 1 << QPointF(0, 1440);
+    QTest::newRow("down from 1081.5, which rounds to 1082") << QPointF(0, 1081.5) << 0 << 1 << QPointF(0, 1442);
+    QTest::newRow("up from 1080.4") << QPointF(0, 1080.4) << 0 << -1 << QPointF(0, 720);
+}
+
+void SlideTest::slideEnd()
+{
+    QFETCH(QPointF, from);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QTEST(SlideEnd(from, Step{std::int16_t(dx), std::int16_t(dy)}), "to");
+}
 
 void SlideTest::newSlideEndsTheLast_data()
 {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The speeds a slide can have: the Speed menu's items, each with the step in twips it moves a tile
+// by, and the one a player has until choosing.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+struct SlideSpeed {
+    const char* Caption;
+    std::int16_t Step;
+};
+
+// "X 4" is 18, not 16: every step divides the 360-twip cell, so a slide ends on the cell.
+inline constexpr std::array<SlideSpeed, 4> SlideSpeeds{{{"X 0.5", 1}, {"X 1", 2}, {"X 2", 4}, {"X 4", 18}}};
+
+inline constexpr std::int16_t DefaultSlideStep = 4;
+
+constexpr bool IsSlideStep(int step)
+{
+    return std::any_of(SlideSpeeds.begin(), SlideSpeeds.end(), [step](const SlideSpeed& s) { return s.Step == step; });
+}
