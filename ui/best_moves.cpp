@@ -4,22 +4,27 @@
 #include "play_controls.h"
 #include "tile_board.h"
 
-BestMoves::BestMoves(ShortestWorker& worker, PlayControls& controls, QObject* parent)
-    : QObject(parent), Worker(worker), Controls(controls)
+BestMoves::BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QObject* parent)
+    : QObject(parent), g(g), Worker(worker), Controls(controls)
 {
     connect(&Worker, &ShortestWorker::Answered, this, &BestMoves::OnAnswered);
 }
 
-void BestMoves::WorkOut(const Game& g)
+void BestMoves::WorkOut()
 {
-    TileBoard board;
-    if (!ReadTileBoard(g, board)) {
+    TileBoard start;
+    if (!ReadTileGrid(g, g.StartBoard, start)) {
         Controls.HideBest();
         Drop();
         return;
     }
     Controls.ShowBestWorkingOut();
-    Worker.Request(ShortestWorker::Purpose::Par, board);
+    if (g.StartBest >= 0) {
+        Drop();
+        Controls.ShowBest(g.StartBest);
+        return;
+    }
+    Worker.Request(ShortestWorker::Purpose::Par, start);
 }
 
 void BestMoves::Drop()
@@ -32,8 +37,9 @@ void BestMoves::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outc
 {
     if (purpose != ShortestWorker::Purpose::Par)
         return;
-    if (outcome == ShortestWorker::Outcome::Found)
-        Controls.ShowBest(int(blankSteps.size()));
-    else
+    if (outcome == ShortestWorker::Outcome::Found) {
+        g.StartBest = std::int16_t(blankSteps.size());
+        Controls.ShowBest(g.StartBest);
+    } else
         Controls.ShowNoBest(outcome == ShortestWorker::Outcome::Unsolvable);
 }

@@ -18,11 +18,12 @@ class BestMoves : public QObject {
     Q_OBJECT
 
 public:
-    BestMoves(ShortestWorker& worker, PlayControls& controls, QObject* parent = nullptr);
+    BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QObject* parent = nullptr);
 
-    // Best stands for the board as it is now, and does not follow the player's moves; a board the
-    // shortest solver cannot serve shows none.
-    void WorkOut(const Game& g);
+    // Best stands for the board the game started from, as dealt or first opened, and does not
+    // follow the player's moves; a board the shortest solver cannot serve shows none. A Best
+    // already known, kept in a saved game, is shown as it is; one worked out is kept in the record.
+    void WorkOut();
     // The answer under way is no longer wanted.
     void Drop();
 
@@ -30,6 +31,7 @@ private:
     void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
                     const std::vector<Step>& blankSteps);
 
+    Game& g;
     ShortestWorker& Worker;
     PlayControls& Controls;
 };

@@ -7,6 +7,7 @@
 #include "game_actions.h"
 #include "history.h"
 #include "play_controls.h"
+#include "solvable.h"
 #include "player_messages.h"
 
 #include <QPushButton>
@@ -16,7 +17,7 @@
 GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& actions, PlayerMessages& messages,
                    QObject* parent)
     : QObject(parent), Tiles(tiles), Controls(controls), Actions(actions), Messages(messages),
-      Best(Shortest, controls)
+      Best(g, Shortest, controls)
 {
     connect(&EventHub, &GameEvents::Moved, this, &GamePlay::RefreshMoveItems);
     connect(&EventHub, &GameEvents::Solved, this, [this] { Enter(PlayState::Finished); });
@@ -47,8 +48,28 @@ void GamePlay::ShowBoard()
     Enter(PlayState::Playing);
     Tiles.ShowTiles(g);
     Controls.ShowForBoard();
-    Best.WorkOut(g);
+    Best.WorkOut();
     emit BoardShown();
+}
+
+// A file may hold the goal itself: it opens as a game just won, without the congratulation.
+void GamePlay::ShowOpenedBoard()
+{
+    ShowBoard();
+    if (BoardMatchesGoal(g)) {
+        g.Solved = true;
+        Enter(PlayState::Finished);
+    }
+    TellIfUnsolvable();
+}
+
+bool GamePlay::TellIfUnsolvable()
+{
+    if (CanBeSolved(g))
+        return false;
+    Messages.Show("This board cannot be solved: two of its tiles are swapped, compared with a board that can be.",
+        "ALERT", MessageStyle::ExclamationOk);
+    return true;
 }
 
 // Every state reaches every control here, and only here.
@@ -109,7 +130,7 @@ void GamePlay::Redo()
 // A hint that solves the board ends as auto-play does.
 void GamePlay::Hint()
 {
-    if (StateNow == PlayState::Playing)
+    if (StateNow == PlayState::Playing && !TellIfUnsolvable())
         Moves.Hint();
 }
 
@@ -123,6 +144,8 @@ void GamePlay::FinishPlayerMove()
 
 void GamePlay::ToggleAutoPlay()
 {
+    if (g.ManualMode && TellIfUnsolvable())
+        return;
     g.ManualMode = !g.ManualMode;
     if (g.ManualMode) {
         Enter(PlayState::Playing);

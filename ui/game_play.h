@@ -36,6 +36,9 @@ public:
     void Deal(int cols, int rows);
     // Shows the board in the record, laid out and dealt or read: a game the player plays.
     void ShowBoard();
+    // The same for a board read from a file, which may be solved already, or one that no moves
+    // can solve.
+    void ShowOpenedBoard();
 
     // The tile beside the blank slides this way into it, unless the blank is at that edge: a
     // direction button, an arrow key or a tile click. The solves start afresh even when the
@@ -67,6 +70,8 @@ private:
     void Enter(PlayState state);
     void RefreshMoveItems();
     void FinishPlayerMove();
+    // A board that no moves can solve comes only from a file; the player is told so.
+    bool TellIfUnsolvable();
 
     BoardView& Tiles;
     PlayControls& Controls;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "main_window.h"
+#include "session.h"
+#include "termination_signals.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -29,9 +32,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVANE_APP_ID));
     QApplication app(argc, argv);
 
-    // Named here, not after the application, whose name the window system shows.
+    // Named here, not after the application, whose name the window system shows. QSettings reads
+    // its file as it is made, and a pipe in its place would keep it waiting for ever.
+    SetAsideUnlessAFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tilvane/tilvane.conf"));
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
     MainWindow window;
+    CloseOnTerminationSignals(window);
     window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     return app.exec();

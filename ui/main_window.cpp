@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -54,7 +55,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Sizing = new WindowSizer(*this, *BoardArea, Tiles->Slide);
     Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
     Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
-    Kept = std::make_unique<Session>();
+    Kept = new Session(Record(), this);
 
     ConnectGameEvents();
     ConnectCommands();
@@ -94,6 +95,12 @@ void MainWindow::ConnectGameEvents()
         return Boxes->Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
     });
     connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
+    // Kept as it is played: every move, undo and redo, and every new board.
+    connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
+    connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
+    connect(Kept, &Session::KeepingFailed, this, [this] {
+        statusBar()->showMessage(QStringLiteral("Your game cannot be kept for the next start: its folder cannot be written."));
+    });
     connect(Start, &SplashScreen::Ended, this, &MainWindow::OnSplashEnded);
 }
 
@@ -136,7 +143,7 @@ void MainWindow::SetShortestCacheFolder(std::filesystem::path folder)
 void MainWindow::OnSplashEnded()
 {
     if (Kept->RestoreKeptGame(Record()))
-        Playing->ShowBoard();
+        Playing->ShowOpenedBoard();
     if (Record().NumCols == 0)
         Start->ShowStartHint();
 }
@@ -170,7 +177,7 @@ void MainWindow::RememberForNextStart()
     Sizing->NotePlace(settings);
     if (const auto* dialog = findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
         settings.GameFolder = dialog->StartingFolder();
-    Kept->Write(Record());
+    Kept->Write();
 }
 
 // The close box, e&Xit and the end of the program all come here; the first of them writes.
@@ -196,7 +203,7 @@ void MainWindow::OpenGame()
             Boxes->ShowReadFailure(g);
     } while (g.FileFailureKind == FileFailure::NoSuchFile);
     if (!g.FileFailed)
-        Playing->ShowBoard();
+        Playing->ShowOpenedBoard();
 }
 
 void MainWindow::SaveGame()

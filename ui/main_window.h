@@ -74,6 +74,6 @@ private:
     WindowSizer* Sizing = nullptr;
     std::unique_ptr<PlayerMessages> Boxes;
     GamePlay* Playing = nullptr;
-    std::unique_ptr<Session> Kept;
+    Session* Kept = nullptr;
     bool ExitRemembered = false;
 };

@@ -3,11 +3,14 @@
 
 #include "board.h"
 #include "save_file.h"
+#include "temporary_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -31,19 +34,41 @@ void SetAside(const QString& path)
 
 } // namespace
 
+void SetAsideUnlessAFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if ((file.exists() || file.isSymLink()) && !file.isFile())
+        SetAside(path);
+}
+
+Session::Session(const Game& g, QObject* parent) : QObject(parent), g(g)
+{
+    KeepTimer.setSingleShot(true);
+    KeepTimer.setInterval(KeepDelay);
+    connect(&KeepTimer, &QTimer::timeout, this, &Session::KeepGameInPlay);
+}
+
 void Session::RememberIn(QSettings& store, const QString& keptGamePath)
 {
     Store = &store;
     KeptGamePath = keptGamePath;
     Settings = LoadSettings(store);
+    // What a run killed in the middle of keeping the game left behind.
+    RemoveStaleTemporaries(LocalPath(keptGamePath));
 }
 
-void Session::Write(const Game& g)
+void Session::GameChanged()
+{
+    if (Store != nullptr && !KeepTimer.isActive())
+        KeepTimer.start();
+}
+
+void Session::Write()
 {
     if (Store == nullptr)
         return;
     SaveSettings(*Store, Settings);
-    KeepGameInPlay(g);
+    KeepGameInPlay();
 }
 
 // The kept game comes back only to an empty window: a board dealt during the splash is the
@@ -60,15 +85,18 @@ bool Session::RestoreKeptGame(Game& g)
 }
 
 // A finished board, like none at all, leaves nothing to carry on with.
-void Session::KeepGameInPlay(const Game& g)
+void Session::KeepGameInPlay()
 {
+    KeepTimer.stop();
     if (KeptGamePath.isEmpty() || (g.NumCols == 0 && !KeptGameOffered))
         return;
     if (g.NumCols == 0 || BoardMatchesGoal(g)) {
         QFile::remove(KeptGamePath);
         return;
     }
-    // A game that cannot be kept is lost as it would be without the keeping; the exit goes on.
+    // A game that cannot be kept is lost as it would be without the keeping, and the player is
+    // told; the exit goes on.
     QDir().mkpath(QFileInfo(KeptGamePath).absolutePath());
-    WriteGameAt(g, LocalPath(KeptGamePath));
+    if (!WriteGameAt(g, LocalPath(KeptGamePath)) && !std::exchange(FailureTold, true))
+        emit KeepingFailed();
 }

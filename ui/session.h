@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Session, what the game keeps from one run to the next: the player's settings, and the game left
-// in play. A session never given a place to keep them, as in most tests, remembers nothing.
+// Session, what the game keeps from one run to the next: the player's settings, and the game in
+// play, kept as it is played. A session never given a place to keep them, as in most tests,
+// remembers nothing.
 #pragma once
+
+// Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
+// bring it in before Qt's do.
+#include <QObject>
+#include <QTimer>
 
 #include "game.h"
 #include "settings.h"
@@ -10,26 +16,47 @@
 
 class QSettings;
 
-class Session {
+// Renames whatever stands at the path, unless it is a plain file or nothing, so that the program
+// never opens a pipe or a device in place of a file of its own.
+void SetAsideUnlessAFile(const QString& path);
+
+class Session : public QObject {
+    Q_OBJECT
+
 public:
+    explicit Session(const Game& g, QObject* parent = nullptr);
+
     // Reads the settings from the store; the kept game is read when RestoreKeptGame is asked.
     void RememberIn(QSettings& store, const QString& keptGamePath);
 
     // The settings as read at start-up; each part changes its own as the player changes it.
     PlayerSettings Settings;
 
-    // Writes the settings and keeps the game in play, or removes the kept one when there is none.
-    void Write(const Game& g);
+    // The game has changed in a way the player would miss: it is kept within KeepDelay, so that a
+    // burst of moves or auto-play writes about once a second, never once a move.
+    void GameChanged();
+    static constexpr int KeepDelay = 1000;
+
+    // Writes the settings and keeps the game in play at once, or removes the kept one when there
+    // is none to carry on with.
+    void Write();
 
     // Brings back the game left in play into an empty record; true when it came back. A file it
     // cannot read says nothing, since the player never asked for it: it is set aside.
     bool RestoreKeptGame(Game& g);
 
-private:
-    void KeepGameInPlay(const Game& g);
+signals:
+    // The game in play could not be kept; said once a run.
+    void KeepingFailed();
 
+private:
+    void KeepGameInPlay();
+
+    const Game& g;
     QSettings* Store = nullptr;
     QString KeptGamePath;
+    QTimer KeepTimer;
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
+    bool FailureTold = false;
 };

@@ -135,6 +135,7 @@ public:
         SetupLayout(g());
         SetBoard(g(), cols, rows, text);
         g().MoveCount = moveCount;
+        MakeBoardTheStart(g());
         form.Play().ShowBoard();
     }
 
