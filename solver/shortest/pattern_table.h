@@ -75,8 +75,17 @@ inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells
     return rank;
 }
 
-// Fills the table for these tiles of a cols x rows board by a breadth-first search out of the goal.
-// Returns false, the table half-filled, once `cancel` is seen set.
-// Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once.
+// The threads a build of a table of `entries` entries is worth: one for a small table, which
+// takes less time to build than threads take to start, and otherwise both cores of the machines
+// the build was measured on.
+int PatternBuildThreads(std::uint32_t entries);
+
+// Fills the table for these tiles of a cols x rows board by a breadth-first search out of the goal,
+// each depth's placements shared out among `threads` threads (PatternBuildThreads by default); the
+// table comes out the same whatever their number. Returns false, the table half-filled, once
+// `cancel` is seen set, and never before every thread it started has stopped.
+// Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once; threads >= 1.
+bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
+                       const std::atomic<bool>& cancel, int threads);
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
                        const std::atomic<bool>& cancel);
