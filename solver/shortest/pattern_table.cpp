@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -72,9 +73,9 @@ struct PatternSearch {
     PatternWeights Weight{};
     std::uint32_t Entries = 0;
     std::uint8_t* Moves = nullptr;
-    std::vector<std::uint16_t> BlankSeen;
-    std::vector<std::uint16_t> Layer;
-    std::vector<std::uint16_t> NextLayer;
+    std::uint16_t* BlankSeen = nullptr;
+    std::uint16_t* Layer = nullptr;
+    std::uint16_t* NextLayer = nullptr;
 };
 
 // The n-th cell of the set, counting from 0.
@@ -220,13 +221,33 @@ bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells,
     return reached;
 }
 
+// Sets the first `size` entries to `value` and drops any past them, a slice at a time so that a
+// cancel is seen between slices: fresh pages for a large table can take a tenth of a second.
+template <typename Entry>
+bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_identity_t<Entry> value,
+                  const std::atomic<bool>& cancel)
+{
+    constexpr std::size_t Slice = 1 << 18;
+    entries.resize(std::min(entries.size(), size));
+    entries.reserve(size);
+    for (std::size_t at = 0; at < size; at += Slice) {
+        if (cancel.load(std::memory_order_relaxed))
+            return false;
+        const std::size_t end = std::min(size, at + Slice);
+        std::fill(entries.begin() + std::ptrdiff_t(at), entries.begin() + std::ptrdiff_t(std::min(end, entries.size())),
+                  value);
+        entries.resize(std::max(end, entries.size()), value);
+    }
+    return true;
+}
+
 // The placements are handed out in slices small enough that a thread sees a cancel within a
 // millisecond or so.
 constexpr std::uint32_t SliceRanks = 1 << 12;
 
 // The first rank from `rank` on, before `end`, with blank cells in the layer; `end` when none. Most
 // of a depth's layer is empty, so four entries are tried at once.
-std::uint32_t NextInLayer(const std::vector<std::uint16_t>& layer, std::uint32_t rank, std::uint32_t end)
+std::uint32_t NextInLayer(const std::uint16_t* layer, std::uint32_t rank, std::uint32_t end)
 {
     for (; rank + 4 <= end; rank += 4) {
         std::uint64_t four = 0;
@@ -318,25 +339,28 @@ int PatternBuildThreads(std::uint32_t entries)
 // Every move moves one tile, which belongs to one pattern, and each table counts only its own tiles'
 // moves; so the tables of patterns that share no tile add up to no more than the moves still needed.
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel, int threads)
+                       const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory)
 {
     const int cells = cols * rows;
     const int tileCount = int(tiles.size());
+    const std::size_t entries = PatternEntries(cells, tileCount);
     table.Cols = cols;
     table.Rows = rows;
     table.Tiles.assign(tiles.begin(), tiles.end());
-    table.Moves.assign(PatternEntries(cells, tileCount), Unreached);
+    if (!FillInSlices(table.Moves, entries, Unreached, cancel) || !FillInSlices(memory.BlankSeen, entries, 0, cancel)
+        || !FillInSlices(memory.Layer, entries, 0, cancel) || !FillInSlices(memory.NextLayer, entries, 0, cancel))
+        return false;
 
     PatternSearch search;
     search.Board = MakeGrid(cols, rows);
     search.Cells = cells;
     search.TileCount = tileCount;
     search.Weight = MakePatternWeights(cells, tileCount);
-    search.Entries = std::uint32_t(table.Moves.size());
+    search.Entries = std::uint32_t(entries);
     search.Moves = table.Moves.data();
-    search.BlankSeen.assign(table.Moves.size(), 0);
-    search.Layer.assign(table.Moves.size(), 0);
-    search.NextLayer.assign(table.Moves.size(), 0);
+    search.BlankSeen = memory.BlankSeen.data();
+    search.Layer = memory.Layer.data();
+    search.NextLayer = memory.NextLayer.data();
 
     PatternCells goalCells{};
     std::uint32_t occupied = 0;
@@ -357,8 +381,15 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
             return false;
         if (!more)
             return true;
-        search.Layer.swap(search.NextLayer);
+        std::swap(search.Layer, search.NextLayer);
     }
+}
+
+bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
+                       const std::atomic<bool>& cancel, int threads)
+{
+    PatternBuildMemory memory;
+    return BuildPatternTable(table, cols, rows, tiles, cancel, threads, memory);
 }
 
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,

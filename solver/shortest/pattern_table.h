@@ -80,11 +80,22 @@ inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells
 // the build was measured on.
 int PatternBuildThreads(std::uint32_t entries);
 
+// The search's own memory, several times the size of the table it builds. The tables of a board
+// size built one after another in the same memory spare the system handing out fresh pages for each,
+// which on some machines takes longer than the search itself.
+struct PatternBuildMemory {
+    std::vector<std::uint16_t> BlankSeen;
+    std::vector<std::uint16_t> Layer;
+    std::vector<std::uint16_t> NextLayer;
+};
+
 // Fills the table for these tiles of a cols x rows board by a breadth-first search out of the goal,
 // each depth's placements shared out among `threads` threads (PatternBuildThreads by default); the
 // table comes out the same whatever their number. Returns false, the table half-filled, once
 // `cancel` is seen set, and never before every thread it started has stopped.
 // Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once; threads >= 1.
+bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
+                       const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory);
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
                        const std::atomic<bool>& cancel, int threads);
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,

@@ -55,7 +55,8 @@ const SizePartitions* FindPartitions(int cols, int rows)
 }
 
 bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const std::uint8_t> tiles,
-                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, TablesLoad& load)
+                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, PatternBuildMemory& memory,
+                TablesLoad& load)
 {
     const std::filesystem::path path =
         cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
@@ -64,7 +65,8 @@ bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const
         return true;
     }
     if (cancel.load(std::memory_order_relaxed)
-        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel))
+        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel,
+                              PatternBuildThreads(PatternEntries(size.Cols * size.Rows, int(tiles.size()))), memory))
         return false;
     ++load.Built;
     // A cache that cannot be written costs a rebuild next time, nothing more.
@@ -96,6 +98,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
     loaded.Cols = size.Cols;
     loaded.Rows = size.Rows;
     loaded.Sets.resize(std::size_t(size.PartitionCount));
+    PatternBuildMemory memory;
     for (int p = 0; p < size.PartitionCount; ++p) {
         const Partition& partition = size.Partitions[std::size_t(p)];
         PatternSet& set = loaded.Sets[std::size_t(p)];
@@ -103,7 +106,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
         for (int i = 0; i < partition.PatternCount; ++i) {
             const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
             const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
-            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, load))
+            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, memory, load))
                 return load;
         }
     }
