@@ -188,8 +188,7 @@ struct PatternMove {
 // different move into each, so the regions need not be told apart. The moves of the tiles read first
 // lead far off in the table, so all the moves are found and their entries fetched first: the memory
 // then serves them together rather than one after another. True when a move reached anything new.
-bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells, const Placement& placement,
-            int depth)
+bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells, const Placement& placement)
 {
     const std::uint32_t freeCells = search.Board.All & ~placement.Occupied;
     PatternMove moves[MaxPatternTiles * 4];
@@ -213,9 +212,6 @@ bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells,
         const std::uint32_t region = BlankRegion(search.Board, move.From, freeAfter);
         Add(search.BlankSeen[move.Rank], region);
         Add(search.NextLayer[move.Rank], region);
-        std::atomic_ref entry(search.Moves[move.Rank]);
-        if (entry.load(std::memory_order_relaxed) == Unreached)
-            entry.store(std::uint8_t(depth + 1), std::memory_order_relaxed);
         reached = true;
     }
     return reached;
@@ -277,7 +273,11 @@ bool ExpandSlices(PatternSearch& search, int depth, std::atomic<std::uint32_t>& 
              rank = NextInLayer(search.Layer, rank + 1, end)) {
             const std::uint32_t regions = search.Layer[rank];
             search.Layer[rank] = 0;
-            reachedHere = Expand(search, rank, regions, PlacementAt(unranker, rank), depth) || reachedHere;
+            // The entry is written here, where the sweep passes it in order, rather than where a move
+            // first reaches it, anywhere in the table.
+            if (search.Moves[rank] == Unreached)
+                search.Moves[rank] = std::uint8_t(depth);
+            reachedHere = Expand(search, rank, regions, PlacementAt(unranker, rank)) || reachedHere;
         }
     }
     if (reachedHere)
@@ -370,7 +370,6 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
     }
     const std::uint32_t goalRank = PatternRank(goalCells, tileCount, cells);
     const std::uint32_t goalRegion = BlankRegion(search.Board, cells - 1, search.Board.All & ~occupied);
-    search.Moves[goalRank] = 0;
     search.BlankSeen[goalRank] = std::uint16_t(goalRegion);
     search.Layer[goalRank] = std::uint16_t(goalRegion);
 
