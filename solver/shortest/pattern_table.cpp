@@ -90,7 +90,6 @@ int NthCell(std::uint32_t cells, std::uint32_t n)
 // last two mostly stand where they stood for the rank before, and only the last two are worked out
 // afresh: two divisions a placement rather than one for every tile.
 struct Unranker {
-    int Cells = 0;
     int TileCount = 0;
     int PrefixTiles = 0;
     std::uint32_t All = 0;
@@ -104,7 +103,6 @@ struct Unranker {
 Unranker MakeUnranker(const PatternSearch& search)
 {
     Unranker unranker;
-    unranker.Cells = search.Cells;
     unranker.TileCount = search.TileCount;
     unranker.PrefixTiles = std::max(search.TileCount - 2, 0);
     unranker.All = search.Board.All;
