@@ -109,7 +109,10 @@ bool PackPatternMoves(const PatternTable& table, std::vector<std::uint8_t>& pack
 // The placements are unpacked by two threads, each taking the first tile's cells on one side.
 void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed)
 {
-    table.Moves.resize(PatternEntries(table.Cols * table.Rows, int(table.Tiles.size())));
+    const std::size_t entries = PatternEntries(table.Cols * table.Rows, int(table.Tiles.size()));
+    table.Moves = {};
+    ReserveLargePages(table.Moves, entries);
+    table.Moves.resize(entries);
     const PlacementDistances distances = MakeDistances(table);
     const auto& lastManhattan = distances.Manhattan[std::size_t(distances.TileCount - 1)];
     std::uint8_t* moves = table.Moves.data();

@@ -9,6 +9,8 @@
 #include <thread>
 #include <type_traits>
 
+#include <sys/mman.h>
+
 namespace {
 
 constexpr std::uint8_t Unreached = 0xFF;
@@ -222,7 +224,10 @@ bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_ident
 {
     constexpr std::size_t Slice = 1 << 18;
     entries.resize(std::min(entries.size(), size));
-    entries.reserve(size);
+    if (entries.capacity() < size) {
+        entries = {};
+        ReserveLargePages(entries, size);
+    }
     for (std::size_t at = 0; at < size; at += Slice) {
         if (cancel.load(std::memory_order_relaxed))
             return false;
@@ -309,6 +314,32 @@ bool ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomi
 }
 
 } // namespace
+
+namespace {
+
+void AdviseLargePages(const void* data, std::size_t bytes)
+{
+    constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t begin = (std::uintptr_t(data) + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t end = (std::uintptr_t(data) + bytes) & ~(LargePage - 1);
+    // Only advice: where the system has no large pages to give, the room keeps its small ones.
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+} // namespace
+
+void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size)
+{
+    entries.reserve(size);
+    AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint8_t));
+}
+
+void ReserveLargePages(std::vector<std::uint16_t>& entries, std::size_t size)
+{
+    entries.reserve(size);
+    AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint16_t));
+}
 
 PatternWeights MakePatternWeights(int cells, int tileCount)
 {
