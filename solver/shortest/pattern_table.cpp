@@ -186,8 +186,9 @@ struct PatternMove {
 // tile's old cell. Where the blank stood in more than one region, a tile next to two of them makes a
 // different move into each, so the regions need not be told apart. The moves of the tiles read first
 // lead far off in the table, so all the moves are found and their entries fetched first: the memory
-// then serves them together rather than one after another. True when a move reached anything new.
-bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells, const Placement& placement)
+// then serves them together rather than one after another. Returns how many moves reached anything
+// new.
+std::uint32_t Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells, const Placement& placement)
 {
     const std::uint32_t freeCells = search.Board.All & ~placement.Occupied;
     PatternMove moves[MaxPatternTiles * 4];
@@ -202,7 +203,7 @@ bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells,
             moves[moveCount++] = {next, std::uint8_t(from), std::uint8_t(to)};
         }
     }
-    bool reached = false;
+    std::uint32_t reached = 0;
     for (int m = 0; m < moveCount; ++m) {
         const PatternMove& move = moves[m];
         if ((Load(search.BlankSeen[move.Rank]) & (1u << move.From)) != 0)
@@ -211,7 +212,7 @@ bool Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells,
         const std::uint32_t region = BlankRegion(search.Board, move.From, freeAfter);
         Add(search.BlankSeen[move.Rank], region);
         Add(search.NextLayer[move.Rank], region);
-        reached = true;
+        ++reached;
     }
     return reached;
 }
@@ -259,11 +260,12 @@ std::uint32_t NextInLayer(const std::uint16_t* layer, std::uint32_t rank, std::u
 }
 
 // Expands the slices of one depth that no other thread has taken. False once `cancel` is seen set.
-bool ExpandSlices(PatternSearch& search, int depth, std::atomic<std::uint32_t>& nextSlice, std::atomic<bool>& reached,
+bool ExpandSlices(PatternSearch& search, int depth, std::atomic<std::uint32_t>& nextSlice,
+                  std::atomic<std::uint32_t>& reached,
                   const std::atomic<bool>& cancel)
 {
     Unranker unranker = MakeUnranker(search);
-    bool reachedHere = false;
+    std::uint32_t reachedHere = 0;
     for (;;) {
         const std::uint32_t first = nextSlice.fetch_add(SliceRanks, std::memory_order_relaxed);
         if (first >= search.Entries)
@@ -279,20 +281,20 @@ bool ExpandSlices(PatternSearch& search, int depth, std::atomic<std::uint32_t>& 
             // first reaches it, anywhere in the table.
             if (search.Moves[rank] == Unreached)
                 search.Moves[rank] = std::uint8_t(depth);
-            reachedHere = Expand(search, rank, regions, PlacementAt(unranker, rank)) || reachedHere;
+            reachedHere += Expand(search, rank, regions, PlacementAt(unranker, rank));
         }
     }
-    if (reachedHere)
-        reached.store(true, std::memory_order_relaxed);
+    reached.fetch_add(reachedHere, std::memory_order_relaxed);
     return true;
 }
 
-// Expands every placement of one depth. True when the next depth holds anything; `stopped` is set
-// when `cancel` cut the depth short, after every helper thread has finished.
-bool ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomic<bool>& cancel, bool& stopped)
+// Expands every placement of one depth. Returns how many moves reached something new, which is how
+// large the next depth is; `stopped` is set when `cancel` cut the depth short, after every helper
+// thread has finished.
+std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomic<bool>& cancel, bool& stopped)
 {
     std::atomic<std::uint32_t> nextSlice{0};
-    std::atomic<bool> reached{false};
+    std::atomic<std::uint32_t> reached{0};
     std::atomic<bool> helperStopped{false};
     {
         std::vector<std::jthread> helpers;
@@ -312,10 +314,6 @@ bool ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomi
     stopped = stopped || helperStopped;
     return reached;
 }
-
-} // namespace
-
-namespace {
 
 void AdviseLargePages(const void* data, std::size_t bytes)
 {
@@ -401,12 +399,16 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
     search.BlankSeen[goalRank] = std::uint16_t(goalRegion);
     search.Layer[goalRank] = std::uint16_t(goalRegion);
 
+    // A small depth takes less time than starting a thread and waiting for it at the end, which on a
+    // busy machine, where the thread may wait for a processor, can take longer than the depth itself.
+    constexpr std::uint32_t SharedDepth = 1 << 16;
+    std::uint32_t depthSize = 1;
     for (int depth = 0;; ++depth) {
         bool stopped = false;
-        const bool more = ExpandDepth(search, depth, threads, cancel, stopped);
+        depthSize = ExpandDepth(search, depth, depthSize < SharedDepth ? 1 : threads, cancel, stopped);
         if (stopped)
             return false;
-        if (!more)
+        if (depthSize == 0)
             return true;
         std::swap(search.Layer, search.NextLayer);
     }
