@@ -77,8 +77,7 @@ inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells
 
 // Makes room for `size` entries, asking the system to back the room with large pages where it
 // can: a table of megabytes then costs a handful of page faults rather than thousands, which on
-// some machines take longer than filling the table, and the search's lookups all over the table
-// miss the processor's address cache less. Call it on an empty vector.
+// some machines take longer than filling the table. Call it on an empty vector.
 void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size);
 void ReserveLargePages(std::vector<std::uint16_t>& entries, std::size_t size);
 
@@ -89,7 +88,7 @@ int PatternBuildThreads(std::uint32_t entries);
 
 // The search's own memory, several times the size of the table it builds. The tables of a board
 // size built one after another in the same memory spare the system handing out fresh pages for each,
-// which on some machines takes longer than the search itself.
+// which on some machines takes a tenth of a second or more a table.
 struct PatternBuildMemory {
     std::vector<std::uint16_t> BlankSeen;
     std::vector<std::uint16_t> Layer;
