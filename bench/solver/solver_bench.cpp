@@ -11,6 +11,11 @@
 //
 //   tilvane-solver-bench [boards per size, default 1000] [tick cap, default 20000]
 //   tilvane-solver-bench --shortest [boards per size, default 1000]
+//   tilvane-solver-bench --tables [runs, default 3] [size such as 4x4 ...]
+//
+// --tables only builds and reads back the shortest solver's tables, each size `runs` times into an
+// empty cache folder, and prints the medians: quick to repeat after a change to the tables. Give one
+// size to measure a build's peak memory apart: /usr/bin/time -f '%M KB' tilvane-solver-bench --tables 1 4x4
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
@@ -229,6 +234,14 @@ double ThreadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+// Processor time of every thread of this process, for work that may run on more than one.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 double PeakMegabytes()
 {
     rusage usage{};
@@ -263,7 +276,18 @@ struct TableCost {
     double BuildProcessorSeconds = 0;
     double LoadMilliseconds = 0;
     double Megabytes = 0;
+    double FileMegabytes = 0;
 };
+
+double FolderMegabytes(const std::filesystem::path& folder, Size size)
+{
+    const std::string prefix = "pattern-" + std::to_string(size.Cols) + "x" + std::to_string(size.Rows) + "-";
+    double megabytes = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix))
+            megabytes += double(entry.file_size()) / 1e6;
+    return megabytes;
+}
 
 // Builds the tables for a size into an empty folder, then reads them back as a second run would.
 TableCost MeasureTables(ShortestTables& tables, Size size, const std::filesystem::path& folder)
@@ -271,13 +295,14 @@ TableCost MeasureTables(ShortestTables& tables, Size size, const std::filesystem
     const std::atomic<bool> cancel{false};
     TableCost cost;
     auto begin = std::chrono::steady_clock::now();
-    const double processorBegin = ThreadSeconds();
+    const double processorBegin = ProcessSeconds();
     LoadShortestTables(tables, size.Cols, size.Rows, folder, cancel);
     cost.BuildSeconds = Seconds(begin);
-    cost.BuildProcessorSeconds = ThreadSeconds() - processorBegin;
+    cost.BuildProcessorSeconds = ProcessSeconds() - processorBegin;
     for (const PatternSet& set : tables.Sets)
         for (const PatternTable& table : set.Patterns)
             cost.Megabytes += double(table.Moves.size()) / 1e6;
+    cost.FileMegabytes = FolderMegabytes(folder, size);
 
     ShortestTables reread;
     begin = std::chrono::steady_clock::now();
@@ -371,12 +396,12 @@ void PrintShortest(int deals, int tickCap)
         / ("tilvane-solver-bench-" + std::to_string(getpid()));
     const std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
     std::printf("Shortest solver: pattern tables, built into an empty cache folder and then read back\n\n");
-    std::printf("%-6s %10s %10s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB");
+    std::printf("%-6s %10s %10s %9s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB", "file MB");
     std::vector<ShortestTables> shapeTables(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const TableCost cost = MeasureTables(shapeTables[i], shapes[i], folder);
-        std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f\n", shapes[i].Cols, shapes[i].Rows, cost.BuildSeconds,
-                    cost.BuildProcessorSeconds, cost.LoadMilliseconds, cost.Megabytes);
+        std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f %9.2f\n", shapes[i].Cols, shapes[i].Rows, cost.BuildSeconds,
+                    cost.BuildProcessorSeconds, cost.LoadMilliseconds, cost.Megabytes, cost.FileMegabytes);
     }
     std::printf("(a board with more rows than columns uses the tables of its mirror: 3x4 those of 4x3)\n\n");
 
@@ -412,10 +437,63 @@ void PrintShortest(int deals, int tickCap)
                 "time of one search, tables ready; cpu: the same in processor time of the searching thread.\n");
 }
 
+double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
+
+// Each size's tables built `runs` times into an empty folder and read back; the medians, since other
+// programs on the machine may slow any one run.
+void PrintTableCosts(int runs, const std::vector<Size>& shapes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    std::printf("Shortest solver's tables: medians of %d builds into an empty cache folder, each read back\n\n",
+                runs);
+    std::printf("%-6s %10s %10s %9s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB", "file MB");
+    for (const Size shape : shapes) {
+        std::vector<double> build, processor, read;
+        TableCost cost;
+        for (int run = 0; run < runs; ++run) {
+            std::filesystem::remove_all(folder);
+            ShortestTables tables;
+            cost = MeasureTables(tables, shape, folder);
+            build.push_back(cost.BuildSeconds);
+            processor.push_back(cost.BuildProcessorSeconds);
+            read.push_back(cost.LoadMilliseconds);
+        }
+        std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f %9.2f\n", shape.Cols, shape.Rows, Median(build),
+                    Median(processor), Median(read), cost.Megabytes, cost.FileMegabytes);
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("\nbuild: wall time; build cpu: processor time of all the process's threads; MB: the tables in "
+                "memory; file MB: their cache files.\n");
+    std::printf("Peak memory of this process: %.1f MB\n", PeakMegabytes());
+}
+
+// "4x4" as a size; false for anything else.
+bool ReadSize(std::string_view text, Size& size)
+{
+    return std::sscanf(std::string(text).c_str(), "%dx%d", &size.Cols, &size.Rows) == 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::string_view(argv[1]) == "--tables") {
+        const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+        std::vector<Size> shapes;
+        for (int i = 3; i < argc; ++i) {
+            Size size{};
+            if (!ReadSize(argv[i], size)) {
+                std::fprintf(stderr, "not a size: %s\n", argv[i]);
+                return 2;
+            }
+            shapes.push_back(size);
+        }
+        if (shapes.empty())
+            shapes = {{3, 3}, {4, 3}, {5, 3}, {4, 4}};
+        PrintTableCosts(runs, shapes);
+        return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
         PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
         return 0;

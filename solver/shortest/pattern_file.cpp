@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_file.h"
 
+#include "pattern_packing.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -10,11 +12,12 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // The header: magic, version, columns, rows, tile count, the tiles, the entry count and a checksum of
-// the entries, every number little-endian.
+// the packed entries that follow, every number little-endian.
 constexpr std::array<char, 8> Magic{'T', 'I', 'L', 'V', 'P', 'A', 'T', '\n'};
 constexpr std::size_t HeaderSize = 8 + 4 + 4 + MaxPatternTiles + 1 + 8 + 8;
 using Header = std::array<unsigned char, HeaderSize>;
@@ -28,14 +31,20 @@ void PutNumber(Header& header, std::size_t& at, std::uint64_t value, int bytes)
         header[at++] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// FNV-1a over the entries: a flipped or zeroed byte anywhere changes it. Taken a slice at a time,
-// carrying the hash from one slice to the next.
+// FNV-1a taken eight bytes at a time, the last few padded with zeros: each step is a one-to-one
+// map of the hash, so a flipped or zeroed byte anywhere changes it, and eight bytes a step keep a
+// read of megabytes within a millisecond or so. Taken a slice at a time, carrying the hash from one
+// slice to the next; every slice but the last holds a whole number of steps.
 constexpr std::uint64_t ChecksumStart = 0xcbf29ce484222325u;
 
-std::uint64_t Checksum(std::span<const std::uint8_t> entries, std::uint64_t hash = ChecksumStart)
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash = ChecksumStart)
 {
-    for (const std::uint8_t entry : entries)
-        hash = (hash ^ entry) * 0x100000001b3u;
+    for (std::size_t at = 0; at < bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < 8 && at + i < bytes.size(); ++i)
+            word |= std::uint64_t(bytes[at + i]) << (8 * i);
+        hash = (hash ^ word) * 0x100000001b3u;
+    }
     return hash;
 }
 
@@ -102,27 +111,29 @@ bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, in
     if (std::fread(header.data(), 1, header.size(), file.get()) != header.size())
         return false;
     const std::uint64_t entries = PatternEntries(cols * rows, int(tiles.size()));
+    const std::uint64_t packedSize = PackedSize(entries);
     std::uint64_t storedChecksum = 0;
     for (int i = 0; i < 8; ++i)
         storedChecksum |= std::uint64_t(header[HeaderSize - 8 + std::size_t(i)]) << (8 * i);
     if (header != MakeHeader(cols, rows, tiles, entries, storedChecksum))
         return false;
 
-    table.Moves.resize(entries);
+    std::vector<std::uint8_t> packed(packedSize);
     std::uint64_t checksum = ChecksumStart;
-    for (std::size_t at = 0; at < entries; at += SliceSize) {
+    for (std::size_t at = 0; at < packedSize; at += SliceSize) {
         if (cancel.load(std::memory_order_relaxed))
             return false;
-        const std::size_t slice = std::min<std::size_t>(SliceSize, entries - at);
-        if (std::fread(table.Moves.data() + at, 1, slice, file.get()) != slice)
+        const std::size_t slice = std::min<std::size_t>(SliceSize, packedSize - at);
+        if (std::fread(packed.data() + at, 1, slice, file.get()) != slice)
             return false;
-        checksum = Checksum(std::span(table.Moves.data() + at, slice), checksum);
+        checksum = Checksum(std::span(packed.data() + at, slice), checksum);
     }
     if (std::fgetc(file.get()) != EOF || std::ferror(file.get()) || checksum != storedChecksum)
         return false;
     table.Cols = cols;
     table.Rows = rows;
     table.Tiles.assign(tiles.begin(), tiles.end());
+    UnpackPatternMoves(table, packed);
     return true;
 }
 
@@ -132,13 +143,16 @@ bool WritePatternTable(const PatternTable& table, const std::filesystem::path& p
     std::filesystem::create_directories(path.parent_path(), error);
     if (error)
         return false;
+    std::vector<std::uint8_t> packed;
+    if (!PackPatternMoves(table, packed))
+        return false;
     const std::filesystem::path temporary = TemporaryPath(path);
     File file{std::fopen(temporary.c_str(), "wbx")};
     if (!file)
         return false;
-    const Header header = MakeHeader(table.Cols, table.Rows, table.Tiles, table.Moves.size(), Checksum(table.Moves));
+    const Header header = MakeHeader(table.Cols, table.Rows, table.Tiles, table.Moves.size(), Checksum(packed));
     bool written = std::fwrite(header.data(), 1, header.size(), file.get()) == header.size()
-        && std::fwrite(table.Moves.data(), 1, table.Moves.size(), file.get()) == table.Moves.size();
+        && std::fwrite(packed.data(), 1, packed.size(), file.get()) == packed.size();
     written = std::fclose(file.release()) == 0 && written;
     if (written)
         std::filesystem::rename(temporary, path, error);

@@ -9,7 +9,7 @@
 #include <span>
 
 // Bumped whenever the file layout or the way the tables are built changes, so old files are rebuilt.
-constexpr std::uint32_t PatternFileVersion = 1;
+constexpr std::uint32_t PatternFileVersion = 2;
 
 // $XDG_CACHE_HOME/tilvane, or ~/.cache/tilvane; empty when neither can be told.
 std::filesystem::path UserCacheFolder();

@@ -28,14 +28,14 @@ struct SizePartitions {
 };
 
 // Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
-// and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB and some seconds to
-// build; seven would take 58 MB and ten times as long. Among the splits tried on a sample of deals
-// these searched fastest: on 5 x 3, the top left three columns of two rows and the six tiles right
-// and below of them took half the time of pairs of columns. Where one split cuts between two tiles
-// that get in each other's way, a split with its borders elsewhere sees the cost; so 5 x 3 looks
-// the pairs of columns up too, which more than halves the slowest searches for twice the build time.
-// The 4 x 4 split is not symmetric about the main diagonal, so there the search gains from looking
-// the mirrored board up instead.
+// and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB, half that in its
+// cache file, and about a second to build; seven would take ten times the memory and the time.
+// Among the splits tried on a sample of deals these searched fastest: on 5 x 3, the top left three
+// columns of two rows and the six tiles right and below of them took half the time of pairs of
+// columns. Where one split cuts between two tiles that get in each other's way, a split with its
+// borders elsewhere sees the cost; so 5 x 3 looks the pairs of columns up too, which more than
+// halves the slowest searches for twice the build time. The 4 x 4 split is not symmetric about the
+// main diagonal, so there the search gains from looking the mirrored board up instead.
 constexpr std::array<SizePartitions, 4> AllPartitions{{
     {3, 3, 1, {{{2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}}}}},
     {4, 3, 1, {{{2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}}}}},
@@ -55,7 +55,8 @@ const SizePartitions* FindPartitions(int cols, int rows)
 }
 
 bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const std::uint8_t> tiles,
-                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, TablesLoad& load)
+                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, PatternBuildMemory& memory,
+                TablesLoad& load)
 {
     const std::filesystem::path path =
         cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
@@ -64,7 +65,8 @@ bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const
         return true;
     }
     if (cancel.load(std::memory_order_relaxed)
-        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel))
+        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel,
+                              PatternBuildThreads(PatternEntries(size.Cols * size.Rows, int(tiles.size()))), memory))
         return false;
     ++load.Built;
     // A cache that cannot be written costs a rebuild next time, nothing more.
@@ -96,6 +98,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
     loaded.Cols = size.Cols;
     loaded.Rows = size.Rows;
     loaded.Sets.resize(std::size_t(size.PartitionCount));
+    PatternBuildMemory memory;
     for (int p = 0; p < size.PartitionCount; ++p) {
         const Partition& partition = size.Partitions[std::size_t(p)];
         PatternSet& set = loaded.Sets[std::size_t(p)];
@@ -103,7 +106,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
         for (int i = 0; i < partition.PatternCount; ++i) {
             const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
             const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
-            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, load))
+            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, memory, load))
                 return load;
         }
     }

@@ -81,8 +81,36 @@ void ChangeByte(const fs::path& file, std::streamoff at)
     stream.put(char(byte ^ 0x01));
 }
 
+// The file of 3 x 3 tiles 1 2 3 4 as the first version of the cache wrote it: one byte an entry and a
+// checksum taken a byte at a time, but otherwise whole and true.
+void WriteFirstVersion(const fs::path& file, const fs::path&)
+{
+    const std::uint8_t tiles[] = {1, 2, 3, 4};
+    PatternTable table;
+    ASSERT_TRUE(BuildPatternTable(table, 3, 3, tiles, NeverCancel));
+    std::uint64_t checksum = 0xcbf29ce484222325u;
+    for (const std::uint8_t entry : table.Moves)
+        checksum = (checksum ^ entry) * 0x100000001b3u;
+    std::string bytes = "TILVPAT\n";
+    const auto number = [&](std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i));
+    };
+    number(1, 4);
+    number(3, 1);
+    number(3, 1);
+    number(4, 2);
+    for (int i = 0; i < 8; ++i)
+        bytes += char(i < 4 ? tiles[i] : 0);
+    number(table.Moves.size(), 8);
+    number(checksum, 8);
+    bytes.append(table.Moves.begin(), table.Moves.end());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 // The header's version is the four bytes after the eight of the magic; columns follow.
 const Damage Damages[] = {
+    {"FirstVersion", WriteFirstVersion},
     {"CutShort", [](const fs::path& file, const fs::path&) { fs::resize_file(file, fs::file_size(file) - 100); }},
     {"CutInTheHeader", [](const fs::path& file, const fs::path&) { fs::resize_file(file, 20); }},
     {"Empty", [](const fs::path& file, const fs::path&) { fs::resize_file(file, 0); }},
@@ -90,6 +118,7 @@ const Damage Damages[] = {
     {"AnotherVersion", [](const fs::path& file, const fs::path&) { ChangeByte(file, 8); }},
     {"AnotherSize", [](const fs::path& file, const fs::path&) { ChangeByte(file, 12); }},
     {"AnEntryChanged", [](const fs::path& file, const fs::path&) { ChangeByte(file, fs::file_size(file) / 2); }},
+    {"LastEntryChanged", [](const fs::path& file, const fs::path&) { ChangeByte(file, fs::file_size(file) - 1); }},
     {"AnotherPattern",
      [](const fs::path& file, const fs::path& other) { fs::copy_file(other, file, fs::copy_options::overwrite_existing); }},
     {"NotAFile", [](const fs::path& file, const fs::path&) { fs::remove(file), fs::create_directory(file); }},
@@ -106,6 +135,7 @@ TEST_P(DamagedCache, IsRebuiltNeverTrusted)
     ASSERT_EQ(files.size(), 2u);
     const std::uintmax_t size = fs::file_size(files[0]);
 
+    ASSERT_EQ(files[0].filename(), "pattern-3x3-1-2-3-4.table");
     GetParam().Apply(files[0], files[1]);
     ShortestTables afterDamage;
     const TablesLoad load = LoadThreeByThree(afterDamage, temporary.Path);
@@ -125,6 +155,43 @@ TEST_P(DamagedCache, IsRebuiltNeverTrusted)
 
 INSTANTIATE_TEST_SUITE_P(PatternCache, DamagedCache, testing::ValuesIn(Damages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
+
+// The file keeps four bits an entry, and every entry read back is the one built, including those
+// whose excess over the tiles' Manhattan distance is largest.
+TEST(PatternCache, CompactFileReadsBackEveryEntry)
+{
+    TemporaryFolder temporary;
+    const std::uint8_t tiles[] = {1, 2, 5, 6, 9, 10};
+    PatternTable built;
+    ASSERT_TRUE(BuildPatternTable(built, 4, 3, tiles, NeverCancel));
+    const fs::path path = PatternFilePath(temporary.Path, 4, 3, tiles);
+    ASSERT_TRUE(WritePatternTable(built, path));
+    EXPECT_LE(fs::file_size(path), built.Moves.size() / 2 + 64);
+
+    PatternTable read;
+    ASSERT_TRUE(ReadPatternTable(read, path, 4, 3, tiles, NeverCancel));
+    EXPECT_EQ(read.Cols, 4);
+    EXPECT_EQ(read.Rows, 3);
+    EXPECT_EQ(read.Tiles, built.Tiles);
+    ASSERT_EQ(read.Moves.size(), built.Moves.size());
+    EXPECT_TRUE(read.Moves == built.Moves);
+    EXPECT_EQ(*std::max_element(read.Moves.begin(), read.Moves.end()), 26);
+}
+
+// A table that the packing cannot hold is not written, and nothing is left in its place.
+TEST(PatternCache, TableThatCannotBePackedIsNotWritten)
+{
+    TemporaryFolder temporary;
+    const std::uint8_t tiles[] = {1, 2, 3, 4};
+    PatternTable table;
+    ASSERT_TRUE(BuildPatternTable(table, 3, 3, tiles, NeverCancel));
+    // An entry that differs from its tiles' Manhattan distance by an odd number of moves, which no
+    // moves of theirs can make.
+    ++table.Moves[1];
+    const fs::path path = PatternFilePath(temporary.Path, 3, 3, tiles);
+    EXPECT_FALSE(WritePatternTable(table, path));
+    EXPECT_TRUE(FilesIn(temporary.Path).empty());
+}
 
 // A cache folder that cannot be made, or none at all, costs a build every time and nothing else.
 TEST(PatternCache, WithoutAFolderTablesAreBuiltEachTime)

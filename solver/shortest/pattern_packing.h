@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pattern tables packed for their cache files, two entries a byte.
+#pragma once
+
+#include "pattern_table.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The bytes that hold `entries` packed entries.
+std::uint64_t PackedSize(std::uint64_t entries);
+
+// Packs the table's entries. False when an entry cannot be packed: one that breaks the rule below,
+// which no table built by BuildPatternTable does.
+bool PackPatternMoves(const PatternTable& table, std::vector<std::uint8_t>& packed);
+
+// The table's entries from packed ones.
+// Precondition: table.Cols, Rows and Tiles are set, packed holds PackedSize of their entry count.
+void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed);
