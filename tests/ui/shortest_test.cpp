@@ -67,7 +67,8 @@ private slots:
     void theBoardTakenBackDropsThePlan();
     void offOrBeyondSixteenCellsPlaysClassic_data();
     void offOrBeyondSixteenCellsPlaysClassic();
-    void anUnsolvableBoardPlaysClassic();
+    void anUnsolvableBoardIsToldNotPlayed_data();
+    void anUnsolvableBoardIsToldNotPlayed();
 };
 
 void ShortestTest::bestIsTheFewestMoves_data()
@@ -289,20 +290,33 @@ void ShortestTest::offOrBeyondSixteenCellsPlaysClassic()
 }
 
 // No plan solves it: AUTO goes on as the classic solver does on such a board.
-void ShortestTest::anUnsolvableBoardPlaysClassic()
+void ShortestTest::anUnsolvableBoardIsToldNotPlayed_data()
 {
-    const char* const swapped = "2 1 3 / 4 5 6 / 7 8 0";
-    WindowHarness classic;
-    classic.Show(3, 3, swapped);
-    classic.form.Controls().AutoButton->click();
-    const QList<int> expected = TicksTiles(classic, 60);
+    QTest::addColumn<bool>("shortestOn");
+    QTest::newRow("item off") << false;
+    QTest::newRow("item on") << true;
+}
 
+// Two tiles swapped: no moves can solve it, so AUTO and Hint say so instead of moving, and
+// nothing runs on.
+void ShortestTest::anUnsolvableBoardIsToldNotPlayed()
+{
+    QFETCH(bool, shortestOn);
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
-    h.Show(3, 3, swapped);
+    if (shortestOn)
+        h.form.Actions().ShortestItem->trigger();
+    h.Show(3, 3, "2 1 3 / 4 5 6 / 7 8 0");
+
     h.form.Controls().AutoButton->click();
-    QVERIFY(WaitForPlan(h));
-    QCOMPARE(TicksTiles(h, 60), expected);
+    h.form.Actions().HintItem->trigger();
+
+    QCOMPARE(int(h.boxes.size()), 2);
+    for (const ShownBox& box : h.boxes)
+        QVERIFY(box.Text.startsWith("This board cannot be solved"));
+    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("2 1 3 / 4 5 6 / 7 8 0"));
 }
 
 QTEST_MAIN(ShortestTest)
