@@ -3,6 +3,10 @@
 // after a finished game; a damaged kept file set aside.
 #include "remembering_run.h"
 
+#include "recording_view.h"
+#include "save_file.h"
+#include "session.h"
+
 #include <QFile>
 
 #include <functional>
@@ -122,6 +126,7 @@ private slots:
     void damagedSetAside();
     void quitDuringTheSplashKeepsTheKeptGame();
     void boardDealtDuringTheSplashWins();
+    void keptAsItIsPlayed();
 };
 
 void KeptGameTest::carriesOn_data()
@@ -278,6 +283,28 @@ void KeptGameTest::boardDealtDuringTheSplashWins()
     QVERIFY(!run.h.form.Splash().StartHint->isVisible());
     run.h.form.Actions().ExitItem->trigger();
     QCOMPARE(ReadFile(place.KeptGamePath()).left(2), QByteArray("\x05\x05", 2));
+}
+
+// Within a second of a move the game is kept, with its history, while the window stays open: a
+// run killed then loses at most that second. The write waits, so a burst of moves is one write.
+void KeptGameTest::keptAsItIsPlayed()
+{
+    MemoryPlace place;
+    RememberingRun run(place);
+    run.EndSplash();
+    run.h.form.Actions().SizeItems[0]->trigger();
+    run.h.form.Controls().LeftButton->click();
+    run.h.form.Controls().UpButton->click();
+    QVERIFY(!QFile::exists(place.KeptGamePath()));
+
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(place.KeptGamePath()); }, 3 * Session::KeepDelay));
+
+    RecordingView view;
+    Game kept{view};
+    QVERIFY(ReadGameAt(kept, QFile::encodeName(place.KeptGamePath()).toStdString()));
+    QCOMPARE(BoardText(kept), BoardText(run.h.g()));
+    QCOMPARE(kept.MoveCount, run.h.g().MoveCount);
+    QCOMPARE(kept.History.Done, run.h.g().History.Done);
 }
 
 QTEST_MAIN(KeptGameTest)

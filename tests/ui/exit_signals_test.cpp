@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as a process: ended by a signal, it writes what it keeps and exits 0; killed, it
+// leaves nothing half-written; and nothing a killed run left behind, or a pipe where a file of its
+// own should be, stops the next start.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+// A 3 x 3 game two moves from the goal, with 7 moves made.
+const QByteArray KeptGame = QByteArray::fromHex("0303" "0007" "010203" "040506" "ff0708");
+
+// A scratch home for one run, with the XDG folders inside it.
+class Home {
+public:
+    QString ConfigFile() const { return Folder.filePath("config/tilvane/tilvane.conf"); }
+    QString StateFolder() const { return Folder.filePath("state/tilvane"); }
+    QString KeptGame() const { return StateFolder() + "/kept-game.puz"; }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", Folder.path());
+        env.insert("XDG_CONFIG_HOME", Folder.filePath("config"));
+        env.insert("XDG_STATE_HOME", Folder.filePath("state"));
+        env.insert("XDG_CACHE_HOME", Folder.filePath("cache"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    void Write(const QString& path, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QStringList Leftovers() const
+    {
+        return QDir(StateFolder()).entryList({"kept-game.puz.tmp*"}, QDir::Files | QDir::System);
+    }
+
+    QTemporaryDir Folder;
+};
+
+// Starts the game and gives it time to end its splash and bring the kept game back.
+bool StartGame(QProcess& game, const Home& home)
+{
+    game.setProcessEnvironment(home.Environment());
+    game.start(TILVANE_PROGRAM, {});
+    if (!game.waitForStarted(10000))
+        return false;
+    QTest::qWait(3000);
+    return game.state() == QProcess::Running;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExitSignalsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endsAsExitDoes_data();
+    void endsAsExitDoes();
+    void killedLeavesTheKeptGameWhole();
+    void leftoversOfKilledRunsAreCleared();
+    void aPipeInPlaceOfTheSettingsFile();
+};
+
+void ExitSignalsTest::endsAsExitDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void ExitSignalsTest::endsAsExitDoes()
+{
+    QFETCH(int, signal);
+    Home home;
+    home.Write(home.KeptGame(), KeptGame);
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    ::kill(pid_t(game.processId()), signal);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(QFile::exists(home.ConfigFile()));
+    QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
+    QCOMPARE(home.Leftovers(), QStringList());
+}
+
+void ExitSignalsTest::killedLeavesTheKeptGameWhole()
+{
+    Home home;
+    home.Write(home.KeptGame(), KeptGame);
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    game.kill();
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
+    QCOMPARE(home.Leftovers(), QStringList());
+}
+
+// Ten temporaries of the names an earlier version used, and one of a process long gone.
+void ExitSignalsTest::leftoversOfKilledRunsAreCleared()
+{
+    Home home;
+    home.Write(home.KeptGame(), KeptGame);
+    home.Write(home.KeptGame() + ".tmp", "x");
+    for (int n = 1; n <= 9; ++n)
+        home.Write(home.KeptGame() + ".tmp" + QString::number(n), "x");
+    home.Write(home.KeptGame() + ".tmp-2147483646-0", "x");
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(home.Leftovers(), QStringList());
+    QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
+}
+
+// A pipe is set aside rather than read, which would wait for a writer for ever.
+void ExitSignalsTest::aPipeInPlaceOfTheSettingsFile()
+{
+    Home home;
+    QDir().mkpath(QFileInfo(home.ConfigFile()).absolutePath());
+    QCOMPARE(::mkfifo(QFile::encodeName(home.ConfigFile()).constData(), 0600), 0);
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(QFileInfo(home.ConfigFile()).isFile());
+    QVERIFY(QFileInfo::exists(home.ConfigFile() + ".damaged"));
+}
+
+QTEST_GUILESS_MAIN(ExitSignalsTest)
+#include "exit_signals_test.moc"
