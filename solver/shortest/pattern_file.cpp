@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_file.h"
 
+#include "regular_file.h"
+#include "temporary_file.h"
+
 #include "pattern_packing.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,13 +72,15 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// A name no other writer uses at the same time, in this process or another.
-std::filesystem::path TemporaryPath(const std::filesystem::path& path)
+// The descriptor as a stream; closed when no stream can be made of it.
+File StreamOf(OwnedDescriptor descriptor, const char* mode)
 {
-    static std::atomic<unsigned> counter{0};
-    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-    return path.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-"
-        + std::to_string(clock);
+    if (descriptor.Get() < 0)
+        return File{};
+    File file{fdopen(descriptor.Get(), mode)};
+    if (file)
+        descriptor.Release();
+    return file;
 }
 
 } // namespace
@@ -104,7 +108,11 @@ std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int c
 bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,
                       std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel)
 {
-    const File file{std::fopen(path.c_str(), "rb")};
+    // A pipe or a device in the table's place is no table, and must not keep the reader waiting.
+    RegularFileOpening opening = OpenRegularFile(path.string());
+    if (opening.Failure != FileFailure::None)
+        return false;
+    const File file = StreamOf(std::move(opening.File), "rb");
     if (!file)
         return false;
     Header header{};
@@ -146,10 +154,16 @@ bool WritePatternTable(const PatternTable& table, const std::filesystem::path& p
     std::vector<std::uint8_t> packed;
     if (!PackPatternMoves(table, packed))
         return false;
-    const std::filesystem::path temporary = TemporaryPath(path);
-    File file{std::fopen(temporary.c_str(), "wbx")};
-    if (!file)
+    // What a run killed while writing this table left behind goes first.
+    RemoveStaleTemporaries(path.string());
+    TemporaryFile made = CreateTemporaryBeside(path.string());
+    const std::filesystem::path temporary = made.Path;
+    File file = StreamOf(std::move(made.File), "wb");
+    if (!file) {
+        if (!temporary.empty())
+            std::filesystem::remove(temporary, error);
         return false;
+    }
     const Header header = MakeHeader(table.Cols, table.Rows, table.Tiles, table.Moves.size(), Checksum(packed));
     bool written = std::fwrite(header.data(), 1, header.size(), file.get()) == header.size()
         && std::fwrite(packed.data(), 1, packed.size(), file.get()) == packed.size();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <vector>
@@ -121,6 +123,8 @@ const Damage Damages[] = {
     {"LastEntryChanged", [](const fs::path& file, const fs::path&) { ChangeByte(file, fs::file_size(file) - 1); }},
     {"AnotherPattern",
      [](const fs::path& file, const fs::path& other) { fs::copy_file(other, file, fs::copy_options::overwrite_existing); }},
+    // Read as a file, a pipe would keep the reader waiting for a writer for ever.
+    {"APipe", [](const fs::path& file, const fs::path&) { fs::remove(file), mkfifo(file.c_str(), 0600); }},
     {"NotAFile", [](const fs::path& file, const fs::path&) { fs::remove(file), fs::create_directory(file); }},
 };
 
