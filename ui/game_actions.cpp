@@ -45,7 +45,8 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     SaveItem->setEnabled(false);
     AboutItem = FileMenu->addAction(QStringLiteral("&About"));
     ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
-    ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+X as it always was, and the desktop's own Quit key.
+    ExitItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(QKeySequence::Quit)});
     // From the Custom window and the About box too: the program is left from wherever the player is.
     ExitItem->setShortcutContext(Qt::ApplicationShortcut);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the one main window, with what it remembers in the standard per-user places.
+#include "command_line.h"
 #include "main_window.h"
 #include "session.h"
 #include "termination_signals.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +26,14 @@ QString StateFolder()
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application is made, which needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = ReadCommandLine(arguments);
+    if (command.ExitStatus)
+        return *command.ExitStatus;
+
     // Under X the name is the class half of the window's WM_CLASS, which the desktop entry's
     // StartupWMClass names; under Wayland the desktop file name is the window's app id. Both let
     // the desktop match the window to its menu entry and icon.
@@ -41,5 +51,7 @@ int main(int argc, char* argv[])
     CloseOnTerminationSignals(window);
     window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
+    if (!command.GameFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &command] { window.OpenGameFile(command.GameFile); });
     return app.exec();
 }

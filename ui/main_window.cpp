@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -92,9 +93,13 @@ void MainWindow::ConnectGameEvents()
     connect(&events, &GameEvents::AutoPlayDone, this,
         [this] { Boxes->Show("Completed", "Auto Play", MessageStyle::InformationOk); });
     events.SetQuestionAnswerer([this](Question) {
-        return Boxes->Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
+        const bool yes = Boxes->Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
+        SaveDeclined = !yes;
+        return yes;
     });
     connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
+    // A new board has no file until it is saved.
+    connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
     // Kept as it is played: every move, undo and redo, and every new board.
     connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
     connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
@@ -202,8 +207,29 @@ void MainWindow::OpenGame()
         if (g.FileFailed)
             Boxes->ShowReadFailure(g);
     } while (g.FileFailureKind == FileFailure::NoSuchFile);
-    if (!g.FileFailed)
-        Playing->ShowOpenedBoard();
+    if (g.FileFailed)
+        return;
+    Playing->ShowOpenedBoard();
+    ShowFileInTitle(g.GamePath);
+}
+
+void MainWindow::OpenGameFile(const QString& path)
+{
+    Game& g = Record();
+    g.GamePath = QFile::encodeName(path).toStdString();
+    ReadGame(g);
+    if (g.FileFailed) {
+        Boxes->ShowReadFailure(g);
+        return;
+    }
+    Playing->ShowOpenedBoard();
+    ShowFileInTitle(g.GamePath);
+}
+
+void MainWindow::ShowFileInTitle(const std::string& path)
+{
+    const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+    setWindowTitle(QStringLiteral("%1 \u2014 Tilvane").arg(name));
 }
 
 void MainWindow::SaveGame()
@@ -212,9 +238,12 @@ void MainWindow::SaveGame()
     AskSavePath(g, GameFileDialog::Of(*this));
     if (g.PathRejected)
         return;
+    SaveDeclined = false;
     WriteGame(g);
     if (g.FileFailed)
         Boxes->ShowSaveFailure(g);
+    else if (!SaveDeclined)
+        ShowFileInTitle(g.GamePath);
 }
 
 // One About box at a time: choosing About again brings the open one to the front.

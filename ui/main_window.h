@@ -53,6 +53,8 @@ public:
     void RememberAtExit();
 
     void OpenGame();
+    // Opens the file as File > Open would, with the same messages when it fails.
+    void OpenGameFile(const QString& path);
     void SaveGame();
     void ShowAbout();
     void ShowCustomSize();
@@ -65,6 +67,8 @@ private:
     void ConnectGameEvents();
     void ConnectCommands();
     void OnSplashEnded();
+    // The window's title names the game's file, once the game has one.
+    void ShowFileInTitle(const std::string& path);
 
     QWidget* BoardArea = nullptr;
     BoardView* Tiles = nullptr;
@@ -76,4 +80,6 @@ private:
     GamePlay* Playing = nullptr;
     Session* Kept = nullptr;
     bool ExitRemembered = false;
+    // The player answered no to replacing the file a save was to go to.
+    bool SaveDeclined = false;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program as a process: ended by a signal, it writes what it keeps and exits 0; killed, it
-// leaves nothing half-written; and nothing a killed run left behind, or a pipe where a file of its
-// own should be, stops the next start.
+// The program as a process: its command line, even without a display; ended by a signal, it
+// writes what it keeps and exits 0; killed, it leaves nothing half-written; and nothing a killed
+// run left behind, or a pipe where a file of its own should be, stops the next start.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -70,10 +70,12 @@ QByteArray Read(const QString& path)
 
 } // namespace
 
-class ExitSignalsTest : public QObject {
+class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void commandLine_data();
+    void commandLine();
     void endsAsExitDoes_data();
     void endsAsExitDoes();
     void killedLeavesTheKeptGameWhole();
@@ -81,7 +83,43 @@ private slots:
     void aPipeInPlaceOfTheSettingsFile();
 };
 
-void ExitSignalsTest::endsAsExitDoes_data()
+void ProgramTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--version" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
+    QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "" << "Usage: ";
+    QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << "" << "Usage: ";
+}
+
+// No display at all: the answers come before the application would need one.
+void ProgramTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    Home home;
+    QProcessEnvironment env = home.Environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(TILVANE_PROGRAM, arguments);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QVERIFY2(QString::fromLocal8Bit(game.readAllStandardOutput()).contains(out), qPrintable(out));
+    QVERIFY2(QString::fromLocal8Bit(game.readAllStandardError()).contains(err), qPrintable(err));
+}
+
+void ProgramTest::endsAsExitDoes_data()
 {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << SIGTERM;
@@ -89,7 +127,7 @@ void ExitSignalsTest::endsAsExitDoes_data()
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
-void ExitSignalsTest::endsAsExitDoes()
+void ProgramTest::endsAsExitDoes()
 {
     QFETCH(int, signal);
     Home home;
@@ -107,7 +145,7 @@ void ExitSignalsTest::endsAsExitDoes()
     QCOMPARE(home.Leftovers(), QStringList());
 }
 
-void ExitSignalsTest::killedLeavesTheKeptGameWhole()
+void ProgramTest::killedLeavesTheKeptGameWhole()
 {
     Home home;
     home.Write(home.KeptGame(), KeptGame);
@@ -122,7 +160,7 @@ void ExitSignalsTest::killedLeavesTheKeptGameWhole()
 }
 
 // Ten temporaries of the names an earlier version used, and one of a process long gone.
-void ExitSignalsTest::leftoversOfKilledRunsAreCleared()
+void ProgramTest::leftoversOfKilledRunsAreCleared()
 {
     Home home;
     home.Write(home.KeptGame(), KeptGame);
@@ -142,7 +180,7 @@ void ExitSignalsTest::leftoversOfKilledRunsAreCleared()
 }
 
 // A pipe is set aside rather than read, which would wait for a writer for ever.
-void ExitSignalsTest::aPipeInPlaceOfTheSettingsFile()
+void ProgramTest::aPipeInPlaceOfTheSettingsFile()
 {
     Home home;
     QDir().mkpath(QFileInfo(home.ConfigFile()).absolutePath());
@@ -158,5 +196,5 @@ void ExitSignalsTest::aPipeInPlaceOfTheSettingsFile()
     QVERIFY(QFileInfo::exists(home.ConfigFile() + ".damaged"));
 }
 
-QTEST_GUILESS_MAIN(ExitSignalsTest)
-#include "exit_signals_test.moc"
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line: --help and --version, which need no display, and a game file to open.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct CommandLine {
+    // Set when the program ends at once with this status: after --help or --version (0), or after
+    // a command line it does not understand (2).
+    std::optional<int> ExitStatus;
+    // The saved game to open as File > Open would; empty for none.
+    QString GameFile;
+};
+
+// Reads the arguments, program name first, before the application is made: no display is needed
+// to answer them. The options Qt itself takes (-platform, -style …) pass, for Qt to read.
+CommandLine ReadCommandLine(const QStringList& arguments);
