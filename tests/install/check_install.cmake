@@ -7,6 +7,7 @@ set(expected
   ${BINDIR}/tilvane
   ${DATADIR}/applications/${id}.desktop
   ${DATADIR}/metainfo/${id}.metainfo.xml
+  ${DATADIR}/mime/packages/${id}.xml
   ${DATADIR}/icons/hicolor/scalable/apps/${id}.svg
   ${MANDIR}/man6/tilvane.6
 )
@@ -42,14 +43,15 @@ endif()
 # The desktop finds the icon and the program by the names the entry gives, and the software centre
 # finds the entry by the metainfo's launchable.
 file(READ ${root}/${DATADIR}/applications/${id}.desktop entry)
-foreach(line "Exec=tilvane" "Icon=${id}" "StartupWMClass=Tilvane")
+foreach(line "Exec=tilvane %f" "Icon=${id}" "StartupWMClass=Tilvane" "MimeType=application/x-tilvane-game;")
   if(NOT entry MATCHES "(^|\n)${line}\n")
     fail("desktop entry lacks the line ${line}")
   endif()
 endforeach()
 file(READ ${root}/${DATADIR}/metainfo/${id}.metainfo.xml metainfo)
 foreach(element "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
-                "<binary>tilvane</binary>" "<release version=\"${VERSION}\"")
+                "<binary>tilvane</binary>" "<mediatype>application/x-tilvane-game</mediatype>"
+                "<release version=\"${VERSION}\"")
   string(FIND "${metainfo}" "${element}" at)
   if(at EQUAL -1)
     fail("metainfo lacks ${element}")
