@@ -92,6 +92,16 @@ void RedoMove(Game& g)
     ReportMove(g, tile, blank);
 }
 
+void RestartFromTheStart(Game& g)
+{
+    const LabelGrid start = g.StartBoard;
+    const std::int16_t best = g.StartBest;
+    SetupLayout(g);
+    g.Board = start;
+    MakeBoardTheStart(g);
+    g.StartBest = best;
+}
+
 void MakeBoardTheStart(Game& g)
 {
     g.StartBoard = g.Board;

@@ -40,6 +40,11 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
 void GameActions::CreateFileMenu(QMainWindow& window)
 {
     FileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    NewItem = FileMenu->addAction(QStringLiteral("&New"));
+    NewItem->setShortcuts(QKeySequence::New);
+    RestartItem = FileMenu->addAction(QStringLiteral("&Restart"));
+    RestartItem->setEnabled(false);
+    FileMenu->addSeparator();
     OpenItem = FileMenu->addAction(QStringLiteral("&Open"));
     SaveItem = FileMenu->addAction(QStringLiteral("&Save"));
     SaveItem->setEnabled(false);
@@ -118,8 +123,9 @@ void GameActions::Enable(const ActionsEnabled& enabled)
         speed.Item->setEnabled(enabled.GameItems);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled.GameItems);
-    for (QAction* item : {OpenItem, AboutItem, CustomSizeItem, ShortestItem})
+    for (QAction* item : {NewItem, OpenItem, AboutItem, CustomSizeItem, ShortestItem})
         item->setEnabled(enabled.GameItems);
+    RestartItem->setEnabled(enabled.Restart);
     SaveItem->setEnabled(enabled.Save);
     UndoItem->setEnabled(enabled.Undo);
     RedoItem->setEnabled(enabled.Redo);

@@ -25,6 +25,7 @@ struct SpeedItem {
 // and the menus themselves are not among them), Save, and the moves of the Move menu.
 struct ActionsEnabled {
     bool GameItems = true;
+    bool Restart = false;
     bool Save = false;
     bool Undo = false;
     bool Redo = false;
@@ -44,6 +45,8 @@ public:
     bool CheckSpeed(std::int16_t slideStep);
 
     QMenu* FileMenu = nullptr;
+    QAction* NewItem = nullptr;
+    QAction* RestartItem = nullptr;
     QAction* OpenItem = nullptr;
     QAction* SaveItem = nullptr;
     QAction* AboutItem = nullptr;

@@ -37,6 +37,22 @@ void GamePlay::Deal(int cols, int rows)
     ShowBoard();
 }
 
+void GamePlay::DealAgain()
+{
+    if (g.NumCols == 0)
+        Deal(4, 4);
+    else
+        Deal(g.NumCols, g.NumRows);
+}
+
+void GamePlay::Restart()
+{
+    if (StateNow == PlayState::Empty || StateNow == PlayState::AutoPlaying)
+        return;
+    RestartFromTheStart(g);
+    ShowBoard();
+}
+
 void GamePlay::ShowBoard()
 {
     const Cell blank = FindTile(g, BlankLabel);

@@ -34,6 +34,10 @@ public:
 
     // A new deal of this size; the game on the board is dropped without a question.
     void Deal(int cols, int rows);
+    // File > New: a new deal of the size in play, or of 4 x 4 before any board.
+    void DealAgain();
+    // File > Restart: the game's start again, as it was dealt or first opened, with Moves 0.
+    void Restart();
     // Shows the board in the record, laid out and dealt or read: a game the player plays.
     void ShowBoard();
     // The same for a board read from a file, which may be solved already, or one that no moves

@@ -123,6 +123,8 @@ void MainWindow::ConnectCommands()
     connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
     connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
 
+    connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
+    connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
     connect(Items->OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
     connect(Items->SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
     connect(Items->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);

@@ -5,6 +5,7 @@ namespace {
 
 struct StateRow {
     bool GameItems;
+    bool Restart;
     bool Save;
     bool Moves; // the direction buttons, the arrow keys, tile clicks, Undo, Redo and Hint
     bool AutoButton;
@@ -16,15 +17,15 @@ constexpr StateRow RowOf(PlayState state)
 {
     switch (state) {
     case PlayState::Empty:
-        return {true, false, false, false};
+        return {true, false, false, false, false};
     case PlayState::Playing:
-        return {true, true, true, true};
+        return {true, true, true, true, true};
     case PlayState::AutoPlaying:
-        return {false, false, false, true};
+        return {false, false, false, false, true};
     case PlayState::Finished:
         break;
     }
-    return {true, false, false, false};
+    return {true, true, false, false, false};
 }
 
 } // namespace
@@ -32,7 +33,7 @@ constexpr StateRow RowOf(PlayState state)
 ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo)
 {
     const StateRow row = RowOf(state);
-    return {row.GameItems, row.Save, row.Moves && canUndo, row.Moves && canRedo, row.Moves};
+    return {row.GameItems, row.Restart, row.Save, row.Moves && canUndo, row.Moves && canRedo, row.Moves};
 }
 
 ControlsEnabled ControlsIn(PlayState state)

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game and its file: New and Restart, the title that names the file, a saved game that keeps its
+// history and its Best, and files whose board is solved already or cannot be solved.
+#include "saved_game_support.h"
+
+#include "history.h"
+
+namespace {
+
+const QByteArray TwoMovesFromTheGoal = QByteArray::fromHex("0303" "0007" "010203" "040506" "ff0708");
+
+QString MoveItems(const MainWindow& form)
+{
+    return QStringLiteral("undo %1 redo %2").arg(form.Actions().UndoItem->isEnabled() ? "on" : "off",
+        form.Actions().RedoItem->isEnabled() ? "on" : "off");
+}
+
+} // namespace
+
+class GameFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newDealsTheSizeInPlay();
+    void restartGoesBackToTheStart();
+    void restartAfterOpenIsTheBoardAsOpened();
+    void titleNamesTheFile();
+    void historyAndBestComeBackWithTheFile();
+    void solvedFileOpensFinished();
+    void unsolvableFileSaysSo();
+};
+
+void GameFileTest::newDealsTheSizeInPlay()
+{
+    WindowHarness h;
+    h.form.Actions().NewItem->trigger();
+    QCOMPARE(QSize(h.g().NumCols, h.g().NumRows), QSize(4, 4));
+    h.form.Actions().SizeItems[2]->trigger();
+    h.form.Controls().LeftButton->click();
+    h.form.Actions().NewItem->trigger();
+    QCOMPARE(QSize(h.g().NumCols, h.g().NumRows), QSize(5, 5));
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+    QCOMPARE(MoveItems(h.form), QString("undo off redo off"));
+}
+
+void GameFileTest::restartGoesBackToTheStart()
+{
+    WindowHarness h;
+    QVERIFY(!h.form.Actions().RestartItem->isEnabled());
+    h.form.Actions().SizeItems[0]->trigger();
+    const std::string dealt = BoardText(h.g());
+    h.form.Play().PlayMove(SlideWay::Down);
+    h.form.Play().PlayMove(SlideWay::Right);
+    QCOMPARE(h.g().MoveCount, std::int16_t(2));
+
+    h.form.Actions().RestartItem->trigger();
+
+    QCOMPARE(BoardText(h.g()), dealt);
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+    QCOMPARE(h.form.Controls().MoveCountField->text(), QString("0"));
+    QCOMPARE(MoveItems(h.form), QString("undo off redo off"));
+    h.form.Controls().AutoButton->click();
+    QVERIFY(!h.form.Actions().RestartItem->isEnabled());
+}
+
+void GameFileTest::restartAfterOpenIsTheBoardAsOpened()
+{
+    Scratch scratch;
+    scratch.Write("old.puz", TwoMovesFromTheGoal);
+    WindowHarness h;
+    h.form.OpenGameFile(scratch.Path("old.puz"));
+    h.form.Play().PlayMove(SlideWay::Left);
+
+    h.form.Actions().RestartItem->trigger();
+
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 0 7 8"));
+    QCOMPARE(h.g().MoveCount, std::int16_t(0));
+}
+
+void GameFileTest::titleNamesTheFile()
+{
+    Scratch scratch;
+    scratch.Write("my game.puz", TwoMovesFromTheGoal);
+    WindowHarness h;
+    QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
+    h.form.OpenGameFile(scratch.Path("my game.puz"));
+    QCOMPARE(h.form.windowTitle(), QString::fromUtf8("my game.puz \u2014 Tilvane"));
+    h.form.Actions().SizeItems[0]->trigger();
+    QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
+    DialogScript dialog(h);
+    dialog.Answers << scratch.Path("saved.puz");
+    h.form.Actions().SaveItem->trigger();
+    QCOMPARE(h.form.windowTitle(), QString::fromUtf8("saved.puz \u2014 Tilvane"));
+}
+
+// Saved with moves to undo and one to redo, the game comes back with both, and Best still stands
+// for the deal's start rather than the board as saved.
+void GameFileTest::historyAndBestComeBackWithTheFile()
+{
+    Scratch scratch;
+    WindowHarness first;
+    first.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    QVERIFY(QTest::qWaitFor([&] { return first.form.Controls().BestField->text() == "2"; }, 60000));
+    first.form.Play().PlayMove(SlideWay::Left);
+    first.form.Play().PlayMove(SlideWay::Down);
+    first.form.Play().Undo();
+    DialogScript dialog(first);
+    dialog.Answers << scratch.Path("history.puz");
+    first.form.Actions().SaveItem->trigger();
+
+    WindowHarness second;
+    second.form.OpenGameFile(scratch.Path("history.puz"));
+    QCOMPARE(second.form.Controls().BestField->text(), QString("2"));
+    QCOMPARE(second.g().MoveCount, std::int16_t(1));
+    QCOMPARE(MoveItems(second.form), QString("undo on redo on"));
+    second.form.Play().Undo();
+    QCOMPARE(QString::fromStdString(BoardText(second.g())), QString("1 2 3 / 4 5 6 / 0 7 8"));
+}
+
+void GameFileTest::solvedFileOpensFinished()
+{
+    Scratch scratch;
+    scratch.Write("solved.puz", QByteArray::fromHex("0303" "0000" "010203" "040506" "0708ff"));
+    WindowHarness h;
+    h.form.OpenGameFile(scratch.Path("solved.puz"));
+    QVERIFY(h.boxes.empty());
+    QVERIFY(h.g().Solved);
+    QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
+    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("disabled AUTO"));
+    QVERIFY(!h.form.Actions().SaveItem->isEnabled());
+}
+
+void GameFileTest::unsolvableFileSaysSo()
+{
+    Scratch scratch;
+    scratch.Write("swapped.puz", QByteArray::fromHex("0303" "0000" "020103" "040506" "0708ff"));
+    WindowHarness h;
+    h.form.OpenGameFile(scratch.Path("swapped.puz"));
+    QCOMPARE(int(h.boxes.size()), 1);
+    QVERIFY(h.boxes[0].Text.startsWith("This board cannot be solved"));
+    QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
+}
+
+QTEST_MAIN(GameFileTest)
+#include "game_file_test.moc"
