@@ -14,6 +14,7 @@
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
+#include "short_plan.h"
 #include "shortest_search.h"
 #include "solver_state.h"
 
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -425,10 +427,158 @@ void PrintShortest(int deals, int tickCap)
                 "time of one search, tables ready; cpu: the same in processor time of the searching thread.\n");
 }
 
+// The planner's part.
+
+// The sum of the tiles' distances from home, and two moves for every tile that must step out of its
+// home row or column to let the others there pass: no solution is shorter.
+int LowerBound(const PlanBoard& board)
+{
+    const int cols = board.Cols;
+    int bound = 0;
+    for (int cell = 0; cell < cols * board.Rows; ++cell) {
+        const int tile = board.Tiles[std::size_t(cell)];
+        if (tile != 0)
+            bound += std::abs((tile - 1) % cols - cell % cols) + std::abs((tile - 1) / cols - cell / cols);
+    }
+    const auto conflicts = [](const std::vector<int>& homes) {
+        std::vector<int> longest(homes.size(), 1);
+        int best = 0;
+        for (std::size_t i = 0; i < homes.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (homes[j] < homes[i])
+                    longest[i] = std::max(longest[i], longest[j] + 1);
+            best = std::max(best, longest[i]);
+        }
+        return int(homes.size()) - best;
+    };
+    for (int row = 0; row < board.Rows; ++row) {
+        std::vector<int> homes;
+        for (int col = 0; col < cols; ++col) {
+            const int tile = board.Tiles[std::size_t(row * cols + col)];
+            if (tile != 0 && (tile - 1) / cols == row)
+                homes.push_back((tile - 1) % cols);
+        }
+        bound += 2 * conflicts(homes);
+    }
+    for (int col = 0; col < cols; ++col) {
+        std::vector<int> homes;
+        for (int row = 0; row < board.Rows; ++row) {
+            const int tile = board.Tiles[std::size_t(row * cols + col)];
+            if (tile != 0 && (tile - 1) % cols == col)
+                homes.push_back((tile - 1) / cols);
+        }
+        bound += 2 * conflicts(homes);
+    }
+    return bound;
+}
+
+struct PlanResult {
+    std::vector<int> Bound;
+    std::vector<int> Planned;
+    std::vector<int> Classic;
+    std::vector<double> Milliseconds;
+    std::vector<double> ProcessorMilliseconds;
+    int Failed = 0;
+};
+
+void RunPlanSize(ShortestTables& tables, const std::filesystem::path& folder, Size size, int deals, int tickCap,
+                 bool byHand, bool classic, PlanResult& result)
+{
+    SeededDeals boards(size, byHand);
+    const std::atomic<bool> cancel{false};
+    std::vector<Step> blankSteps;
+    for (int deal = 0; deal < deals; ++deal) {
+        Game& g = boards.Next();
+        PlanBoard board;
+        ReadPlanBoard(g, board);
+        const auto begin = std::chrono::steady_clock::now();
+        const double processorBegin = ThreadSeconds();
+        const ShortestStatus status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
+        result.ProcessorMilliseconds.push_back(1000 * (ThreadSeconds() - processorBegin));
+        result.Milliseconds.push_back(1000 * Seconds(begin));
+        PlanBoard replayed = board;
+        for (const Step step : blankSteps)
+            MakeStep(replayed, step);
+        PlanBoard goal = board;
+        for (int cell = 0; cell < board.Cols * board.Rows; ++cell)
+            goal.Tiles[std::size_t(cell)] = std::uint8_t((cell + 1) % (board.Cols * board.Rows));
+        if (status != ShortestStatus::Found || !(replayed == goal)) {
+            ++result.Failed;
+            std::fprintf(stderr, "failed (%d): %s\n", int(status), BoardLine(g).c_str());
+            continue;
+        }
+        result.Bound.push_back(LowerBound(board));
+        result.Planned.push_back(int(blankSteps.size()));
+        if (classic)
+            result.Classic.push_back(ClassicMoves(g, tickCap));
+    }
+}
+
+double Mean(const std::vector<int>& values)
+{
+    double sum = 0;
+    int count = 0;
+    for (const int value : values)
+        if (value >= 0) {
+            sum += value;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std::filesystem::path& folder, int deals,
+                    int tickCap, bool byHand, bool classic)
+{
+    std::printf("%s: %d seeded boards per size\n\n", title, deals);
+    std::printf("%-6s %6s %7s %8s %8s %6s %10s %8s %8s %8s %8s %6s %8s\n", "size", "boards", "bound", "classic",
+                "planned", "ratio", "median ms", "p99 ms", "max ms", "cpu med", "cpu p99", "failed", "peak MB");
+    for (const Size size : sizes) {
+        ShortestTables tables;
+        const FinishSize finish = PlanFinishSize(size.Cols, size.Rows);
+        const std::atomic<bool> never{false};
+        LoadShortestTables(tables, finish.Cols, finish.Rows, folder, never);
+        PlanResult r;
+        RunPlanSize(tables, folder, size, deals, tickCap, byHand, classic, r);
+        const double bound = Mean(r.Bound);
+        const double planned = Mean(r.Planned);
+        std::printf("%2dx%-3d %6d %7.1f %8.1f %8.1f %6.2f %10.1f %8.1f %8.1f %8.1f %8.1f %6d %8.1f\n", size.Cols,
+                    size.Rows, deals, bound, classic ? Mean(r.Classic) : 0.0, planned, bound > 0 ? planned / bound : 0.0,
+                    Percentile(r.Milliseconds, 0.5), Percentile(r.Milliseconds, 0.99),
+                    Percentile(r.Milliseconds, 1.0), Percentile(r.ProcessorMilliseconds, 0.5),
+                    Percentile(r.ProcessorMilliseconds, 0.99), r.Failed, PeakMegabytes());
+    }
+    std::printf("\n");
+}
+
+void PrintPlans(int deals, int tickCap, bool classic)
+{
+    std::vector<Size> sizes{{5, 4}, {4, 5}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {10, 3}, {3, 10}};
+    if (const char* only = std::getenv("PLAN_SIZES")) {
+        sizes.clear();
+        for (std::istringstream in(only);;) {
+            Size size{};
+            char x = 0;
+            if (!(in >> size.Cols >> x >> size.Rows))
+                break;
+            sizes.push_back(size);
+        }
+    }
+    // The finishing tables are built once into a folder of the run's own, and read from there by each size.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    PrintPlanTable("Planner, dealt boards (blank bottom right)", sizes, folder, deals, tickCap, false, classic);
+    PrintPlanTable("Planner, boards scrambled by hand (blank anywhere)", sizes, folder, deals, tickCap, true, classic);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::string_view(argv[1]) == "--plan") {
+        PrintPlans(argc > 2 ? std::atoi(argv[2]) : 100, 20000, !(argc > 3 && std::string_view(argv[3]) == "--no-classic"));
+        return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
         PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
         return 0;
