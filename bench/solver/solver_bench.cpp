@@ -9,8 +9,13 @@
 // Last, for the sizes of at most 16 cells, the shortest solver on the same kinds of boards: its
 // solution lengths against the auto-solver's, its time per board, and what its tables cost.
 //
+// With --plan, the planner on larger boards instead: its plans' lengths against the lower bound and the
+// auto-solver's, its time per board and the memory, on the sizes given (5x4 ... 10x10, 10x3 and 3x10
+// unless some are named); --no-classic leaves the auto-solver out.
+//
 //   tilvane-solver-bench [boards per size, default 1000] [tick cap, default 20000]
 //   tilvane-solver-bench --shortest [boards per size, default 1000]
+//   tilvane-solver-bench --plan [boards per size, default 100] [--no-classic] [CxR ...]
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
@@ -550,35 +555,63 @@ void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std
     std::printf("\n");
 }
 
-void PrintPlans(int deals, int tickCap, bool classic)
+void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
 {
-    std::vector<Size> sizes{{5, 4}, {4, 5}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {10, 3}, {3, 10}};
-    if (const char* only = std::getenv("PLAN_SIZES")) {
-        sizes.clear();
-        for (std::istringstream in(only);;) {
-            Size size{};
-            char x = 0;
-            if (!(in >> size.Cols >> x >> size.Rows))
-                break;
-            sizes.push_back(size);
-        }
-    }
+    if (sizes.empty())
+        sizes = {{5, 4}, {4, 5}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {10, 3}, {3, 10}};
     // The finishing tables are built once into a folder of the run's own, and read from there by each size.
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
         / ("tilvane-solver-bench-" + std::to_string(getpid()));
     PrintPlanTable("Planner, dealt boards (blank bottom right)", sizes, folder, deals, tickCap, false, classic);
     PrintPlanTable("Planner, boards scrambled by hand (blank anywhere)", sizes, folder, deals, tickCap, true, classic);
+
+    ShortestTables tables;
+    const std::atomic<bool> never{false};
+    LoadShortestTables(tables, 4, 4, folder, never);
+    SeededDeals boards({10, 10}, false);
+    PlanBoard board;
+    ReadPlanBoard(boards.Next(), board);
+    ShortestStatus status = ShortestStatus::Found;
+    const double stop = CancelMilliseconds([&](const std::atomic<bool>& cancel) {
+        std::vector<Step> blankSteps;
+        status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
+    });
+    std::printf("Cancel, set 200 ms into a 10x10 plan: %s %.2f ms later\n\n",
+                status == ShortestStatus::Cancelled ? "stopped" : "(the plan was done first)", stop);
     std::filesystem::remove_all(folder);
+    std::printf("bound: mean of the tiles' distances from home plus two moves per conflict in a line, which no "
+                "solution undercuts. classic, planned: mean moves. ratio: planned over bound. ms: wall time of one "
+                "plan, the finishing tables ready; cpu: the same in processor time of the planning thread. peak MB: "
+                "of the whole process so far.\n");
+}
+
+// "--plan [boards per size] [--no-classic] [CxR ...]"
+int RunPlans(int argc, char* argv[])
+{
+    int deals = 100;
+    bool classic = true;
+    std::vector<Size> sizes;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        Size size{};
+        char times = 0;
+        if (arg == "--no-classic")
+            classic = false;
+        else if (std::istringstream in{std::string(arg)}; (in >> size.Cols >> times >> size.Rows) && times == 'x')
+            sizes.push_back(size);
+        else
+            deals = std::atoi(argv[i]);
+    }
+    PrintPlans(deals, 20000, classic, sizes);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && std::string_view(argv[1]) == "--plan") {
-        PrintPlans(argc > 2 ? std::atoi(argv[2]) : 100, 20000, !(argc > 3 && std::string_view(argv[3]) == "--no-classic"));
-        return 0;
-    }
+    if (argc > 1 && std::string_view(argv[1]) == "--plan")
+        return RunPlans(argc, argv);
     if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
         PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
         return 0;
