@@ -434,49 +434,6 @@ void PrintShortest(int deals, int tickCap)
 
 // The planner's part.
 
-// The sum of the tiles' distances from home, and two moves for every tile that must step out of its
-// home row or column to let the others there pass: no solution is shorter.
-int LowerBound(const PlanBoard& board)
-{
-    const int cols = board.Cols;
-    int bound = 0;
-    for (int cell = 0; cell < cols * board.Rows; ++cell) {
-        const int tile = board.Tiles[std::size_t(cell)];
-        if (tile != 0)
-            bound += std::abs((tile - 1) % cols - cell % cols) + std::abs((tile - 1) / cols - cell / cols);
-    }
-    const auto conflicts = [](const std::vector<int>& homes) {
-        std::vector<int> longest(homes.size(), 1);
-        int best = 0;
-        for (std::size_t i = 0; i < homes.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j)
-                if (homes[j] < homes[i])
-                    longest[i] = std::max(longest[i], longest[j] + 1);
-            best = std::max(best, longest[i]);
-        }
-        return int(homes.size()) - best;
-    };
-    for (int row = 0; row < board.Rows; ++row) {
-        std::vector<int> homes;
-        for (int col = 0; col < cols; ++col) {
-            const int tile = board.Tiles[std::size_t(row * cols + col)];
-            if (tile != 0 && (tile - 1) / cols == row)
-                homes.push_back((tile - 1) % cols);
-        }
-        bound += 2 * conflicts(homes);
-    }
-    for (int col = 0; col < cols; ++col) {
-        std::vector<int> homes;
-        for (int row = 0; row < board.Rows; ++row) {
-            const int tile = board.Tiles[std::size_t(row * cols + col)];
-            if (tile != 0 && (tile - 1) % cols == col)
-                homes.push_back((tile - 1) / cols);
-        }
-        bound += 2 * conflicts(homes);
-    }
-    return bound;
-}
-
 struct PlanResult {
     std::vector<int> Bound;
     std::vector<int> Planned;

@@ -28,6 +28,10 @@ bool MakePlanBoard(int cols, int rows, std::span<const int> cells, PlanBoard& bo
 // True when slides can bring the board to the goal.
 bool IsSolvable(const PlanBoard& board);
 
+// The sum of the tiles' distances from home, and two moves for every tile that must step out of its
+// home row or column to let the others there pass: no solution is shorter.
+int LowerBound(const PlanBoard& board);
+
 // The cell of the blank.
 int BlankCell(const PlanBoard& board);
 

@@ -19,8 +19,12 @@ constexpr std::chrono::milliseconds FinishTime{100};
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
 // As wide as keeps a 10 x 10 plan within its time; shorter lines take the same time over fewer
-// tiles, so their beams are wider. Four times as wide shortened plans by under two per cent.
-int BeamWidthFor(int lineLength) { return lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1000; }
+// tiles, so their beams are wider. On lines of three the width still pays: twice as wide shortens
+// 10 x 3 plans by 2 per cent, where four times as wide shortens 5 x 5 plans by under one.
+int BeamWidthFor(int lineLength)
+{
+    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1000;
+}
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
 // lines at once make plans shorter than one at a time, by 7 per cent on 8 x 8: a square part loses
