@@ -101,19 +101,22 @@ ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& 
     if (!LoadShortestTables(tables, part.Cols, part.Rows, cacheFolder, cancel).Ready)
         return ShortestStatus::Cancelled;
     std::vector<Step> finish;
-    const auto deadline = std::chrono::steady_clock::now() + FinishTime;
+    // A board of 16 cells or fewer gets its shortest solution, however long the search.
+    const bool whole = left == 0 && top == 0;
+    const auto deadline = whole ? std::chrono::steady_clock::time_point::max()
+                                : std::chrono::steady_clock::now() + FinishTime;
     ShortestStatus status = FindShortestSolutionBy(tables, part, finish, cancel, deadline);
     if (status == ShortestStatus::Cancelled && !cancel.load(std::memory_order_relaxed)) {
         // Every tile of the part, in as few lines as it has rows or columns.
-        Stage whole;
-        whole.Left = left;
-        whole.Top = top;
+        Stage rest;
+        rest.Left = left;
+        rest.Top = top;
         if (part.Cols >= part.Rows)
-            whole.Rows = part.Rows;
+            rest.Rows = part.Rows;
         else
-            whole.Columns = part.Cols;
-        whole.BeamWidth = BeamWidthFor(FinishCells);
-        status = PlaceStage(room, board, whole, finish, cancel);
+            rest.Columns = part.Cols;
+        rest.BeamWidth = BeamWidthFor(FinishCells);
+        status = PlaceStage(room, board, rest, finish, cancel);
         if (status == ShortestStatus::Unsolvable)
             status = FindShortestSolution(tables, part, finish, cancel);
     }

@@ -357,6 +357,9 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
         // The children's slots were fetched as they were made, so looking them up now seldom waits.
         std::size_t kept = 0;
         for (std::size_t i = 0; i < room.Children.size(); ++i) {
+            constexpr std::size_t ChildrenBetweenChecks = 4096;
+            if (i % ChildrenBetweenChecks == ChildrenBetweenChecks - 1 && cancel.load(std::memory_order_relaxed))
+                return ShortestStatus::Cancelled;
             StageRoom::Node& child = room.Children[i];
             if (Seen(room, child.Hash))
                 continue;

@@ -52,8 +52,8 @@ struct StageRoom {
 
 // Leaves in blankSteps the blank's steps that bring the stage's tiles home. Returns Unsolvable when the search runs out of room or of positions, which a solvable board
 // should never make it do; Cancelled within a millisecond or so of `cancel` being set.
-// Precondition: the tiles left and above of the stage's part are home; the part is 3 x 3 or larger and
-// keeps two rows and two columns to itself; the stage sees at most MaxStageTiles tiles in at most
-// MaxStageLines lines.
+// Precondition: the tiles left and above of the stage's part are home; the part is 3 x 3 or larger;
+// its lines to bring home are at most MaxStageLines and hold at most MaxStageTiles tiles, and leave
+// two rows and two columns of the part to the blank, or else are the whole part.
 ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& stage, std::vector<Step>& blankSteps,
                           const std::atomic<bool>& cancel);
