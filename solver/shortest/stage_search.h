@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-// The most tiles and lines a stage brings home: two rows of 10 x 10, or a part of 16 cells whole.
+// The most tiles and lines a stage brings home: a row and a column of 10 x 10, or a part of 16 cells.
 constexpr int MaxStageTiles = 20;
 constexpr int MaxStageLines = 4;
 
