@@ -12,8 +12,8 @@ namespace {
 // Finishing on 4 x 3 instead made plans ten moves longer.
 constexpr int FinishCells = 16;
 
-// The shortest solver takes past this on a few 4 x 4 parts in a hundred, far longer than the stages
-// before it took; the beam then finishes the part, a few moves longer, in a few milliseconds.
+// The shortest solver takes past this on a few 4 x 4 parts in a hundred, up to seconds, far longer
+// than the stages before it took; the beam then finishes the part instead, a few moves longer.
 constexpr std::chrono::milliseconds FinishTime{100};
 
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
@@ -27,9 +27,9 @@ int BeamWidthFor(int lineLength)
 }
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
-// lines at once make plans shorter than one at a time, by 7 per cent on 8 x 8: a square part loses
-// its top row and left column together, a long one two lines off its longer side, while the part
-// left stays larger than the finish; the last line before it goes alone.
+// lines at once make plans shorter than one at a time, by 5 per cent on 8 x 8 and 10 on 10 x 3: a
+// square part loses its top row and left column together, a long one two lines off its longer side
+// while the part left stays larger than the finish; the last line before it goes alone.
 Stage NextStage(int left, int top, int cols, int rows)
 {
     Stage stage;
