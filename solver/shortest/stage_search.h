@@ -29,7 +29,7 @@ struct Stage {
     int BeamWidth = 0;
 };
 
-// The search's room, kept between stages and plans so that it is allocated once.
+// The search's room, kept between the stages of a plan so that it is allocated once a plan.
 struct StageRoom {
     struct Node {
         std::array<std::uint8_t, MaxStageTiles> CellOf{};
