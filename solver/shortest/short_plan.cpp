@@ -18,13 +18,14 @@ constexpr std::chrono::milliseconds FinishTime{100};
 
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
-// As wide as keeps a 10 x 10 plan within a second at worst; shorter lines take the same time over
-// fewer tiles, so their beams are wider. On the longest lines 1600 rather than 1000 shortens 10 x 10
-// plans by 2 per cent for half as much time again; on lines of three, twice as wide shortens 10 x 3
-// plans by 2 per cent, where four times as wide shortens 5 x 5 plans by under one.
+// As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
+// fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
+// plans by 1 per cent for a fifth more time, and 1600 by 2 per cent, its slowest plans past a second.
+// On lines of three, twice as wide shortens 10 x 3 plans by 2 per cent, where four times as wide
+// shortens 5 x 5 plans by under one.
 int BeamWidthFor(int lineLength)
 {
-    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1600;
+    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1300;
 }
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
