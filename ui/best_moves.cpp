@@ -2,6 +2,7 @@
 #include "best_moves.h"
 
 #include "play_controls.h"
+#include "plan_board.h"
 #include "tile_board.h"
 
 BestMoves::BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QObject* parent)
@@ -12,8 +13,9 @@ BestMoves::BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QO
 
 void BestMoves::WorkOut()
 {
-    TileBoard start;
-    if (!ReadTileGrid(g, g.StartBoard, start)) {
+    // Only where it is the fewest moves: the planner's length beyond 16 cells is no par.
+    PlanBoard start;
+    if (!ShortestSupported(g.NumCols, g.NumRows) || !ReadPlanGrid(g, g.StartBoard, start)) {
         Controls.HideBest();
         Drop();
         return;

@@ -69,8 +69,9 @@ void GameActions::CreateMoveMenu(QMainWindow& window)
     for (QAction* item : {UndoItem, RedoItem, HintItem})
         item->setEnabled(false);
     MoveMenu->addSeparator();
-    // A setting, like the speed: off, AUTO and Hint make the classic solver's moves.
-    ShortestItem = MoveMenu->addAction(QStringLiteral("Shortest Solutions"));
+    // A setting, like the speed: off, AUTO and Hint make the classic solver's moves. On, they follow
+    // the fewest moves on a board of at most 16 cells and a short plan beyond.
+    ShortestItem = MoveMenu->addAction(QStringLiteral("Short Solutions"));
     ShortestItem->setCheckable(true);
 }
 

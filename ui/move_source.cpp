@@ -4,7 +4,7 @@
 #include "auto_play.h"
 #include "hint.h"
 #include "solver_state.h"
-#include "tile_board.h"
+#include "plan_board.h"
 
 MoveSource::MoveSource(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
 {
@@ -52,14 +52,14 @@ void MoveSource::Drop()
 // Without a plan, AUTO and Hint go on as the classic solver would on this board.
 bool MoveSource::FollowsPlan() const
 {
-    return Shortest && ShortestSupported(g.NumCols, g.NumRows) && PlanNow != PlanState::Unusable;
+    return Shortest && PlanNow != PlanState::Unusable;
 }
 
 bool MoveSource::PlanReady()
 {
     if (PlanNow == PlanState::None) {
-        TileBoard board;
-        if (!ReadTileBoard(g, board)) {
+        PlanBoard board;
+        if (!ReadPlanBoard(g, board)) {
             PlanNow = PlanState::Unusable;
             return false;
         }

@@ -2,9 +2,9 @@
 // The worker's thread: one job at a time, the tables loaded for each board size as it comes.
 #include "shortest_worker.h"
 
-#include "shortest_search.h"
+#include "short_plan.h"
 #include "shortest_tables.h"
-#include "tile_board.h"
+#include "plan_board.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,10 +18,12 @@
 
 namespace {
 
-// A board and its mirror share their tables.
-bool SameTables(const TileBoard& a, const TileBoard& b)
+// Boards whose plans are finished on the same size share their tables, and so does its mirror.
+bool SameTables(const PlanBoard& a, const PlanBoard& b)
 {
-    return std::minmax(a.Cols, a.Rows) == std::minmax(b.Cols, b.Rows);
+    const FinishSize first = PlanFinishSize(a.Cols, a.Rows);
+    const FinishSize second = PlanFinishSize(b.Cols, b.Rows);
+    return std::minmax(first.Cols, first.Rows) == std::minmax(second.Cols, second.Rows);
 }
 
 } // namespace
@@ -30,7 +32,7 @@ struct ShortestWorker::Thread {
     struct Job {
         Purpose For = Purpose::Par;
         std::uint64_t Number = 0;
-        TileBoard Board;
+        PlanBoard Board;
     };
     struct Answer {
         Outcome Result = Outcome::Failed;
@@ -45,9 +47,9 @@ struct ShortestWorker::Thread {
     void Stop();
     // Called under Lock. The tables being loaded for the job under way are left to finish when
     // the next board needs them too.
-    void StopJobsFor(Purpose purpose, const TileBoard* next);
+    void StopJobsFor(Purpose purpose, const PlanBoard* next);
     void Run();
-    Answer Solve(const TileBoard& board);
+    Answer Solve(const PlanBoard& board);
 
     ShortestWorker& Owner;
 
@@ -57,7 +59,7 @@ struct ShortestWorker::Thread {
     std::deque<Job> Queue;
     bool Running = false;
     Purpose RunningFor = Purpose::Par;
-    TileBoard RunningBoard;
+    PlanBoard RunningBoard;
     bool Quitting = false;
     // Set to stop the job under way: its search, and the loading of its tables.
     std::atomic<bool> StopSearch{false};
@@ -68,7 +70,7 @@ struct ShortestWorker::Thread {
     const std::filesystem::path CacheFolder;
     ShortestTables Tables;
     bool HasLast = false;
-    TileBoard LastBoard;
+    PlanBoard LastBoard;
     Answer Last;
 
     std::thread Runner;
@@ -87,7 +89,7 @@ void ShortestWorker::Thread::Stop()
     Runner.join();
 }
 
-void ShortestWorker::Thread::StopJobsFor(Purpose purpose, const TileBoard* next)
+void ShortestWorker::Thread::StopJobsFor(Purpose purpose, const PlanBoard* next)
 {
     std::erase_if(Queue, [purpose](const Job& job) { return job.For == purpose; });
     if (!Running || RunningFor != purpose)
@@ -126,20 +128,23 @@ void ShortestWorker::Thread::Run()
 }
 
 // A cancelled job's answer is never delivered, so what it holds then does not matter.
-ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const TileBoard& board)
+ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const PlanBoard& board)
 {
     if (HasLast && board == LastBoard)
         return Last;
     Answer answer;
     try {
-        const TablesLoad load = LoadShortestTables(Tables, board.Cols, board.Rows, CacheFolder, StopLoad);
+        // Loaded here rather than by the planner, so that a new board of the same size can let a
+        // build under way finish while the search for the old board stops.
+        const FinishSize finish = PlanFinishSize(board.Cols, board.Rows);
+        const TablesLoad load = LoadShortestTables(Tables, finish.Cols, finish.Rows, CacheFolder, StopLoad);
         // Building a table takes several times its size in passing, whether the build ends or is
         // stopped; that goes back to the system rather than stay with the process for the run.
         if (load.Built > 0 || !load.Ready)
             malloc_trim(0);
         if (!load.Ready)
             return answer;
-        switch (FindShortestSolution(Tables, board, answer.BlankSteps, StopSearch)) {
+        switch (PlanShortSolution(Tables, board, CacheFolder, answer.BlankSteps, StopSearch)) {
         case ShortestStatus::Found:
             answer.Result = Outcome::Found;
             break;
@@ -175,7 +180,7 @@ void ShortestWorker::SetCacheFolder(std::filesystem::path folder)
     CacheFolder = std::move(folder);
 }
 
-void ShortestWorker::Request(Purpose purpose, const TileBoard& board)
+void ShortestWorker::Request(Purpose purpose, const PlanBoard& board)
 {
     if (!Work)
         Work = std::make_unique<Thread>(*this, CacheFolder);

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-struct TileBoard;
+struct PlanBoard;
 
 class ShortestWorker : public QObject {
     Q_OBJECT
@@ -37,8 +37,8 @@ public:
 
     // Asks for the shortest solution of the board; an earlier request for the same purpose is
     // dropped. The answer comes as Answered, from the window's event loop, never within this call.
-    // Precondition: ShortestSupported(board.Cols, board.Rows).
-    void Request(Purpose purpose, const TileBoard& board);
+    // The solution is the shortest on a board of at most 16 cells, a short one beyond.
+    void Request(Purpose purpose, const PlanBoard& board);
     // Drops the request for the purpose: the work stops, and its answer never comes.
     void Drop(Purpose purpose);
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs tilvane-trace (TRACE) with --cols COLS --rows ROWS --board BOARD and any EXTRA arguments, and
-# checks its exit status against STATUS; with EXPECTED, its output against that file, and with
-# status 2, that it explained itself on stderr.
+# checks its exit status against STATUS; with EXPECTED, its output against that file; with LAST_LINE,
+# its last line against that regular expression; and with status 2, that it explained itself on stderr.
 set(command ${TRACE})
 if(DEFINED COLS)
   list(APPEND command --cols ${COLS})
@@ -25,6 +25,13 @@ if(DEFINED EXPECTED)
   file(READ ${EXPECTED} want)
   if(NOT out STREQUAL want)
     message(FATAL_ERROR "output differs from ${EXPECTED}:\n${out}")
+  endif()
+endif()
+if(DEFINED LAST_LINE)
+  string(STRIP "${out}" trimmed)
+  string(REGEX REPLACE "^.*\n" "" last "${trimmed}")
+  if(NOT last MATCHES "${LAST_LINE}")
+    message(FATAL_ERROR "last line \"${last}\" does not match ${LAST_LINE}\n${out}")
   endif()
 endif()
 if(STATUS EQUAL 2 AND err STREQUAL "")

@@ -9,6 +9,10 @@
 // Last, for the sizes of at most 16 cells, the shortest solver on the same kinds of boards: its
 // solution lengths against the auto-solver's, its time per board, and what its tables cost.
 //
+// With --plan, the planner on larger boards instead: its plans' lengths against the lower bound and the
+// auto-solver's, its time per board and the memory, on the sizes given (5x4 ... 10x10, 10x3 and 3x10
+// unless some are named); --no-classic leaves the auto-solver out.
+//
 //   tilvane-solver-bench [boards per size, default 1000] [tick cap, default 20000]
 //   tilvane-solver-bench --shortest [boards per size, default 1000]
 //   tilvane-solver-bench --tables [runs, default 3] [size such as 4x4 ...]
@@ -16,9 +20,11 @@
 // --tables only builds and reads back the shortest solver's tables, each size `runs` times into an
 // empty cache folder, and prints the medians: quick to repeat after a change to the tables. Give one
 // size to measure a build's peak memory apart: /usr/bin/time -f '%M KB' tilvane-solver-bench --tables 1 4x4
+//   tilvane-solver-bench --plan [boards per size, default 100] [--no-classic] [CxR ...]
 #include "auto_play.h"
 #include "board.h"
 #include "deal.h"
+#include "short_plan.h"
 #include "shortest_search.h"
 #include "solver_state.h"
 
@@ -32,6 +38,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -474,6 +481,137 @@ bool ReadSize(std::string_view text, Size& size)
     return std::sscanf(std::string(text).c_str(), "%dx%d", &size.Cols, &size.Rows) == 2;
 }
 
+// The planner's part.
+
+struct PlanResult {
+    std::vector<int> Bound;
+    std::vector<int> Planned;
+    std::vector<int> Classic;
+    std::vector<double> Milliseconds;
+    std::vector<double> ProcessorMilliseconds;
+    int Failed = 0;
+};
+
+void RunPlanSize(ShortestTables& tables, const std::filesystem::path& folder, Size size, int deals, int tickCap,
+                 bool byHand, bool classic, PlanResult& result)
+{
+    SeededDeals boards(size, byHand);
+    const std::atomic<bool> cancel{false};
+    std::vector<Step> blankSteps;
+    for (int deal = 0; deal < deals; ++deal) {
+        Game& g = boards.Next();
+        PlanBoard board;
+        ReadPlanBoard(g, board);
+        const auto begin = std::chrono::steady_clock::now();
+        const double processorBegin = ThreadSeconds();
+        const ShortestStatus status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
+        result.ProcessorMilliseconds.push_back(1000 * (ThreadSeconds() - processorBegin));
+        result.Milliseconds.push_back(1000 * Seconds(begin));
+        PlanBoard replayed = board;
+        for (const Step step : blankSteps)
+            MakeStep(replayed, step);
+        PlanBoard goal = board;
+        for (int cell = 0; cell < board.Cols * board.Rows; ++cell)
+            goal.Tiles[std::size_t(cell)] = std::uint8_t((cell + 1) % (board.Cols * board.Rows));
+        if (status != ShortestStatus::Found || !(replayed == goal)) {
+            ++result.Failed;
+            std::fprintf(stderr, "failed (%d): %s\n", int(status), BoardLine(g).c_str());
+            continue;
+        }
+        result.Bound.push_back(LowerBound(board));
+        result.Planned.push_back(int(blankSteps.size()));
+        if (classic)
+            result.Classic.push_back(ClassicMoves(g, tickCap));
+    }
+}
+
+double Mean(const std::vector<int>& values)
+{
+    double sum = 0;
+    int count = 0;
+    for (const int value : values)
+        if (value >= 0) {
+            sum += value;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std::filesystem::path& folder, int deals,
+                    int tickCap, bool byHand, bool classic)
+{
+    std::printf("%s: %d seeded boards per size\n\n", title, deals);
+    std::printf("%-6s %6s %7s %8s %8s %6s %10s %8s %8s %8s %8s %6s %8s\n", "size", "boards", "bound", "classic",
+                "planned", "ratio", "median ms", "p99 ms", "max ms", "cpu med", "cpu p99", "failed", "peak MB");
+    for (const Size size : sizes) {
+        ShortestTables tables;
+        const FinishSize finish = PlanFinishSize(size.Cols, size.Rows);
+        const std::atomic<bool> never{false};
+        LoadShortestTables(tables, finish.Cols, finish.Rows, folder, never);
+        PlanResult r;
+        RunPlanSize(tables, folder, size, deals, tickCap, byHand, classic, r);
+        const double bound = Mean(r.Bound);
+        const double planned = Mean(r.Planned);
+        std::printf("%2dx%-3d %6d %7.1f %8.1f %8.1f %6.2f %10.1f %8.1f %8.1f %8.1f %8.1f %6d %8.1f\n", size.Cols,
+                    size.Rows, deals, bound, classic ? Mean(r.Classic) : 0.0, planned, bound > 0 ? planned / bound : 0.0,
+                    Percentile(r.Milliseconds, 0.5), Percentile(r.Milliseconds, 0.99),
+                    Percentile(r.Milliseconds, 1.0), Percentile(r.ProcessorMilliseconds, 0.5),
+                    Percentile(r.ProcessorMilliseconds, 0.99), r.Failed, PeakMegabytes());
+    }
+    std::printf("\n");
+}
+
+void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
+{
+    if (sizes.empty())
+        sizes = {{5, 4}, {4, 5}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {10, 3}, {3, 10}};
+    // The finishing tables are built once into a folder of the run's own, and read from there by each size.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    PrintPlanTable("Planner, dealt boards (blank bottom right)", sizes, folder, deals, tickCap, false, classic);
+    PrintPlanTable("Planner, boards scrambled by hand (blank anywhere)", sizes, folder, deals, tickCap, true, classic);
+
+    ShortestTables tables;
+    const std::atomic<bool> never{false};
+    LoadShortestTables(tables, 4, 4, folder, never);
+    SeededDeals boards({10, 10}, false);
+    PlanBoard board;
+    ReadPlanBoard(boards.Next(), board);
+    ShortestStatus status = ShortestStatus::Found;
+    const double stop = CancelMilliseconds([&](const std::atomic<bool>& cancel) {
+        std::vector<Step> blankSteps;
+        status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
+    });
+    std::printf("Cancel, set 200 ms into a 10x10 plan: %s %.2f ms later\n\n",
+                status == ShortestStatus::Cancelled ? "stopped" : "(the plan was done first)", stop);
+    std::filesystem::remove_all(folder);
+    std::printf("bound: mean of the tiles' distances from home plus two moves per conflict in a line, which no "
+                "solution undercuts. classic, planned: mean moves. ratio: planned over bound. ms: wall time of one "
+                "plan, the finishing tables ready; cpu: the same in processor time of the planning thread. peak MB: "
+                "of the whole process so far.\n");
+}
+
+// "--plan [boards per size] [--no-classic] [CxR ...]"
+int RunPlans(int argc, char* argv[])
+{
+    int deals = 100;
+    bool classic = true;
+    std::vector<Size> sizes;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        Size size{};
+        char times = 0;
+        if (arg == "--no-classic")
+            classic = false;
+        else if (std::istringstream in{std::string(arg)}; (in >> size.Cols >> times >> size.Rows) && times == 'x')
+            sizes.push_back(size);
+        else
+            deals = std::atoi(argv[i]);
+    }
+    PrintPlans(deals, 20000, classic, sizes);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -494,6 +632,8 @@ int main(int argc, char* argv[])
         PrintTableCosts(runs, shapes);
         return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "--plan")
+        return RunPlans(argc, argv);
     if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
         PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
         return 0;

@@ -10,12 +10,14 @@
 // board is solved, or "unsolved <ticks> <moves>" after T ticks (20000 by default).
 //
 // With --shortest, a shortest solution of a board of at most 16 cells instead, one move per line in
-// the same form, then "shortest <moves>", or "unsolvable" for a board that no slides can solve. Its
-// pattern tables are kept in FOLDER, by default $XDG_CACHE_HOME/tilvane or ~/.cache/tilvane.
+// the same form, then "shortest <moves>"; on a larger board the planner's short solution, then
+// "short <moves>"; or "unsolvable" for a board that no slides can solve. The pattern tables are kept
+// in FOLDER, by default $XDG_CACHE_HOME/tilvane or ~/.cache/tilvane.
 #include "auto_play.h"
 #include "pattern_file.h"
 #include "planned_move.h"
 #include "recording_view.h"
+#include "short_plan.h"
 #include "shortest_search.h"
 #include "solver_state.h"
 
@@ -103,10 +105,6 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
         std::fprintf(stderr, "tilvane-trace: --max-ticks must be at least 1\n");
         return std::nullopt;
     }
-    if (args.Shortest && !ShortestSupported(args.Cols, args.Rows)) {
-        std::fprintf(stderr, "tilvane-trace: --shortest takes boards of at most 16 cells\n");
-        return std::nullopt;
-    }
     if (!haveBoard) {
         std::fprintf(stderr, "tilvane-trace: --board must be given\n");
         return std::nullopt;
@@ -171,23 +169,9 @@ void ShowBoard(Game& g, const TraceArgs& args)
     ResetSolver(g);
 }
 
-// Prints a shortest solution, one move per line as the auto-solver's ticks are printed.
-int TraceShortest(Game& g, const TraceArgs& args)
+// Prints the solution, one move per line as the auto-solver's ticks are printed, then what it is.
+void PrintSolution(Game& g, const std::vector<Step>& blankSteps, const char* kind)
 {
-    const std::atomic<bool> cancel{false};
-    ShortestTables tables;
-    const TablesLoad load = LoadShortestTables(tables, args.Cols, args.Rows, args.CacheFolder, cancel);
-    if (load.Built > 0)
-        std::fprintf(stderr, "tilvane-trace: built %d pattern tables%s%s\n", load.Built,
-                     args.CacheFolder.empty() ? "" : " into ", args.CacheFolder.c_str());
-
-    TileBoard board;
-    ReadTileBoard(g, board);
-    std::vector<Step> blankSteps;
-    if (FindShortestSolution(tables, board, blankSteps, cancel) == ShortestStatus::Unsolvable) {
-        std::printf("unsolvable\n");
-        return 0;
-    }
     int tick = 0;
     for (const Step step : blankSteps) {
         const Cell blank{g.BlankCol, g.BlankRow};
@@ -195,7 +179,43 @@ int TraceShortest(Game& g, const TraceArgs& args)
         std::printf("%d %s %d,%d %d,%d\n", ++tick, std::string(LabelAt(g.Board, blank).Text()).c_str(), g.BlankCol,
                     g.BlankRow, blank.Col, blank.Row);
     }
-    std::printf("shortest %d\n", int(blankSteps.size()));
+    std::printf("%s %d\n", kind, int(blankSteps.size()));
+}
+
+void ReportBuilt(const TablesLoad& load, const TraceArgs& args)
+{
+    if (load.Built > 0)
+        std::fprintf(stderr, "tilvane-trace: built %d pattern tables%s%s\n", load.Built,
+                     args.CacheFolder.empty() ? "" : " into ", args.CacheFolder.c_str());
+}
+
+// A shortest solution of a board of at most 16 cells; the planner's short one of a larger board.
+int TraceShortest(Game& g, const TraceArgs& args)
+{
+    const std::atomic<bool> cancel{false};
+    ShortestTables tables;
+    std::vector<Step> blankSteps;
+    if (!ShortestSupported(args.Cols, args.Rows)) {
+        const FinishSize finish = PlanFinishSize(args.Cols, args.Rows);
+        ReportBuilt(LoadShortestTables(tables, finish.Cols, finish.Rows, args.CacheFolder, cancel), args);
+        PlanBoard board;
+        ReadPlanBoard(g, board);
+        if (PlanShortSolution(tables, board, args.CacheFolder, blankSteps, cancel) == ShortestStatus::Unsolvable) {
+            std::printf("unsolvable\n");
+            return 0;
+        }
+        PrintSolution(g, blankSteps, "short");
+        return 0;
+    }
+
+    ReportBuilt(LoadShortestTables(tables, args.Cols, args.Rows, args.CacheFolder, cancel), args);
+    TileBoard board;
+    ReadTileBoard(g, board);
+    if (FindShortestSolution(tables, board, blankSteps, cancel) == ShortestStatus::Unsolvable) {
+        std::printf("unsolvable\n");
+        return 0;
+    }
+    PrintSolution(g, blankSteps, "shortest");
     return 0;
 }
 

@@ -63,6 +63,7 @@ struct Search {
     std::array<std::uint8_t, MaxSolutionMoves> Path{};
 
     const std::atomic<bool>* Cancel = nullptr;
+    std::chrono::steady_clock::time_point Deadline = std::chrono::steady_clock::time_point::max();
     unsigned SinceCheck = 0;
     bool Stopped = false;
 };
@@ -167,7 +168,7 @@ bool Descend(Search& s, int depth, int lastStep)
     constexpr unsigned NodesBetweenChecks = 4096;
     if (++s.SinceCheck == NodesBetweenChecks) {
         s.SinceCheck = 0;
-        s.Stopped = s.Cancel->load(std::memory_order_relaxed);
+        s.Stopped = s.Cancel->load(std::memory_order_relaxed) || std::chrono::steady_clock::now() > s.Deadline;
         if (s.Stopped)
             return false;
     }
@@ -307,6 +308,13 @@ ShortestStatus Deepen(Search& s)
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
                                     const std::atomic<bool>& cancel)
 {
+    return FindShortestSolutionBy(tables, board, blankSteps, cancel, std::chrono::steady_clock::time_point::max());
+}
+
+ShortestStatus FindShortestSolutionBy(const ShortestTables& tables, const TileBoard& board,
+                                      std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
+                                      std::chrono::steady_clock::time_point deadline)
+{
     blankSteps.clear();
     if (!IsSolvable(board))
         return ShortestStatus::Unsolvable;
@@ -315,6 +323,7 @@ ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoar
     const bool mirrored = board.Rows > board.Cols;
     Search s;
     s.Cancel = &cancel;
+    s.Deadline = deadline;
     StartSearch(s, tables, mirrored ? Mirrored(board) : board);
     const ShortestStatus status = s.PictureCount == 1 ? Deepen<1>(s) : Deepen<MaxPictures>(s);
     if (status != ShortestStatus::Found)

@@ -7,6 +7,7 @@
 #include "tile_board.h"
 
 #include <atomic>
+#include <chrono>
 #include <vector>
 
 enum class ShortestStatus { Found, Unsolvable, Cancelled };
@@ -18,3 +19,9 @@ enum class ShortestStatus { Found, Unsolvable, Cancelled };
 // Precondition: TablesFit(tables, board.Cols, board.Rows).
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
                                     const std::atomic<bool>& cancel);
+
+// The same search, given up as if cancelled within a millisecond or so of the clock passing the
+// deadline, for a caller with another way to a solution when this one takes long.
+ShortestStatus FindShortestSolutionBy(const ShortestTables& tables, const TileBoard& board,
+                                      std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
+                                      std::chrono::steady_clock::time_point deadline);

@@ -5,17 +5,12 @@ bool ShortestSupported(int cols, int rows) { return cols >= 3 && rows >= 3 && co
 
 bool ReadTileBoard(const Game& g, TileBoard& board)
 {
-    return ReadTileGrid(g, g.Board, board);
-}
-
-bool ReadTileGrid(const Game& g, const LabelGrid& grid, TileBoard& board)
-{
     if (!ShortestSupported(g.NumCols, g.NumRows))
         return false;
     std::array<int, MaxShortestCells> cells{};
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col) {
-            const Label& label = grid[row][col];
+            const Label& label = g.Board[row][col];
             cells[std::size_t((row - 1) * g.NumCols + col - 1)] = label == BlankLabel ? 0 : label.TileNumber();
         }
     return MakeTileBoard(g.NumCols, g.NumRows, std::span(cells.data(), std::size_t(g.NumCols * g.NumRows)), board);

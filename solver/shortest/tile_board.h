@@ -24,8 +24,6 @@ bool ShortestSupported(int cols, int rows);
 
 // The board in play; false when its size is not supported or a cell holds no tile of that size.
 bool ReadTileBoard(const Game& g, TileBoard& board);
-// The same for another grid of the game's size, such as the board its game started from.
-bool ReadTileGrid(const Game& g, const LabelGrid& grid, TileBoard& board);
 
 // The board from tile numbers in row order, 0 for the blank; false unless the size is supported and
 // the numbers are every tile once and the blank once.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shortest solutions in the window: Best beside Moves, and AUTO and Hint following a shortest plan
-// when "Shortest Solutions" is on. The answers come from the solver's own thread.
+// when "Short Solutions" is on. The answers come from the solver's own thread.
 #include "window_harness.h"
 
 #include <QMenu>
@@ -65,8 +65,10 @@ private slots:
     void hintsFollowAShortestPlan();
     void theBoardTakenBackDropsThePlan_data();
     void theBoardTakenBackDropsThePlan();
-    void offOrBeyondSixteenCellsPlaysClassic_data();
-    void offOrBeyondSixteenCellsPlaysClassic();
+    void offPlaysClassic_data();
+    void offPlaysClassic();
+    void shortPlansBeyondSixteenCells_data();
+    void shortPlansBeyondSixteenCells();
     void anUnsolvableBoardIsToldNotPlayed_data();
     void anUnsolvableBoardIsToldNotPlayed();
 };
@@ -140,7 +142,7 @@ void ShortestTest::aNewBoardDropsTheParBeforeIt()
 void ShortestTest::theMenuItem()
 {
     WindowHarness h;
-    QCOMPARE(h.form.Actions().ShortestItem->text(), QString("Shortest Solutions"));
+    QCOMPARE(h.form.Actions().ShortestItem->text(), QString("Short Solutions"));
     QVERIFY(h.form.Actions().ShortestItem->isCheckable());
     QVERIFY(!h.form.Actions().ShortestItem->isChecked());
     QVERIFY(h.form.Actions().MoveMenu->actions().contains(h.form.Actions().ShortestItem));
@@ -252,18 +254,18 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
     QCOMPARE(hints, movesLeft);
 }
 
-void ShortestTest::offOrBeyondSixteenCellsPlaysClassic_data()
+void ShortestTest::offPlaysClassic_data()
 {
     QTest::addColumn<bool>("shortestOn");
     QTest::addColumn<int>("size");
     QTest::newRow("off, 3 x 3") << false << 3;
     QTest::newRow("off, 4 x 4") << false << 4;
-    QTest::newRow("on, 5 x 5") << true << 5;
-    QTest::newRow("on, 6 x 6") << true << 6;
+    QTest::newRow("off, 5 x 5") << false << 5;
+    QTest::newRow("off, 6 x 6") << false << 6;
 }
 
 // Tick for tick the moves of a window that never had the item: the classic solver's.
-void ShortestTest::offOrBeyondSixteenCellsPlaysClassic()
+void ShortestTest::offPlaysClassic()
 {
     QFETCH(bool, shortestOn);
     QFETCH(int, size);
@@ -289,7 +291,40 @@ void ShortestTest::offOrBeyondSixteenCellsPlaysClassic()
     QCOMPARE(tiles.mid(0, compared), expected.mid(0, compared));
 }
 
-// No plan solves it: AUTO goes on as the classic solver does on such a board.
+void ShortestTest::shortPlansBeyondSixteenCells_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("6 x 6") << 6;
+    QTest::newRow("10 x 10") << 10;
+}
+
+// Beyond 16 cells AUTO follows the planner's plan, worked out while the notice shows, to the
+// "Auto Play" box: far fewer moves than the classic solver takes on the same deal. No Best shows,
+// since a plan's length is no par.
+void ShortestTest::shortPlansBeyondSixteenCells()
+{
+    QFETCH(int, size);
+    WindowHarness classic;
+    classic.form.Play().Deal(size, size);
+    classic.form.Controls().AutoButton->click();
+    classic.TickUntilSolved(20000);
+    QVERIFY(classic.g().Solved);
+
+    WindowHarness h;
+    h.form.Actions().ShortestItem->trigger();
+    h.form.Play().Deal(size, size);
+    QVERIFY(h.form.Controls().BestField->isHidden());
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
+    QVERIFY(WaitForPlan(h));
+    h.TickUntilSolved(20000);
+
+    QVERIFY(h.g().Solved);
+    QCOMPARE(h.boxes.back().Title, QString("Auto Play"));
+    QVERIFY2(h.g().MoveCount < classic.g().MoveCount * 2 / 3,
+        qPrintable(QStringLiteral("%1 moves against %2").arg(h.g().MoveCount).arg(classic.g().MoveCount)));
+}
+
 void ShortestTest::anUnsolvableBoardIsToldNotPlayed_data()
 {
     QTest::addColumn<bool>("shortestOn");

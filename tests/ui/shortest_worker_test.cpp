@@ -5,7 +5,7 @@
 
 #include "board_text.h"
 #include "recording_view.h"
-#include "tile_board.h"
+#include "plan_board.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,13 +18,13 @@ namespace {
 using Purpose = ShortestWorker::Purpose;
 using Outcome = ShortestWorker::Outcome;
 
-TileBoard Board(int cols, int rows, const char* text)
+PlanBoard Board(int cols, int rows, const char* text)
 {
     RecordingView view;
     Game g{view};
     SetBoard(g, cols, rows, text);
-    TileBoard board;
-    ReadTileBoard(g, board);
+    PlanBoard board;
+    ReadPlanBoard(g, board);
     return board;
 }
 

@@ -70,7 +70,7 @@ private slots:
 };
 
 // Between File and Type, with access keys and the shortcuts shown beside the items, and the
-// Shortest Solutions setting below them.
+// Short Solutions setting below them.
 void UndoTest::moveMenu()
 {
     WindowHarness h;
@@ -81,7 +81,7 @@ void UndoTest::moveMenu()
     QStringList items;
     for (const QAction* item : h.form.Actions().MoveMenu->actions())
         items << (item->isSeparator() ? QStringLiteral("—") : (item->text() + " " + item->shortcut().toString()).trimmed());
-    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Shortest Solutions"}));
+    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Short Solutions"}));
     QCOMPARE(h.form.Actions().UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
         QVERIFY(h.form.Actions().RedoItem->shortcuts().contains(key));

@@ -20,7 +20,7 @@ void WindowTest::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("FileMenu") << "&File" << QStringList{"&Open", "&Save", "&About", "e&Xit"};
+    QTest::newRow("FileMenu") << "&File" << QStringList{"&New", "&Restart", "", "&Open", "&Save", "&About", "e&Xit"};
     QTest::newRow("TypeMenu") << "&Type"
                              << QStringList{"Custom", "3 X 3", "4 X 4", "5 X 5", "6 X 6", "7 X 7", "8 X 8", "9 X 9",
                                     "10 X 10"};

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "short_plan.h"
+
+#include "plan_loops.h"
+#include "stage_search.h"
+
+#include <chrono>
+
+namespace {
+
+// The part left for the shortest solver: 4 x 4, or 5 x 3 on a board three cells wide or tall.
+// Finishing on 4 x 3 instead made plans ten moves longer.
+constexpr int FinishCells = 16;
+
+// The shortest solver takes past this on a few 4 x 4 parts in a hundred, up to seconds, far longer
+// than the stages before it took; the beam then finishes the part instead, a few moves longer.
+constexpr std::chrono::milliseconds FinishTime{100};
+
+bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
+
+// As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
+// fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
+// plans by 1 per cent for a fifth more time, and 1600 by 2 per cent, its slowest plans past a second.
+// On lines of three, twice as wide shortens 10 x 3 plans by 2 per cent, where four times as wide
+// shortens 5 x 5 plans by under one.
+int BeamWidthFor(int lineLength)
+{
+    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1300;
+}
+
+// The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
+// lines at once make plans shorter than one at a time, by 5 per cent on 8 x 8 and 10 on 10 x 3: a
+// square part loses its top row and left column together, a long one two lines off its longer side
+// while the part left stays larger than the finish; the last line before it goes alone.
+Stage NextStage(int left, int top, int cols, int rows)
+{
+    Stage stage;
+    stage.Left = left;
+    stage.Top = top;
+    if (cols == rows && (cols - 1) * rows > FinishCells) {
+        stage.Rows = 1;
+        stage.Columns = 1;
+    } else if (cols > rows) {
+        stage.Columns = cols - 2 >= 3 && (cols - 1) * rows > FinishCells ? 2 : 1;
+    } else {
+        stage.Rows = rows - 2 >= 3 && (rows - 1) * cols > FinishCells ? 2 : 1;
+    }
+    stage.BeamWidth = BeamWidthFor(stage.Rows > 0 ? cols : rows);
+    return stage;
+}
+
+// A stage whose search loses its way falls back on one line, and that on its tiles one at a time:
+// each search then has fewer tiles to bring home, and fewer ways to go wrong.
+ShortestStatus PlaceWithFallback(StageRoom& room, const PlanBoard& board, Stage& stage, std::vector<Step>& steps,
+                                 const std::atomic<bool>& cancel)
+{
+    ShortestStatus status = PlaceStage(room, board, stage, steps, cancel);
+    if (status != ShortestStatus::Unsolvable)
+        return status;
+    const int cols = board.Cols - stage.Left;
+    const int rows = board.Rows - stage.Top;
+    stage.Rows = cols > rows ? 0 : 1;
+    stage.Columns = cols > rows ? 1 : 0;
+    status = PlaceStage(room, board, stage, steps, cancel);
+    if (status != ShortestStatus::Unsolvable)
+        return status;
+
+    PlanBoard at = board;
+    std::vector<Step> tileSteps;
+    steps.clear();
+    for (stage.TileLimit = 1; stage.TileLimit <= (cols > rows ? rows : cols); ++stage.TileLimit) {
+        status = PlaceStage(room, at, stage, tileSteps, cancel);
+        if (status != ShortestStatus::Found)
+            return status;
+        for (const Step step : tileSteps)
+            MakeStep(at, step);
+        steps.insert(steps.end(), tileSteps.begin(), tileSteps.end());
+    }
+    return ShortestStatus::Found;
+}
+
+// The unsolved part as a board of its own, its tiles renamed after their homes in it.
+TileBoard Remainder(const PlanBoard& board, int left, int top)
+{
+    TileBoard part;
+    part.Cols = board.Cols - left;
+    part.Rows = board.Rows - top;
+    for (int row = 0; row < part.Rows; ++row)
+        for (int col = 0; col < part.Cols; ++col) {
+            const int tile = board.Tiles[std::size_t((row + top) * board.Cols + col + left)];
+            const int home = tile - 1;
+            const int partTile = tile == 0 ? 0 : (home / board.Cols - top) * part.Cols + home % board.Cols - left + 1;
+            part.Tiles[std::size_t(row * part.Cols + col)] = std::uint8_t(partTile);
+        }
+    return part;
+}
+
+ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& board, int left, int top,
+                      const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps,
+                      const std::atomic<bool>& cancel)
+{
+    const TileBoard part = Remainder(board, left, top);
+    if (!LoadShortestTables(tables, part.Cols, part.Rows, cacheFolder, cancel).Ready)
+        return ShortestStatus::Cancelled;
+    std::vector<Step> finish;
+    // A board of 16 cells or fewer gets its shortest solution, however long the search.
+    const bool whole = left == 0 && top == 0;
+    const auto deadline = whole ? std::chrono::steady_clock::time_point::max()
+                                : std::chrono::steady_clock::now() + FinishTime;
+    ShortestStatus status = FindShortestSolutionBy(tables, part, finish, cancel, deadline);
+    if (status == ShortestStatus::Cancelled && !cancel.load(std::memory_order_relaxed)) {
+        // Every tile of the part, in as few lines as it has rows or columns.
+        Stage rest;
+        rest.Left = left;
+        rest.Top = top;
+        if (part.Cols >= part.Rows)
+            rest.Rows = part.Rows;
+        else
+            rest.Columns = part.Cols;
+        rest.BeamWidth = BeamWidthFor(FinishCells);
+        status = PlaceStage(room, board, rest, finish, cancel);
+        if (status == ShortestStatus::Unsolvable)
+            status = FindShortestSolution(tables, part, finish, cancel);
+    }
+    blankSteps.insert(blankSteps.end(), finish.begin(), finish.end());
+    return status;
+}
+
+ShortestStatus Plan(ShortestTables& tables, const PlanBoard& board, const std::filesystem::path& cacheFolder,
+                    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
+{
+    if (!IsSolvable(board))
+        return ShortestStatus::Unsolvable;
+    PlanBoard at = board;
+    int left = 0;
+    int top = 0;
+    StageRoom room;
+    std::vector<Step> steps;
+    while (!Finished(board.Cols - left, board.Rows - top)) {
+        Stage stage = NextStage(left, top, board.Cols - left, board.Rows - top);
+        const ShortestStatus status = PlaceWithFallback(room, at, stage, steps, cancel);
+        if (status != ShortestStatus::Found)
+            return status;
+        for (const Step step : steps)
+            MakeStep(at, step);
+        blankSteps.insert(blankSteps.end(), steps.begin(), steps.end());
+        left += stage.Columns;
+        top += stage.Rows;
+    }
+    const ShortestStatus status = Finish(tables, room, at, left, top, cacheFolder, blankSteps, cancel);
+    if (status == ShortestStatus::Found)
+        CutLoops(board, blankSteps);
+    return status;
+}
+
+} // namespace
+
+FinishSize PlanFinishSize(int cols, int rows)
+{
+    while (!Finished(cols, rows)) {
+        const Stage stage = NextStage(0, 0, cols, rows);
+        cols -= stage.Columns;
+        rows -= stage.Rows;
+    }
+    return {cols, rows};
+}
+
+ShortestStatus PlanShortSolution(ShortestTables& tables, const PlanBoard& board,
+                                 const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps,
+                                 const std::atomic<bool>& cancel)
+{
+    blankSteps.clear();
+    const ShortestStatus status = Plan(tables, board, cacheFolder, blankSteps, cancel);
+    if (status != ShortestStatus::Found)
+        blankSteps.clear();
+    return status;
+}
