@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "command_line.h"
+#include "game_files.h"
 #include "main_window.h"
 #include "session.h"
 #include "termination_signals.h"
@@ -52,6 +53,6 @@ int main(int argc, char* argv[])
     window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())
-        QTimer::singleShot(0, &window, [&window, &command] { window.OpenGameFile(command.GameFile); });
+        QTimer::singleShot(0, &window, [&window, &command] { window.Files().OpenFile(command.GameFile); });
     return app.exec();
 }

@@ -5,13 +5,13 @@
 #include "board_view.h"
 #include "custom_size_window.h"
 #include "file_dialog.h"
+#include "game_files.h"
 #include "game_actions.h"
 #include "game_play.h"
 #include "palette.h"
 #include "pattern_file.h"
 #include "play_controls.h"
 #include "player_messages.h"
-#include "save_file.h"
 #include "session.h"
 #include "splash_screen.h"
 #include "twips.h"
@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
     Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
     Kept = new Session(Record(), this);
+    SavedGames = new GameFiles(*this, *Playing, *Boxes);
 
     ConnectGameEvents();
     ConnectCommands();
@@ -92,14 +93,11 @@ void MainWindow::ConnectGameEvents()
     });
     connect(&events, &GameEvents::AutoPlayDone, this,
         [this] { Boxes->Show("Completed", "Auto Play", MessageStyle::InformationOk); });
-    events.SetQuestionAnswerer([this](Question) {
-        const bool yes = Boxes->Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
-        SaveDeclined = !yes;
-        return yes;
-    });
     connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
-    // A new board has no file until it is saved.
+    // The title names the game's file, and a new board has none until it is saved.
     connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
+    connect(SavedGames, &GameFiles::FileNamed, this,
+        [this](const QString& name) { setWindowTitle(QStringLiteral("%1 \u2014 Tilvane").arg(name)); });
     // Kept as it is played: every move, undo and redo, and every new board.
     connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
     connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
@@ -125,8 +123,8 @@ void MainWindow::ConnectCommands()
 
     connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
     connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
-    connect(Items->OpenItem, &QAction::triggered, this, &MainWindow::OpenGame);
-    connect(Items->SaveItem, &QAction::triggered, this, &MainWindow::SaveGame);
+    connect(Items->OpenItem, &QAction::triggered, SavedGames, &GameFiles::Open);
+    connect(Items->SaveItem, &QAction::triggered, SavedGames, &GameFiles::Save);
     connect(Items->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(Items->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
     connect(Items->ExitItem, &QAction::triggered, this, &MainWindow::close);
@@ -193,59 +191,6 @@ void MainWindow::RememberAtExit()
     if (std::exchange(ExitRemembered, true))
         return;
     RememberForNextStart();
-}
-
-// A file that cannot be read leaves the game on the board as it was, and the player is told why.
-// A name with no file behind it, most likely mistyped, brings the dialog back after the message.
-void MainWindow::OpenGame()
-{
-    Game& g = Record();
-    GameFileDialog& dialog = GameFileDialog::Of(*this);
-    do {
-        AskOpenPath(g, dialog);
-        if (g.PathRejected)
-            return;
-        ReadGame(g);
-        if (g.FileFailed)
-            Boxes->ShowReadFailure(g);
-    } while (g.FileFailureKind == FileFailure::NoSuchFile);
-    if (g.FileFailed)
-        return;
-    Playing->ShowOpenedBoard();
-    ShowFileInTitle(g.GamePath);
-}
-
-void MainWindow::OpenGameFile(const QString& path)
-{
-    Game& g = Record();
-    g.GamePath = QFile::encodeName(path).toStdString();
-    ReadGame(g);
-    if (g.FileFailed) {
-        Boxes->ShowReadFailure(g);
-        return;
-    }
-    Playing->ShowOpenedBoard();
-    ShowFileInTitle(g.GamePath);
-}
-
-void MainWindow::ShowFileInTitle(const std::string& path)
-{
-    const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
-    setWindowTitle(QStringLiteral("%1 \u2014 Tilvane").arg(name));
-}
-
-void MainWindow::SaveGame()
-{
-    Game& g = Record();
-    AskSavePath(g, GameFileDialog::Of(*this));
-    if (g.PathRejected)
-        return;
-    SaveDeclined = false;
-    WriteGame(g);
-    if (g.FileFailed)
-        Boxes->ShowSaveFailure(g);
-    else if (!SaveDeclined)
-        ShowFileInTitle(g.GamePath);
 }
 
 // One About box at a time: choosing About again brings the open one to the front.

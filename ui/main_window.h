@@ -10,6 +10,7 @@
 
 class BoardView;
 class GameActions;
+class GameFiles;
 class GamePlay;
 class PlayControls;
 class PlayerMessages;
@@ -34,6 +35,7 @@ public:
     SplashScreen& Splash() const { return *Start; }
     WindowSizer& Sizer() const { return *Sizing; }
     PlayerMessages& Messages() const { return *Boxes; }
+    GameFiles& Files() const { return *SavedGames; }
     Game& Record();
 
     // How long each slide step lasts on screen. Zero shows every slide at its end at once, which
@@ -52,10 +54,6 @@ public:
     void RememberForNextStart();
     void RememberAtExit();
 
-    void OpenGame();
-    // Opens the file as File > Open would, with the same messages when it fails.
-    void OpenGameFile(const QString& path);
-    void SaveGame();
     void ShowAbout();
     void ShowCustomSize();
 
@@ -67,8 +65,6 @@ private:
     void ConnectGameEvents();
     void ConnectCommands();
     void OnSplashEnded();
-    // The window's title names the game's file, once the game has one.
-    void ShowFileInTitle(const std::string& path);
 
     QWidget* BoardArea = nullptr;
     BoardView* Tiles = nullptr;
@@ -79,7 +75,6 @@ private:
     std::unique_ptr<PlayerMessages> Boxes;
     GamePlay* Playing = nullptr;
     Session* Kept = nullptr;
+    GameFiles* SavedGames = nullptr;
     bool ExitRemembered = false;
-    // The player answered no to replacing the file a save was to go to.
-    bool SaveDeclined = false;
 };

@@ -68,7 +68,7 @@ void GameFileTest::restartAfterOpenIsTheBoardAsOpened()
     Scratch scratch;
     scratch.Write("old.puz", TwoMovesFromTheGoal);
     WindowHarness h;
-    h.form.OpenGameFile(scratch.Path("old.puz"));
+    h.form.Files().OpenFile(scratch.Path("old.puz"));
     h.form.Play().PlayMove(SlideWay::Left);
 
     h.form.Actions().RestartItem->trigger();
@@ -83,7 +83,7 @@ void GameFileTest::titleNamesTheFile()
     scratch.Write("my game.puz", TwoMovesFromTheGoal);
     WindowHarness h;
     QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
-    h.form.OpenGameFile(scratch.Path("my game.puz"));
+    h.form.Files().OpenFile(scratch.Path("my game.puz"));
     QCOMPARE(h.form.windowTitle(), QString::fromUtf8("my game.puz \u2014 Tilvane"));
     h.form.Actions().SizeItems[0]->trigger();
     QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
@@ -109,7 +109,7 @@ void GameFileTest::historyAndBestComeBackWithTheFile()
     first.form.Actions().SaveItem->trigger();
 
     WindowHarness second;
-    second.form.OpenGameFile(scratch.Path("history.puz"));
+    second.form.Files().OpenFile(scratch.Path("history.puz"));
     QCOMPARE(second.form.Controls().BestField->text(), QString("2"));
     QCOMPARE(second.g().MoveCount, std::int16_t(1));
     QCOMPARE(MoveItems(second.form), QString("undo on redo on"));
@@ -122,7 +122,7 @@ void GameFileTest::solvedFileOpensFinished()
     Scratch scratch;
     scratch.Write("solved.puz", QByteArray::fromHex("0303" "0000" "010203" "040506" "0708ff"));
     WindowHarness h;
-    h.form.OpenGameFile(scratch.Path("solved.puz"));
+    h.form.Files().OpenFile(scratch.Path("solved.puz"));
     QVERIFY(h.boxes.empty());
     QVERIFY(h.g().Solved);
     QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
@@ -135,7 +135,7 @@ void GameFileTest::unsolvableFileSaysSo()
     Scratch scratch;
     scratch.Write("swapped.puz", QByteArray::fromHex("0303" "0000" "020103" "040506" "0708ff"));
     WindowHarness h;
-    h.form.OpenGameFile(scratch.Path("swapped.puz"));
+    h.form.Files().OpenFile(scratch.Path("swapped.puz"));
     QCOMPARE(int(h.boxes.size()), 1);
     QVERIFY(h.boxes[0].Text.startsWith("This board cannot be solved"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));

@@ -7,6 +7,7 @@
 
 #include "board_view.h"
 #include "game_actions.h"
+#include "game_files.h"
 #include "game_play.h"
 #include "play_controls.h"
 #include "player_messages.h"

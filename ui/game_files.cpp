@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_files.h"
+
+#include "file_dialog.h"
+#include "game_play.h"
+#include "player_messages.h"
+#include "save_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+GameFiles::GameFiles(QWidget& owner, GamePlay& play, PlayerMessages& messages)
+    : QObject(&owner), Owner(owner), Play(play), Messages(messages)
+{
+    play.Events().SetQuestionAnswerer([this](Question) { return AskToReplace(); });
+}
+
+void GameFiles::Open()
+{
+    Game& g = Play.Record();
+    GameFileDialog& dialog = GameFileDialog::Of(Owner);
+    do {
+        AskOpenPath(g, dialog);
+        if (g.PathRejected)
+            return;
+        ReadGame(g);
+        if (g.FileFailed)
+            Messages.ShowReadFailure(g);
+    } while (g.FileFailureKind == FileFailure::NoSuchFile);
+    if (g.FileFailed)
+        return;
+    Play.ShowOpenedBoard();
+    NameFile(g.GamePath);
+}
+
+void GameFiles::OpenFile(const QString& path)
+{
+    Game& g = Play.Record();
+    g.GamePath = QFile::encodeName(path).toStdString();
+    ReadGame(g);
+    if (g.FileFailed) {
+        Messages.ShowReadFailure(g);
+        return;
+    }
+    Play.ShowOpenedBoard();
+    NameFile(g.GamePath);
+}
+
+void GameFiles::Save()
+{
+    Game& g = Play.Record();
+    AskSavePath(g, GameFileDialog::Of(Owner));
+    if (g.PathRejected)
+        return;
+    SaveDeclined = false;
+    WriteGame(g);
+    if (g.FileFailed)
+        Messages.ShowSaveFailure(g);
+    else if (!SaveDeclined)
+        NameFile(g.GamePath);
+}
+
+bool GameFiles::AskToReplace()
+{
+    SaveDeclined = Messages.Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) != MessageAnswer::Yes;
+    return !SaveDeclined;
+}
+
+void GameFiles::NameFile(const std::string& path)
+{
+    emit FileNamed(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GameFiles, the game's files: File > Open and Save through the one file dialog, a file named on
+// the command line, and the question before a save replaces a file.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class GamePlay;
+class PlayerMessages;
+class QWidget;
+
+class GameFiles : public QObject {
+    Q_OBJECT
+
+public:
+    GameFiles(QWidget& owner, GamePlay& play, PlayerMessages& messages);
+
+    // A file that cannot be read leaves the game on the board as it was, and the player is told
+    // why. A name with no file behind it, most likely mistyped, brings the dialog back after the
+    // message.
+    void Open();
+    // Opens the file as Open would, with the same messages when it fails.
+    void OpenFile(const QString& path);
+    void Save();
+
+signals:
+    // The game on the board now has this file: opened from it or saved to it.
+    void FileNamed(const QString& name);
+
+private:
+    bool AskToReplace();
+    void NameFile(const std::string& path);
+
+    QWidget& Owner;
+    GamePlay& Play;
+    PlayerMessages& Messages;
+    // The player answered no to replacing the file a save was to go to.
+    bool SaveDeclined = false;
+};
