@@ -120,6 +120,15 @@ void MainWindow::ConnectCommands()
     connect(Items, &GameActions::SizeChosen, Playing, [this](int n) { Playing->Deal(n, n); });
     connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
     connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
+    // Settings are written as the player changes them.
+    connect(Items, &GameActions::SpeedChosen, Kept, [this](std::int16_t step) {
+        Kept->Settings.Speed = step;
+        Kept->SettingChanged();
+    });
+    connect(Items->ShortestItem, &QAction::toggled, Kept, [this](bool on) {
+        Kept->Settings.ShortestSolutions = on;
+        Kept->SettingChanged();
+    });
 
     connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
     connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
@@ -211,6 +220,7 @@ void MainWindow::ShowCustomSize()
         custom = new CustomSizeWindow(this, Kept->Settings.CustomSize);
         connect(custom, &CustomSizeWindow::SizeChosen, this, [this](QSize size) {
             Kept->Settings.CustomSize = size;
+            Kept->SettingChanged();
             Playing->Deal(size.width(), size.height());
         });
     }

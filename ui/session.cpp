@@ -63,6 +63,12 @@ void Session::GameChanged()
         KeepTimer.start();
 }
 
+void Session::SettingChanged()
+{
+    if (Store != nullptr)
+        SaveSettings(*Store, Settings);
+}
+
 void Session::Write()
 {
     if (Store == nullptr)

@@ -37,6 +37,10 @@ public:
     void GameChanged();
     static constexpr int KeepDelay = 1000;
 
+    // The player has changed a setting in Settings: it is written now, so that no way of ending
+    // the program loses it. The window's place and size are noted only as the program ends.
+    void SettingChanged();
+
     // Writes the settings and keeps the game in play at once, or removes the kept one when there
     // is none to carry on with.
     void Write();

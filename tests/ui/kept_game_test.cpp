@@ -8,6 +8,7 @@
 #include "session.h"
 
 #include <QFile>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -127,6 +128,7 @@ private slots:
     void quitDuringTheSplashKeepsTheKeptGame();
     void boardDealtDuringTheSplashWins();
     void keptAsItIsPlayed();
+    void aGameThatCannotBeKeptIsToldOnce();
 };
 
 void KeptGameTest::carriesOn_data()
@@ -305,6 +307,30 @@ void KeptGameTest::keptAsItIsPlayed()
     QCOMPARE(BoardText(kept), BoardText(run.h.g()));
     QCOMPARE(kept.MoveCount, run.h.g().MoveCount);
     QCOMPARE(kept.History.Done, run.h.g().History.Done);
+}
+
+// Its folder cannot be made, since a file stands where the folder should: the player hears of it
+// once, in the status bar, and plays on.
+void KeptGameTest::aGameThatCannotBeKeptIsToldOnce()
+{
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath("state"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(folder.filePath("tilvane.conf"), QSettings::IniFormat);
+    WindowHarness h([&](MainWindow& form) {
+        form.RememberIn(settings, folder.filePath("state/kept-game.puz"));
+        form.show();
+    });
+    h.form.Actions().SizeItems[0]->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !h.form.statusBar()->currentMessage().isEmpty(); }, 3 * Session::KeepDelay));
+    QVERIFY(h.form.statusBar()->currentMessage().startsWith("Your game cannot be kept"));
+    h.form.statusBar()->clearMessage();
+    h.form.Controls().LeftButton->click();
+    h.form.Controls().RightButton->click();
+    QTest::qWait(2 * Session::KeepDelay);
+    QVERIFY(h.form.statusBar()->currentMessage().isEmpty());
+    QVERIFY(h.boxes.empty());
 }
 
 QTEST_MAIN(KeptGameTest)
