@@ -12,8 +12,7 @@
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint),
-      Framing(new FrameFitting(*this, [this] { FitToFrame(); }))
+            | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -22,6 +21,7 @@ SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const Q
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
     setAutoFillBackground(true);
+    Framing = new FrameFitting(*this, [this] { FitToFrame(); });
 }
 
 // The twips are kept on the window as on any control, so they read back exactly.
@@ -113,6 +113,8 @@ void SecondaryWindow::FitToFrame()
 bool SecondaryWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    Framing->Notice(*event);
+    // Events come while the window is still being made, before its framing is.
+    if (Framing != nullptr)
+        Framing->Notice(*event);
     return handled;
 }
