@@ -15,12 +15,16 @@ FrameFitting::FrameFitting(QWidget& window, std::function<void()> fit)
 {
 }
 
-void FrameFitting::Notice(const QEvent& event)
+bool FrameFitting::Concerns(QEvent::Type type)
 {
-    if (event.type() == QEvent::Show)
+    return type == QEvent::Move || type == QEvent::Show || type == QEvent::WindowStateChange;
+}
+
+void FrameFitting::Notice(QEvent::Type type)
+{
+    if (type == QEvent::Show)
         Window.windowHandle()->installEventFilter(this);
-    if (event.type() == QEvent::Move || event.type() == QEvent::Show || event.type() == QEvent::WindowStateChange)
-        Fit();
+    Fit();
 }
 
 bool FrameFitting::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "board_view.h"
 #include "custom_size_window.h"
 #include "file_dialog.h"
+#include "frame_fitting.h"
 #include "game_files.h"
 #include "game_actions.h"
 #include "game_play.h"
@@ -229,10 +230,11 @@ void MainWindow::ShowCustomSize()
 
 bool MainWindow::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
     const bool handled = QMainWindow::event(event);
     // Events come while the window is still being made, before its parts are.
-    if (Sizing != nullptr)
-        Sizing->Notice(*event);
+    if (FrameFitting::Concerns(type) && Sizing != nullptr)
+        Sizing->Notice(type);
     return handled;
 }
 

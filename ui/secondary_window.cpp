@@ -112,9 +112,10 @@ void SecondaryWindow::FitToFrame()
 
 bool SecondaryWindow::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
     const bool handled = QWidget::event(event);
     // Events come while the window is still being made, before its framing is.
-    if (Framing != nullptr)
-        Framing->Notice(*event);
+    if (FrameFitting::Concerns(type) && Framing != nullptr)
+        Framing->Notice(type);
     return handled;
 }

@@ -188,9 +188,9 @@ void WindowSizer::FitToFrame()
     ApplyScale();
 }
 
-void WindowSizer::Notice(const QEvent& event)
+void WindowSizer::Notice(QEvent::Type type)
 {
-    Framing->Notice(event);
+    Framing->Notice(type);
 }
 
 // The board's room changes with the window: the player's resizing, maximising, or a new layout.

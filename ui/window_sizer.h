@@ -4,6 +4,7 @@
 // window has room for.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -49,8 +50,9 @@ public:
     void RestorePlace(const PlayerSettings& settings);
     void NotePlace(PlayerSettings& settings) const;
 
-    // Called from the window's event(), after the window has handled the event.
-    void Notice(const QEvent& event);
+    // Called from the window's event(), after the window has handled an event FrameFitting
+    // concerns.
+    void Notice(QEvent::Type type);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
