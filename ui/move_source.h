@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MoveSource, where AUTO and Hint get their moves: the classic solver, or with "Shortest Solutions"
-// on, a shortest plan worked out on the shortest worker's thread. It serves the board it was made
-// for, and is dropped as a whole when the player takes the board back or a new board comes.
+// MoveSource, where AUTO and Hint get their moves: the classic solver, or with "Short Solutions"
+// on, a plan worked out on the shortest worker's thread: the fewest moves on 16 cells or fewer, a
+// short plan beyond. It serves the board it was made for, and is dropped as a whole when the
+// player takes the board back or a new board comes.
 #pragma once
 
 // Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
