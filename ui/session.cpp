@@ -45,7 +45,7 @@ Session::Session(const Game& g, QObject* parent) : QObject(parent), g(g)
 {
     KeepTimer.setSingleShot(true);
     KeepTimer.setInterval(KeepDelay);
-    connect(&KeepTimer, &QTimer::timeout, this, &Session::KeepGameInPlay);
+    connect(&KeepTimer, &QTimer::timeout, this, &Session::KeepWhenIdle);
 }
 
 void Session::RememberIn(QSettings& store, const QString& keptGamePath)
@@ -67,6 +67,18 @@ void Session::SettingChanged()
 {
     if (Store != nullptr)
         SaveSettings(*Store, Settings);
+}
+
+// A slide lasts a few dozen milliseconds; the write comes right after it.
+void Session::KeepWhenIdle()
+{
+    constexpr int RetryDelay = 10;
+    if (Busy && Busy()) {
+        KeepTimer.start(RetryDelay);
+        return;
+    }
+    KeepTimer.setInterval(KeepDelay);
+    KeepGameInPlay();
 }
 
 void Session::Write()

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSettings;
 
 // Renames whatever stands at the path, unless it is a plain file or nothing, so that the program
@@ -36,6 +38,9 @@ public:
     // burst of moves or auto-play writes about once a second, never once a move.
     void GameChanged();
     static constexpr int KeepDelay = 1000;
+    // Asked before a kept game is written: while it says the window is busy, as while a slide is
+    // drawn, the write waits, so that no frame ever waits for the disk.
+    void SetBusyTest(std::function<bool()> busy) { Busy = std::move(busy); }
 
     // The player has changed a setting in Settings: it is written now, so that no way of ending
     // the program loses it. The window's place and size are noted only as the program ends.
@@ -55,11 +60,13 @@ signals:
 
 private:
     void KeepGameInPlay();
+    void KeepWhenIdle();
 
     const Game& g;
     QSettings* Store = nullptr;
     QString KeptGamePath;
     QTimer KeepTimer;
+    std::function<bool()> Busy;
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
     bool FailureTold = false;
