@@ -39,7 +39,6 @@ QLabel* MakeCaption(QWidget* parent, const QColor& text, double pointSize)
     return label;
 }
 
-// A read-only field that only shows; it never takes the focus, so Ctrl+X always reaches e&Xit.
 QLineEdit* MakeField(QWidget* parent, const QColor& text, const QColor& back, double pointSize)
 {
     auto* field = new QLineEdit(parent);

@@ -10,8 +10,6 @@
 #include "solvable.h"
 #include "player_messages.h"
 
-#include <QPushButton>
-
 #include <cmath>
 
 GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& actions, PlayerMessages& messages,

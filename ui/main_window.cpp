@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -188,8 +187,6 @@ void MainWindow::ShowAsLeft()
 void MainWindow::RememberForNextStart()
 {
     PlayerSettings& settings = Kept->Settings;
-    settings.Speed = Tiles->SlideStepTwips();
-    settings.ShortestSolutions = Items->ShortestItem->isChecked();
     Sizing->NotePlace(settings);
     if (const auto* dialog = findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
         settings.GameFolder = dialog->StartingFolder();

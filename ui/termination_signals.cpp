@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>

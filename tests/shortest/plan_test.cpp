@@ -32,17 +32,6 @@ PlanBoard PlanFromText(int cols, int rows, std::string_view text)
     return board;
 }
 
-std::string PlanText(const PlanBoard& board)
-{
-    std::string text;
-    for (int cell = 0; cell < board.Cols * board.Rows; ++cell) {
-        if (cell > 0)
-            text += cell % board.Cols == 0 ? " / " : " ";
-        text += std::to_string(board.Tiles[std::size_t(cell)]);
-    }
-    return text;
-}
-
 // The board as dealt for the size, read from the game record as the window would read it.
 PlanBoard Dealt(int cols, int rows)
 {
@@ -89,7 +78,7 @@ PlanReplay ReplayOnGame(const PlanBoard& board, const std::vector<Step>& blankSt
 {
     RecordingView view;
     Game g{view};
-    SetBoard(g, board.Cols, board.Rows, PlanText(board));
+    SetBoard(g, board.Cols, board.Rows, TileText(board));
     view.PlaceTiles(g);
     g.MoveCount = 0;
 
@@ -125,12 +114,12 @@ TEST_P(PlanEveryBoard, SolvesOnTheGameWithoutPassingAPositionTwice)
     std::vector<Step> blankSteps;
     ASSERT_EQ(PlanShortSolution(FinishTables(), board, SharedCacheFolder(), blankSteps, NeverCancel),
               ShortestStatus::Found)
-        << PlanText(board);
+        << TileText(board);
     const PlanReplay replay = ReplayOnGame(board, blankSteps);
-    EXPECT_TRUE(replay.StayedOnBoard) << PlanText(board);
-    EXPECT_TRUE(replay.Solved) << PlanText(board);
+    EXPECT_TRUE(replay.StayedOnBoard) << TileText(board);
+    EXPECT_TRUE(replay.Solved) << TileText(board);
     EXPECT_EQ(replay.MoveCount, int(blankSteps.size()));
-    EXPECT_EQ(replay.Repeats, 0) << PlanText(board);
+    EXPECT_EQ(replay.Repeats, 0) << TileText(board);
 }
 
 const PlanCase PlanCases[] = {

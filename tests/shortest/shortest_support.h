@@ -58,7 +58,8 @@ inline TileBoard TilesFromText(int cols, int rows, std::string_view text)
     return board;
 }
 
-inline std::string TileText(const TileBoard& board)
+// The tile numbers in the board-text notation, 0 for the blank; any board with Cols, Rows and Tiles.
+template <class Board> std::string TileText(const Board& board)
 {
     std::string text;
     for (int cell = 0; cell < board.Cols * board.Rows; ++cell) {
