@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "custom_size_window.h"
 
+#include "control_style.h"
 #include "fonts.h"
 #include "palette.h"
 #include "twips.h"
@@ -21,16 +22,36 @@ QComboBox* MakeList(QWidget* parent, double left)
     return list;
 }
 
+// A caption over its list in the colours of the main window's "Moves:", readable on the blue;
+// its access key gives the list the focus.
+QLabel* MakeListCaption(QWidget* parent, const QString& text, QComboBox* list)
+{
+    QLabel* caption = MakeCaption(parent, Colours::MovesGrey, 8.25);
+    caption->setText(text);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    caption->setBuddy(list);
+    SetTwipsGeometry(caption, TwipsGeometry(list).left(), 60, 855, 285);
+    caption->show();
+    return caption;
+}
+
 } // namespace
 
 CustomSizeWindow::CustomSizeWindow(QWidget* owner, QSize startSize)
     : SecondaryWindow(owner, QStringLiteral("Custom"), Colours::WindowBlue)
 {
     ColumnsList = MakeList(this, 720);
-    TimesSign = new QLabel(QStringLiteral("X"), this);
-    SetDesignedFont(TimesSign, SansFont(12, true));
-    SetTwipsGeometry(TimesSign, 1800, 360, 255, 375);
+    //: Above the list of how many columns the Custom board has.
+    ColumnsCaption = MakeListCaption(this, tr("&Columns"), ColumnsList);
+    //: The multiplication sign between the columns and the rows of a board size.
+    TimesSign = MakeCaption(this, Colours::SizeYellow, 12);
+    TimesSign->setText(tr("\u00D7"));
+    TimesSign->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(TimesSign, 1755, 330, 345, 375);
+    TimesSign->show();
     RowsList = MakeList(this, 2280);
+    //: Above the list of how many rows the Custom board has.
+    RowsCaption = MakeListCaption(this, tr("&Rows"), RowsList);
     GoButton = new QPushButton(QStringLiteral("GO"), this);
     SetDesignedFont(GoButton, SansFont(9.75, true));
     SetTwipsGeometry(GoButton, 1680, 840, 495, 375);

@@ -17,8 +17,10 @@ public:
 
     void OnGoClicked();
 
+    QLabel* ColumnsCaption = nullptr;
     QComboBox* ColumnsList = nullptr; // the number of columns
-    QLabel* TimesSign = nullptr;    // the "X" between the lists
+    QLabel* TimesSign = nullptr;    // the "×" between the lists
+    QLabel* RowsCaption = nullptr;
     QComboBox* RowsList = nullptr; // the number of rows
     QPushButton* GoButton = nullptr;
 

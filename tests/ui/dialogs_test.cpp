@@ -50,7 +50,7 @@ void Choose(CustomSizeWindow& custom, const QString& choice)
 QAction* FindSpeedItem(MainWindow& form, const QString& caption)
 {
     for (QAction* item : form.Actions().SpeedMenu->actions())
-        if (item->text() == caption)
+        if (item->text().remove('&') == caption)
             return item;
     return nullptr;
 }
@@ -361,9 +361,14 @@ void DialogsTest::controls_data()
     const QColor none;
     const QColor blue(0, 0, 192);
     const QColor olive(192, 192, 0);
-    // CustomSizeWindow: the columns list, the "X", the rows list, left to right.
+    // CustomSizeWindow: the columns list, the "×", the rows list, left to right, each list under
+    // its caption in the main window's caption colours.
+    const QColor grey(192, 192, 192);
+    const QColor yellow(255, 255, 128);
+    QTest::newRow("ColumnsCaption") << QRectF(720, 60, 855, 285) << "&Columns" << 8.25 << true << false << grey << blue;
     QTest::newRow("ColumnsList") << QRectF(720, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
-    QTest::newRow("X") << QRectF(1800, 360, 255, 375) << "X" << 12.0 << true << false << none << blue;
+    QTest::newRow("TimesSign") << QRectF(1755, 330, 345, 375) << "\u00D7" << 12.0 << true << false << yellow << blue;
+    QTest::newRow("RowsCaption") << QRectF(2280, 60, 855, 285) << "&Rows" << 8.25 << true << false << grey << blue;
     QTest::newRow("RowsList") << QRectF(2280, 360, 855, 300) << "3" << 0.0 << false << false << none << none;
     QTest::newRow("GO") << QRectF(1680, 840, 495, 375) << "GO" << 9.75 << true << false << none << none;
     // AboutWindow.
@@ -393,7 +398,8 @@ void DialogsTest::controls()
     WindowHarness h;
     CustomSizeWindow* custom = OpenCustom(h);
     AboutWindow* about = OpenAbout(h);
-    const QHash<QString, QWidget*> controls{{"ColumnsList", custom->ColumnsList}, {"X", custom->TimesSign},
+    const QHash<QString, QWidget*> controls{{"ColumnsCaption", custom->ColumnsCaption},
+        {"ColumnsList", custom->ColumnsList}, {"TimesSign", custom->TimesSign}, {"RowsCaption", custom->RowsCaption},
         {"RowsList", custom->RowsList}, {"GO", custom->GoButton}, {"title", about->Title}, {"SplashPicture", about->AboutPicture},
         {"credit 1", about->Credits[0]}, {"credit 2", about->Credits[1]}, {"credit 3", about->Credits[2]},
         {"credit 4", about->Credits[3]}, {"credit 5", about->Credits[4]}, {"OK", about->OkButton}};
@@ -428,6 +434,8 @@ void DialogsTest::controls()
             QCOMPARE(button->palette().color(QPalette::Button), back);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
+        if (textColour.isValid())
+            QCOMPARE(label->palette().color(QPalette::WindowText), textColour);
         if (back.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), back);
         if (control == about->AboutPicture)
