@@ -34,6 +34,7 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateMoveMenu(window);
     CreateTypeMenu(window);
     CreateSpeedMenu(window);
+    CreateHelpMenu(window);
     CreateDirectionKeys(window);
 }
 
@@ -75,15 +76,39 @@ void GameActions::CreateMoveMenu(QMainWindow& window)
     ShortestItem->setCheckable(true);
 }
 
+// The check marks the board in play, not the item chosen last: an item starts a deal or opens the
+// Custom window, and only a board laid out moves the check.
 void GameActions::CreateTypeMenu(QMainWindow& window)
 {
-    TypeMenu = window.menuBar()->addMenu(QStringLiteral("&Type"));
-    CustomSizeItem = TypeMenu->addAction(QStringLiteral("Custom"));
+    TypeMenu = window.menuBar()->addMenu(tr("&Type"));
+    SizeGroup = new QActionGroup(this);
+    SizeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    CustomSizeItem = TypeMenu->addAction(tr("Custom"));
+    SizeGroup->addAction(CustomSizeItem);
     for (std::size_t i = 0; i < SizeItems.size(); ++i) {
         const int n = int(i) + 3;
-        SizeItems[i] = TypeMenu->addAction(QStringLiteral("%1 X %1").arg(n));
+        // The access key is the size's last digit: 3 to 9, and 0 for 10 × 10.
+        const QString size = n < 10 ? QStringLiteral("&%1").arg(n) : QStringLiteral("1&0");
+        //: A board size in the Type menu: columns × rows.
+        SizeItems[i] = TypeMenu->addAction(tr("%1 \u00D7 %2").arg(size).arg(n));
+        SizeGroup->addAction(SizeItems[i]);
         connect(SizeItems[i], &QAction::triggered, this, [this, n] { emit SizeChosen(n); });
     }
+    for (QAction* item : SizeGroup->actions())
+        item->setCheckable(true);
+    connect(SizeGroup, &QActionGroup::triggered, this, [this] { CheckSize(ColsInPlay, RowsInPlay); });
+}
+
+void GameActions::CheckSize(int cols, int rows)
+{
+    ColsInPlay = cols;
+    RowsInPlay = rows;
+    for (QAction* item : SizeGroup->actions())
+        item->setChecked(false);
+    if (cols == 0)
+        return;
+    const bool listed = cols == rows && cols >= 3 && cols - 3 < int(SizeItems.size());
+    (listed ? SizeItems[std::size_t(cols - 3)] : CustomSizeItem)->setChecked(true);
 }
 
 // Choosing an item checks it alone; the group keeps one checked.
@@ -94,12 +119,22 @@ void GameActions::CreateSpeedMenu(QMainWindow& window)
     SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (std::size_t i = 0; i < SlideSpeeds.size(); ++i) {
         const std::int16_t step = SlideSpeeds[i].Step;
-        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(SlideSpeeds[i].Caption)), step};
+        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(SlideSpeeds[i].MenuText)), step};
         SpeedItems[i].Item->setCheckable(true);
         SpeedItems[i].Item->setChecked(step == DefaultSlideStep);
         SpeedGroup->addAction(SpeedItems[i].Item);
         connect(SpeedItems[i].Item, &QAction::triggered, this, [this, step] { emit SpeedChosen(step); });
     }
+}
+
+// At the end of the menu bar, where players look for it. About is under File too, where it
+// always was.
+void GameActions::CreateHelpMenu(QMainWindow& window)
+{
+    HelpMenu = window.menuBar()->addMenu(tr("&Help"));
+    HelpItem = HelpMenu->addAction(tr("Tilvane &Help"));
+    HelpItem->setShortcuts(QKeySequence::HelpContents);
+    HelpAboutItem = HelpMenu->addAction(tr("&About Tilvane"));
 }
 
 // Shortcuts of the whole window, so a key works wherever the focus is inside it, and ones that
@@ -124,7 +159,7 @@ void GameActions::Enable(const ActionsEnabled& enabled)
         speed.Item->setEnabled(enabled.GameItems);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled.GameItems);
-    for (QAction* item : {NewItem, OpenItem, AboutItem, CustomSizeItem, ShortestItem})
+    for (QAction* item : {NewItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortestItem})
         item->setEnabled(enabled.GameItems);
     RestartItem->setEnabled(enabled.Restart);
     SaveItem->setEnabled(enabled.Save);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameActions, every menu item and key of the main window in one place: the File, Move, Type and
-// Speed menus with their access keys and shortcuts, and the arrow keys.
+// GameActions, every menu item and key of the main window in one place: the File, Move, Type,
+// Speed and Help menus with their access keys and shortcuts, and the arrow keys.
 #pragma once
 
 #include "history.h"
@@ -43,6 +43,9 @@ public:
 
     // Checks the Speed item of the slide step; returns false when no item has it.
     bool CheckSpeed(std::int16_t slideStep);
+    // Checks the Type item of the board in play: its size, Custom for a size the menu does not
+    // list, or none before the first board.
+    void CheckSize(int cols, int rows);
 
     QMenu* FileMenu = nullptr;
     QAction* NewItem = nullptr;
@@ -58,10 +61,14 @@ public:
     QAction* ShortestItem = nullptr;
     QMenu* TypeMenu = nullptr;
     QAction* CustomSizeItem = nullptr;
-    std::array<QAction*, 8> SizeItems{}; // 3 X 3 to 10 X 10
+    std::array<QAction*, 8> SizeItems{}; // 3 × 3 to 10 × 10
+    QActionGroup* SizeGroup = nullptr;
     QMenu* SpeedMenu = nullptr;
     std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* HelpAboutItem = nullptr;
 
 signals:
     // An arrow key: the tile on that side of the blank slides the key's way.
@@ -75,5 +82,10 @@ private:
     void CreateMoveMenu(QMainWindow& window);
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
+    void CreateHelpMenu(QMainWindow& window);
     void CreateDirectionKeys(QMainWindow& window);
+
+    // The board in play, which the Type menu's check follows whatever item was chosen last.
+    int ColsInPlay = 0;
+    int RowsInPlay = 0;
 };

@@ -4,6 +4,7 @@
 #include "game_files.h"
 #include "main_window.h"
 #include "session.h"
+#include "single_copy.h"
 #include "termination_signals.h"
 #include "version.h"
 
@@ -43,6 +44,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVANE_APP_ID));
     QApplication app(argc, argv);
 
+    // One copy per user: a later start hands its file to the running copy, which keeps the game.
+    const QString socketPath = SingleCopySocketPath();
+    if (HandToRunningCopy(socketPath, command.GameFile))
+        return 0;
+    SingleCopy laterStarts;
+    laterStarts.Listen(socketPath);
+
     // Named here, not after the application, whose name the window system shows. QSettings reads
     // its file as it is made, and a pipe in its place would keep it waiting for ever.
     SetAsideUnlessAFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -50,6 +58,7 @@ int main(int argc, char* argv[])
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
     MainWindow window;
     CloseOnTerminationSignals(window);
+    QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
     window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())

@@ -9,6 +9,7 @@
 #include "game_files.h"
 #include "game_actions.h"
 #include "game_play.h"
+#include "help_window.h"
 #include "palette.h"
 #include "pattern_file.h"
 #include "play_controls.h"
@@ -19,12 +20,14 @@
 #include "window_sizer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -55,12 +58,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Items = new GameActions(*this);
     Sizing = new WindowSizer(*this, *BoardArea, Tiles->Slide);
     Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
+    Boxes->SetExitItem(Items->ExitItem);
     Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
     Kept = new Session(Record(), this);
     SavedGames = new GameFiles(*this, *Playing, *Boxes);
 
     ConnectGameEvents();
     ConnectCommands();
+    LaterStartsWait = new QTimer(this);
+    LaterStartsWait->setSingleShot(true);
+    LaterStartsWait->setInterval(250);
+    connect(LaterStartsWait, &QTimer::timeout, this, &MainWindow::OpenLaterStartsFile);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     Sizing->LayOutStart();
@@ -82,6 +90,7 @@ void MainWindow::ConnectGameEvents()
         Tiles->HideTiles();
         Around->HideAutoButton();
         Sizing->LayOutFor(cols, rows);
+        Items->CheckSize(cols, rows);
     });
     connect(&events, &GameEvents::Dealing, Around, &PlayControls::HideForDeal);
     connect(&events, &GameEvents::Working, this, [this](bool busy) {
@@ -136,6 +145,8 @@ void MainWindow::ConnectCommands()
     connect(Items->OpenItem, &QAction::triggered, SavedGames, &GameFiles::Open);
     connect(Items->SaveItem, &QAction::triggered, SavedGames, &GameFiles::Save);
     connect(Items->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(Items->HelpAboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(Items->HelpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(Items->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
     connect(Items->ExitItem, &QAction::triggered, this, &MainWindow::close);
 
@@ -201,6 +212,31 @@ void MainWindow::RememberAtExit()
     RememberForNextStart();
 }
 
+void MainWindow::TakeLaterStart(const QString& gameFile)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (gameFile.isEmpty())
+        return;
+    LaterStartsFile = gameFile;
+    OpenLaterStartsFile();
+}
+
+// Not under a box or a dialog, whose answer the player still owes, nor while Open is out of
+// reach during auto-play: the file waits, and opens as soon as the player could open it.
+void MainWindow::OpenLaterStartsFile()
+{
+    if (LaterStartsFile.isEmpty())
+        return;
+    if (QApplication::activeModalWidget() != nullptr || !Items->OpenItem->isEnabled()) {
+        LaterStartsWait->start();
+        return;
+    }
+    SavedGames->OpenFile(std::exchange(LaterStartsFile, QString()));
+}
+
 // One About box at a time: choosing About again brings the open one to the front.
 void MainWindow::ShowAbout()
 {
@@ -208,6 +244,14 @@ void MainWindow::ShowAbout()
     if (about == nullptr)
         about = new AboutWindow(this);
     about->ShowInFront(Sizing->ScaleFactor());
+}
+
+void MainWindow::ShowHelp()
+{
+    HelpWindow* help = FindOpenWindow<HelpWindow>(*this);
+    if (help == nullptr)
+        help = new HelpWindow(this);
+    help->ShowInFront();
 }
 
 // An open Custom window keeps the sizes chosen in it; only a new one starts at the size last dealt
@@ -241,6 +285,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberAtExit();
     Start->SplashTimer.stop();
+    LaterStartsWait->stop();
     Playing->Stop();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())

@@ -15,6 +15,7 @@ class GamePlay;
 class PlayControls;
 class PlayerMessages;
 class QSettings;
+class QTimer;
 class Session;
 class SplashScreen;
 class WindowSizer;
@@ -54,8 +55,13 @@ public:
     void RememberForNextStart();
     void RememberAtExit();
 
+    // A later start of the program: the window comes to the front, and opens the game file given
+    // (if any) as File > Open would, as soon as Open could be chosen.
+    void TakeLaterStart(const QString& gameFile);
+
     void ShowAbout();
     void ShowCustomSize();
+    void ShowHelp();
 
 protected:
     bool event(QEvent* event) override;
@@ -65,6 +71,7 @@ private:
     void ConnectGameEvents();
     void ConnectCommands();
     void OnSplashEnded();
+    void OpenLaterStartsFile();
 
     QWidget* BoardArea = nullptr;
     BoardView* Tiles = nullptr;
@@ -77,4 +84,6 @@ private:
     Session* Kept = nullptr;
     GameFiles* SavedGames = nullptr;
     bool ExitRemembered = false;
+    QString LaterStartsFile;
+    QTimer* LaterStartsWait = nullptr;
 };

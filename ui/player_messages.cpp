@@ -5,6 +5,7 @@
 #include "game.h"
 #include "tile_slide.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QShowEvent>
@@ -115,6 +116,9 @@ MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title
     Slide.WaitUntilDrawn();
     CentredMessageBox box(&Owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // Exit closes the box with the rest of the program's windows: it answers as Escape would.
+    if (ExitItem != nullptr)
+        box.addAction(ExitItem);
     box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     switch (style) {

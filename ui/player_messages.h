@@ -24,6 +24,9 @@ public:
     using Runner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
     void SetRunner(Runner runner) { Run = std::move(runner); }
 
+    // The program's Exit item, whose keys work in a box as well: a box blocks every other window.
+    void SetExitItem(QAction* exit) { ExitItem = exit; }
+
     // Returns when the player closes the box. QuestionYesNo defaults to No.
     MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style);
 
@@ -35,4 +38,5 @@ private:
     QWidget& Owner;
     TileSlide& Slide;
     Runner Run;
+    QAction* ExitItem = nullptr;
 };

@@ -8,12 +8,12 @@
 #include <cstdint>
 
 struct SlideSpeed {
-    const char* Caption;
+    const char* MenuText; // with its access key, the digit that ends the caption
     std::int16_t Step;
 };
 
 // "X 4" is 18, not 16: every step divides the 360-twip cell, so a slide ends on the cell.
-inline constexpr std::array<SlideSpeed, 4> SlideSpeeds{{{"X 0.5", 1}, {"X 1", 2}, {"X 2", 4}, {"X 4", 18}}};
+inline constexpr std::array<SlideSpeed, 4> SlideSpeeds{{{"X 0.&5", 1}, {"X &1", 2}, {"X &2", 4}, {"X &4", 18}}};
 
 inline constexpr std::int16_t DefaultSlideStep = 4;
 

@@ -7,8 +7,9 @@
 set -u
 program=$1; signal=$2; display=:$3
 run=$(mktemp -d)
-export HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_STATE_HOME=$run/state XDG_CACHE_HOME=$run/cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME/tilvane" "$XDG_CACHE_HOME"
+export HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_STATE_HOME=$run/state XDG_CACHE_HOME=$run/cache XDG_RUNTIME_DIR=$run/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME/tilvane" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 printf '\x03\x03\x00\x07\x01\x02\x03\x04\x05\x06\xff\x07\x08' > "$XDG_STATE_HOME/tilvane/kept-game.puz"
 Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1

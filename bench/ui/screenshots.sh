@@ -9,8 +9,9 @@ set -u
 program=$1; out=$2; display=:$3; scale=${4:-1}
 mkdir -p "$out"
 run=$(mktemp -d)
-export HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_STATE_HOME=$run/state XDG_CACHE_HOME=$run/cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/tilvane" "$XDG_STATE_HOME/tilvane" "$XDG_CACHE_HOME"
+export HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_STATE_HOME=$run/state XDG_CACHE_HOME=$run/cache XDG_RUNTIME_DIR=$run/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/tilvane" "$XDG_STATE_HOME/tilvane" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Speed]\nChoice=18\n' > "$XDG_CONFIG_HOME/tilvane/tilvane.conf"
 printf '\x03\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\xff\x08' > "$XDG_STATE_HOME/tilvane/kept-game.puz"
 Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 & xvfb=$!

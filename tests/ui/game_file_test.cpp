@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A game and its file: New and Restart, the title that names the file, a saved game that keeps its
+// A game and its file: New and Restart, a file handed on by a later start of the program, the title that names the file, a saved game that keeps its
 // history and its Best, and files whose board is solved already or cannot be solved.
 #include "saved_game_support.h"
 
@@ -28,6 +28,7 @@ private slots:
     void historyAndBestComeBackWithTheFile();
     void solvedFileOpensFinished();
     void unsolvableFileSaysSo();
+    void laterStartsFileWaitsForAutoPlay();
 };
 
 void GameFileTest::newDealsTheSizeInPlay()
@@ -139,6 +140,28 @@ void GameFileTest::unsolvableFileSaysSo()
     QCOMPARE(int(h.boxes.size()), 1);
     QVERIFY(h.boxes[0].Text.startsWith("This board cannot be solved"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
+}
+
+
+// A later start's file opens as File > Open would, so not in the middle of auto-play: it waits
+// until the player stops it, then opens.
+void GameFileTest::laterStartsFileWaitsForAutoPlay()
+{
+    Scratch scratch;
+    scratch.Write("later.puz", TwoMovesFromTheGoal);
+    WindowHarness h;
+    h.form.Actions().SizeItems[2]->trigger();
+    h.form.Controls().AutoButton->click();
+    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
+
+    h.form.TakeLaterStart(scratch.Path("later.puz"));
+    QTest::qWait(600);
+    QCOMPARE(h.g().NumCols, std::int16_t(5));
+
+    h.form.Controls().AutoButton->click();
+    QVERIFY(QTest::qWaitFor([&] { return h.g().NumCols == 3; }, 5000));
+    QCOMPARE(h.g().MoveCount, std::int16_t(7));
+    QCOMPARE(h.form.windowTitle(), QString::fromUtf8("later.puz \u2014 Tilvane"));
 }
 
 QTEST_MAIN(GameFileTest)

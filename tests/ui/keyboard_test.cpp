@@ -6,7 +6,11 @@
 #include "about_window.h"
 #include "custom_size_window.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPointer>
 
 namespace {
@@ -58,6 +62,9 @@ private slots:
     void aboutKeys();
     void exitFromEveryWindow_data();
     void exitFromEveryWindow();
+    void exitFromAMessageBox_data();
+    void exitFromAMessageBox();
+    void ctrlXCutsInTheFileName();
 };
 
 void KeyboardTest::arrowIsAClickOfItsButton_data()
@@ -316,6 +323,76 @@ void KeyboardTest::exitFromEveryWindow()
     QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
     QVERIFY(!custom);
     QVERIFY(!about);
+}
+
+void KeyboardTest::exitFromAMessageBox_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("a message") << int(MessageStyle::InformationOk) << int(MessageAnswer::Ok);
+    // Leaving is no consent: the file is not replaced.
+    QTest::newRow("a question") << int(MessageStyle::QuestionYesNo) << int(MessageAnswer::No);
+}
+
+// A box blocks every other window of the program, yet Ctrl+X still leaves it: the box goes with
+// the rest, answered as Escape would.
+void KeyboardTest::exitFromAMessageBox()
+{
+    QFETCH(int, style);
+    WindowHarness h;
+    h.form.Actions().SizeItems[0]->trigger();
+    QVERIFY(Activate(&h.form));
+    bool typed = false;
+    h.form.Messages().SetRunner([&typed](QMessageBox& box) {
+        QTimer::singleShot(0, &box, [&typed, &box] {
+            if (Activate(&box)) {
+                Type("Ctrl+X");
+                typed = true;
+            }
+        });
+        // A box the key failed to close must not keep the test waiting.
+        QTimer::singleShot(10000, &box, &QMessageBox::reject);
+        return QMessageBox::StandardButton(box.exec());
+    });
+
+    const MessageAnswer answer = h.form.Messages().Show("Save game exists. Overwrite?", "Replace", MessageStyle(style));
+
+    QVERIFY(typed);
+    QTEST(int(answer), "answer");
+    QVERIFY(!h.form.isVisible());
+}
+
+// In a text field Ctrl+X is Cut, as everywhere on the desktop: the file dialog's name is cut,
+// and the program stays.
+void KeyboardTest::ctrlXCutsInTheFileName()
+{
+    WindowHarness h;
+    h.form.Actions().SizeItems[0]->trigger();
+    QVERIFY(Activate(&h.form));
+    QString left;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QTimer::singleShot(10000, dialog, &QDialog::reject);
+        QVERIFY(Activate(dialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setFocus();
+        name->setText(QStringLiteral("sunday"));
+        name->selectAll();
+        // To the field, as the window system sends a key to the focus: shortcuts are asked first.
+        QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+        left = name->text();
+        stayed = dialog->isVisible() && h.form.isVisible();
+        dialog->reject();
+    });
+    h.form.Actions().SaveItem->trigger();
+
+    QCOMPARE(left, QString());
+    QCOMPARE(QApplication::clipboard()->text(), QString("sunday"));
+    QVERIFY(stayed);
+    QVERIFY(h.form.isVisible());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -4,13 +4,18 @@
 // run left behind, or a pipe where a file of its own should be, stops the next start.
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,9 +36,20 @@ public:
         env.insert("XDG_CONFIG_HOME", Folder.filePath("config"));
         env.insert("XDG_STATE_HOME", Folder.filePath("state"));
         env.insert("XDG_CACHE_HOME", Folder.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         return env;
     }
+
+    // The runtime folder as the session makes it: only its user may enter it.
+    QString RuntimeFolder() const
+    {
+        const QString runtime = Folder.filePath("runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return runtime;
+    }
+    QString Socket() const { return RuntimeFolder() + "/tilvane.socket"; }
 
     void Write(const QString& path, const QByteArray& bytes) const
     {
@@ -52,14 +68,30 @@ public:
 };
 
 // Starts the game and gives it time to end its splash and bring the kept game back.
-bool StartGame(QProcess& game, const Home& home)
+bool StartGame(QProcess& game, const Home& home, const QStringList& arguments = {})
 {
     game.setProcessEnvironment(home.Environment());
-    game.start(TILVANE_PROGRAM, {});
+    game.start(TILVANE_PROGRAM, arguments);
     if (!game.waitForStarted(10000))
         return false;
     QTest::qWait(3000);
     return game.state() == QProcess::Running;
+}
+
+// A socket bound and never listened on, as a copy that crashed leaves its own.
+bool LeaveDeadSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound && QFileInfo(path).exists();
 }
 
 QByteArray Read(const QString& path)
@@ -81,6 +113,9 @@ private slots:
     void killedLeavesTheKeptGameWhole();
     void leftoversOfKilledRunsAreCleared();
     void aPipeInPlaceOfTheSettingsFile();
+    void aSecondStartHandsItsFileToTheFirst();
+    void nothingLeftAtTheSocketStopsAStart_data();
+    void nothingLeftAtTheSocketStopsAStart();
 };
 
 void ProgramTest::commandLine_data()
@@ -194,6 +229,65 @@ void ProgramTest::aPipeInPlaceOfTheSettingsFile()
     QCOMPARE(game.exitCode(), 0);
     QVERIFY(QFileInfo(home.ConfigFile()).isFile());
     QVERIFY(QFileInfo::exists(home.ConfigFile() + ".damaged"));
+}
+
+// The second start, in another folder with the file named relative to it, ends at once with
+// status 0; the first, still the only copy, opens the file and keeps it as its game in play.
+void ProgramTest::aSecondStartHandsItsFileToTheFirst()
+{
+    Home home;
+    home.Write(home.Folder.filePath("games/sunday.puz"), KeptGame);
+    QProcess first;
+    QVERIFY(StartGame(first, home));
+
+    QProcess second;
+    second.setProcessEnvironment(home.Environment());
+    second.setWorkingDirectory(home.Folder.filePath("games"));
+    second.start(TILVANE_PROGRAM, {"sunday.puz"});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(KeptGame.size()) == KeptGame; }, 10000));
+    QCOMPARE(first.state(), QProcess::Running);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
+}
+
+void ProgramTest::nothingLeftAtTheSocketStopsAStart_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a socket of a crashed copy") << "dead socket";
+    QTest::newRow("a copy that never answers") << "silent listener";
+    QTest::newRow("a plain file") << "file";
+}
+
+// Whatever is found where the running copy would listen, the game starts, and takes in the
+// starts after it.
+void ProgramTest::nothingLeftAtTheSocketStopsAStart()
+{
+    QFETCH(QString, left);
+    Home home;
+    QLocalServer silent;
+    if (left == "dead socket") {
+        QVERIFY(LeaveDeadSocket(home.Socket()));
+    } else if (left == "silent listener") {
+        QVERIFY(silent.listen(home.Socket()));
+    } else {
+        home.Write(home.Socket(), "x");
+    }
+    QProcess first;
+    QVERIFY(StartGame(first, home));
+
+    QProcess second;
+    second.setProcessEnvironment(home.Environment());
+    second.start(TILVANE_PROGRAM, {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

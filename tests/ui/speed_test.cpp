@@ -47,7 +47,7 @@ void SpeedTest::items()
     QFETCH(int, speed);
     WindowHarness h;
     QAction* action = FindSpeedItem(h.form, item);
-    QTEST(action->text(), "caption");
+    QTEST(action->text().remove('&'), "caption");
     // From another speed, then the item twice: the second choice must not take the check away.
     (item == "Speed18" ? h.form.Actions().SpeedItems[0].Item : h.form.Actions().SpeedItems[3].Item)->trigger();
     action->trigger();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString AllForAuto = "OpenItem SaveItem AboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
+const QString AllForAuto = "OpenItem SaveItem AboutItem HelpAboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
                            "Size10x10 Speed1 Speed2 Speed4 Speed18";
 
 void Playing(WindowHarness& h) { h.form.Actions().SizeItems[0]->trigger(); }
@@ -123,11 +123,12 @@ void StateTest::states()
         messages << box.Title + ": " + box.Text;
     QTEST(messages.join(" | "), "message");
 
-    // In every state: the menus themselves and e&Xit stay enabled, "X 2" keeps its check, and
-    // the working notice is gone.
-    for (const QMenu* menu : {form.Actions().FileMenu, form.Actions().TypeMenu, form.Actions().SpeedMenu})
+    // In every state: the menus themselves, e&Xit and the help stay enabled, "X 2" keeps its
+    // check, and the working notice is gone.
+    for (const QMenu* menu : {form.Actions().FileMenu, form.Actions().TypeMenu, form.Actions().SpeedMenu, form.Actions().HelpMenu})
         QVERIFY(menu->menuAction()->isEnabled());
     QVERIFY(form.Actions().ExitItem->isEnabled());
+    QVERIFY(form.Actions().HelpItem->isEnabled());
     QCOMPARE(CheckedSpeeds(form), QString("Speed4"));
     QVERIFY(form.Controls().WorkingNotice->isHidden());
 }

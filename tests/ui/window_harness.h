@@ -80,10 +80,11 @@ inline QString DisabledItems(const MainWindow& form)
     note(form.Actions().OpenItem, "OpenItem");
     note(form.Actions().SaveItem, "SaveItem");
     note(form.Actions().AboutItem, "AboutItem");
+    note(form.Actions().HelpAboutItem, "HelpAboutItem");
     note(form.Actions().ExitItem, "ExitItem");
     note(form.Actions().CustomSizeItem, "CustomSizeItem");
-    for (const QAction* item : form.Actions().SizeItems)
-        note(item, QStringLiteral("Size") + item->text().remove(' ').toLower());
+    for (int n = 3; const QAction* item : form.Actions().SizeItems)
+        note(item, QStringLiteral("Size%1x%1").arg(n++));
     for (const SpeedItem& speed : form.Actions().SpeedItems)
         note(speed.Item, QStringLiteral("Speed%1").arg(speed.Speed));
     return names.join(' ');

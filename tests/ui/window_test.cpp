@@ -2,7 +2,11 @@
 // The window's menus, its message boxes, and Exit.
 #include "window_harness.h"
 
+#include "custom_size_window.h"
+
+#include <QActionGroup>
 #include <QMenu>
+#include <QMenuBar>
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -10,6 +14,8 @@ class WindowTest : public QObject {
 private slots:
     void menus_data();
     void menus();
+    void typeMenuChecksTheSizeInPlay_data();
+    void typeMenuChecksTheSizeInPlay();
     void messageBoxes_data();
     void messageBoxes();
     void exitClosesEveryWindow_data();
@@ -21,17 +27,20 @@ void WindowTest::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("FileMenu") << "&File" << QStringList{"&New", "&Restart", "", "&Open", "&Save", "&About", "e&Xit"};
+    // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"
-                             << QStringList{"Custom", "3 X 3", "4 X 4", "5 X 5", "6 X 6", "7 X 7", "8 X 8", "9 X 9",
-                                    "10 X 10"};
-    QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.5", "X 1", "X 2", "X 4"};
+                             << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
+                                    "&7 \u00D7 7", "&8 \u00D7 8", "&9 \u00D7 9", "1&0 \u00D7 10"};
+    QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.&5", "X &1", "X &2", "X &4"};
+    QTest::newRow("HelpMenu") << "&Help" << QStringList{"Tilvane &Help", "&About Tilvane"};
 }
 
 void WindowTest::menus()
 {
     QFETCH(QStringList, captions);
     WindowHarness h;
-    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.Actions().FileMenu}, {"TypeMenu", h.form.Actions().TypeMenu}, {"SpeedMenu", h.form.Actions().SpeedMenu}};
+    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.Actions().FileMenu}, {"TypeMenu", h.form.Actions().TypeMenu},
+        {"SpeedMenu", h.form.Actions().SpeedMenu}, {"HelpMenu", h.form.Actions().HelpMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
@@ -39,6 +48,70 @@ void WindowTest::menus()
         shown << item->text();
     QCOMPARE(shown, captions);
     QCOMPARE(h.form.Actions().ExitItem->shortcut(), QKeySequence("Ctrl+X"));
+    // Help is the last menu, at the end where players look for it.
+    QCOMPARE(h.form.menuBar()->actions().last(), h.form.Actions().HelpMenu->menuAction());
+    QCOMPARE(h.form.Actions().HelpItem->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+namespace {
+
+// A board of the size one move from the goal: the last tile left of its cell.
+QString NearlySolvedText(int cols, int rows)
+{
+    QStringList cells;
+    for (int number = 1; number < cols * rows - 1; ++number)
+        cells << QString::number(number);
+    cells << "0" << QString::number(cols * rows - 1);
+    return cells.join(' ');
+}
+
+// One step of a table row: "4" chooses 4 × 4 in the Type menu, "5x3" deals that size as the
+// Custom window does, "custom" opens the Custom window and closes it, and "open 3x4" shows a
+// board of that size as an opened game would.
+void TakeStep(WindowHarness& h, const QString& step)
+{
+    const int cols = step.section(' ', -1).section('x', 0, 0).toInt();
+    const int rows = step.section(' ', -1).section('x', -1).toInt();
+    if (step == "custom") {
+        h.form.Actions().CustomSizeItem->trigger();
+        FindOpenWindow<CustomSizeWindow>(h.form)->close();
+    } else if (step.startsWith("open")) {
+        h.Show(cols, rows, qPrintable(NearlySolvedText(cols, rows)));
+    } else if (step.contains('x')) {
+        h.form.Play().Deal(cols, rows);
+    } else {
+        h.form.Actions().SizeItems[std::size_t(cols - 3)]->trigger();
+    }
+}
+
+} // namespace
+
+// The check follows the board in play, whichever item was chosen: a listed size, Custom for
+// another, none before the first board; choosing Custom and closing its window moves nothing.
+void WindowTest::typeMenuChecksTheSizeInPlay_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("start-up") << QStringList{} << "";
+    QTest::newRow("3 x 3 dealt") << QStringList{"3"} << "&3 \u00D7 3";
+    QTest::newRow("10 x 10 dealt") << QStringList{"10"} << "1&0 \u00D7 10";
+    QTest::newRow("the same size again") << QStringList{"4", "4"} << "&4 \u00D7 4";
+    QTest::newRow("a custom 5 x 3") << QStringList{"3", "5x3"} << "Custom";
+    QTest::newRow("a custom 6 x 6 is listed") << QStringList{"6x6"} << "&6 \u00D7 6";
+    QTest::newRow("Custom opened, then closed") << QStringList{"4", "custom"} << "&4 \u00D7 4";
+    QTest::newRow("a 3 x 4 opened") << QStringList{"open 3x4"} << "Custom";
+    QTest::newRow("a 5 x 5 opened") << QStringList{"3", "open 5x5"} << "&5 \u00D7 5";
+}
+
+void WindowTest::typeMenuChecksTheSizeInPlay()
+{
+    QFETCH(QStringList, steps);
+    WindowHarness h;
+    for (const QString& step : steps)
+        TakeStep(h, step);
+
+    const QAction* checked = h.form.Actions().SizeGroup->checkedAction();
+    QTEST(checked == nullptr ? QString() : checked->text(), "checked");
 }
 
 void WindowTest::messageBoxes_data()
