@@ -5,6 +5,7 @@
 
 #include "about_window.h"
 #include "custom_size_window.h"
+#include "help_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -283,12 +284,14 @@ void KeyboardTest::exitFromEveryWindow_data()
     QTest::addColumn<QString>("active");
     QTest::addColumn<bool>("withCustom");
     QTest::addColumn<bool>("withAbout");
-    QTest::newRow("main window alone") << "main" << false << false;
-    QTest::newRow("main window, both others open") << "main" << true << true;
-    QTest::newRow("Custom") << "Custom" << true << false;
-    QTest::newRow("Custom, About open too") << "Custom" << true << true;
-    QTest::newRow("About") << "About" << false << true;
-    QTest::newRow("About during auto-play") << "About auto" << false << true;
+    QTest::addColumn<bool>("withHelp");
+    QTest::newRow("main window alone") << "main" << false << false << false;
+    QTest::newRow("main window, the others open") << "main" << true << true << true;
+    QTest::newRow("Custom") << "Custom" << true << false << false;
+    QTest::newRow("Custom, About open too") << "Custom" << true << true << false;
+    QTest::newRow("About") << "About" << false << true << false;
+    QTest::newRow("About during auto-play") << "About auto" << false << true << false;
+    QTest::newRow("Help, its page in focus") << "Help" << false << false << true;
 }
 
 // Ctrl+X from whichever window is active closes every window of the program.
@@ -297,10 +300,12 @@ void KeyboardTest::exitFromEveryWindow()
     QFETCH(QString, active);
     QFETCH(bool, withCustom);
     QFETCH(bool, withAbout);
+    QFETCH(bool, withHelp);
     WindowHarness h;
     h.form.Actions().SizeItems[0]->trigger();
     QPointer<CustomSizeWindow> custom;
     QPointer<AboutWindow> about;
+    QPointer<HelpWindow> help;
     if (withCustom) {
         h.form.Actions().CustomSizeItem->trigger();
         custom = h.form.findChild<CustomSizeWindow*>();
@@ -309,12 +314,15 @@ void KeyboardTest::exitFromEveryWindow()
         h.form.Actions().AboutItem->trigger();
         about = h.form.findChild<AboutWindow*>();
     }
+    if (withHelp) {
+        h.form.Actions().HelpItem->trigger();
+        help = h.form.findChild<HelpWindow*>();
+    }
     if (active.endsWith("auto"))
         h.form.Controls().AutoButton->click();
-    QWidget* window = active == "main" ? static_cast<QWidget*>(&h.form)
-                      : active == "Custom" ? static_cast<QWidget*>(custom.data())
-                                           : about.data();
-    QVERIFY(Activate(window));
+    const QHash<QString, QWidget*> windows{{"main", &h.form}, {"Custom", custom.data()}, {"About", about.data()},
+        {"About auto", about.data()}, {"Help", help.data()}};
+    QVERIFY(Activate(windows.value(active)));
 
     Type("Ctrl+X");
     CloseDeletedWindows();
@@ -323,6 +331,7 @@ void KeyboardTest::exitFromEveryWindow()
     QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
     QVERIFY(!custom);
     QVERIFY(!about);
+    QVERIFY(!help);
 }
 
 void KeyboardTest::exitFromAMessageBox_data()
