@@ -27,6 +27,7 @@ BoardView::BoardView(QWidget& area) : QObject(&area)
     for (int tile = 0; tile < int(TileButtons.size()); ++tile) {
         auto* button = new QPushButton(QString::number(tile), &area);
         SetDesignedFont(button, tileFont);
+        PlaceOnCellGrid(button);
         SetTwipsGeometry(button, 0, 0, 375, 375);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();

@@ -13,6 +13,13 @@ namespace {
 constexpr const char* TwipsProperty = "twipsGeometry";
 constexpr const char* FactorProperty = "twipsFactor";
 constexpr const char* OriginProperty = "twipsOrigin";
+constexpr const char* CellGridProperty = "onCellGrid";
+
+// A length in twips at the grid's pitch: whole cells come out as whole multiples of it.
+int OnGrid(double twips, int cellPixels)
+{
+    return int(std::lround(twips * cellPixels / CellTwips));
+}
 
 } // namespace
 
@@ -54,18 +61,27 @@ QRectF TwipsGeometry(const QWidget* widget)
     return widget->property(TwipsProperty).toRectF();
 }
 
-// Position and size are rounded each on its own, as at the designed scale: a tile is then
-// always the same number of pixels wide, wherever it stands.
+void PlaceOnCellGrid(QWidget* widget)
+{
+    widget->setProperty(CellGridProperty, true);
+}
+
+// Position and size are rounded each on its own, as at the designed scale: a control is then
+// always the same number of pixels wide, wherever it stands. A widget on the cell grid is placed
+// in whole cells of the scaled cell's pixels instead.
 QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
 {
     const TwipsScale scale = TwipsScaleOf(widget->parentWidget());
     const int dpiX = widget->logicalDpiX();
     const int dpiY = widget->logicalDpiY();
     const double f = scale.Factor;
-    return {scale.Origin.x() + TwipsToPixels(twips.left() * f, dpiX),
-        scale.Origin.y() + TwipsToPixels(twips.top() * f, dpiY),
-        TwipsToPixels(twips.width() * f, dpiX),
-        TwipsToPixels(twips.height() * f, dpiY)};
+    const QSize size(TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY));
+    if (widget->property(CellGridProperty).toBool()) {
+        const int cellWidth = TwipsToPixels(CellTwips * f, dpiX);
+        const int cellHeight = TwipsToPixels(CellTwips * f, dpiY);
+        return {scale.Origin + QPoint(OnGrid(twips.left(), cellWidth), OnGrid(twips.top(), cellHeight)), size};
+    }
+    return {scale.Origin + QPoint(TwipsToPixels(twips.left() * f, dpiX), TwipsToPixels(twips.top() * f, dpiY)), size};
 }
 
 void ShowAtTwips(QWidget* widget, const QRectF& twips)

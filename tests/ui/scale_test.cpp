@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,13 +37,22 @@ bool Near(double a, double b, double tolerance)
 }
 
 // Whether the widget stands where the layout, drawn at the factor from the origin, puts its twips:
-// to the pixel, give or take the rounding of each edge.
-bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF& twips)
+// to the pixel, give or take the rounding of each edge. A tile stands on the board's grid of whole
+// pixels, which may gain or lose half a pixel a cell on the way out from the corner.
+bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF& twips, bool onGrid)
 {
     const double pixels = widget->logicalDpiX() / TwipsPerInch * factor;
     const QRect at = widget->geometry();
-    return Near(at.left(), origin.x() + twips.left() * pixels, 1)
-        && Near(at.top(), origin.y() + twips.top() * pixels, 1) && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
+    const double slackX = onGrid ? 1 + 0.5 * twips.left() / 360 : 1;
+    const double slackY = onGrid ? 1 + 0.5 * twips.top() / 360 : 1;
+    return Near(at.left(), origin.x() + twips.left() * pixels, slackX)
+        && Near(at.top(), origin.y() + twips.top() * pixels, slackY) && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
+}
+
+bool IsTile(MainWindow& form, const QWidget* control)
+{
+    const auto& tiles = form.Board().TileButtons;
+    return std::find(tiles.begin(), tiles.end(), control) != tiles.end();
 }
 
 QList<QWidget*> ShownControls(MainWindow& form)
@@ -62,6 +72,8 @@ class ScaleTest : public QObject {
 private slots:
     void factor_data();
     void factor();
+    void evenGrid_data();
+    void evenGrid();
     void leastSize_data();
     void leastSize();
     void newBoardKeepsTheFactor_data();
@@ -110,7 +122,8 @@ void ScaleTest::factor()
         (shown.height() - designed.height() * form.Sizer().ScaleFactor()) / 2);
     for (QWidget* control : ShownControls(form)) {
         QCOMPARE(TwipsGeometry(control), twips.value(control));
-        QVERIFY2(StandsAt(control, form.Sizer().ScaleFactor(), origin, twips.value(control)), control->metaObject()->className());
+        QVERIFY2(StandsAt(control, form.Sizer().ScaleFactor(), origin, twips.value(control), IsTile(form, control)),
+            control->metaObject()->className());
         QVERIFY(Room(form)->rect().contains(control->geometry()));
     }
     for (int tile = 1; tile <= 15; ++tile) {
@@ -121,6 +134,50 @@ void ScaleTest::factor()
     // Text is set at the scaled size, not stretched.
     QVERIFY(Near(form.Controls().LeftButton->font().pointSizeF(), 9.75 * form.Sizer().ScaleFactor(), 0.01));
     QVERIFY(Near(form.Controls().WorkingNotice->font().pointSizeF(), 13.5 * form.Sizer().ScaleFactor(), 0.01));
+}
+
+void ScaleTest::evenGrid_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("factor");
+    const QList<QSize> boards{{3, 3}, {4, 4}, {10, 3}, {10, 10}};
+    // The player's quarters, and the odd factors a maximised or hand-sized window gets.
+    for (const double factor : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 1.1, 2.3, 4.375})
+        for (const QSize board : boards)
+            QTest::addRow("%dx%d at %g", board.width(), board.height(), factor) << board.width() << board.height() << factor;
+}
+
+// Every tile the same size in pixels, and the same step from one tile to the next across and
+// down: the board's grid stays even at any scale. At 1 every pixel stays where it always was.
+void ScaleTest::evenGrid()
+{
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(double, factor);
+    WindowHarness h;
+    QString board;
+    for (int cell = 1; cell <= cols * rows; ++cell)
+        board += QString::number(cell % (cols * rows)) + ' ';
+    h.Show(cols, rows, qPrintable(board));
+    SetTwipsScale(Room(h.form), {factor, QPoint(3, 5)});
+
+    const auto tileAt = [&](int col, int row) { return h.form.Board().TileButtons[std::size_t((row - 1) * cols + col)]->geometry(); };
+    const QRect first = tileAt(1, 1);
+    const QPoint pitch(tileAt(2, 1).left() - first.left(), tileAt(1, 2).top() - first.top());
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col) {
+            if (col == cols && row == rows)
+                continue;
+            const QRect tile = tileAt(col, row);
+            QCOMPARE(tile.size(), first.size());
+            QCOMPARE(tile.topLeft() - first.topLeft(), QPoint((col - 1) * pitch.x(), (row - 1) * pitch.y()));
+        }
+    if (factor == 1.0) {
+        const double pixel = TwipsPerInch / h.form.logicalDpiX();
+        QCOMPARE(first, QRect(QPoint(3, 5) + QPoint(int(std::lround(360 / pixel)), int(std::lround(720 / pixel))),
+                            QSize(int(std::lround(375 / pixel)), int(std::lround(375 / pixel)))));
+    }
 }
 
 void ScaleTest::leastSize_data()
@@ -305,7 +362,7 @@ void ScaleTest::secondaryWindows()
     QVERIFY(Near(window->height(), (TwipsToPixels(outer.height(), dpi) - frame.height()) * factor, 1));
     QVERIFY((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 2);
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control)), control->metaObject()->className());
+        QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control), false), control->metaObject()->className());
         QVERIFY(window->rect().contains(control->geometry()));
     }
     const QPushButton* button = custom ? form.findChild<CustomSizeWindow*>()->GoButton : form.findChild<AboutWindow*>()->OkButton;
