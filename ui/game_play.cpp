@@ -9,6 +9,7 @@
 #include "play_controls.h"
 #include "solvable.h"
 #include "player_messages.h"
+#include "win_details.h"
 
 #include <cmath>
 
@@ -24,6 +25,14 @@ GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& action
         busy ? Controls.ShowWorkingNotice() : Controls.HideWorkingNotice();
     });
     connect(&AutoPlayTimer, &QTimer::timeout, this, &GamePlay::OnAutoPlayTick);
+    connect(&EventHub, &GameEvents::AutoPlayDone, this, &GamePlay::AnnounceAutoPlayWin);
+}
+
+// The end of auto-play, or a hint that made the last move: only auto-play has moves to count.
+void GamePlay::AnnounceAutoPlayWin()
+{
+    const QString details = g.ManualMode ? QString() : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
+    Messages.Show("Completed", "Auto Play", MessageStyle::InformationOk, details);
 }
 
 void GamePlay::Deal(int cols, int rows)
@@ -153,7 +162,8 @@ void GamePlay::FinishPlayerMove()
 {
     CheckSolved(g);
     if (g.Solved)
-        Messages.Show("Completed", "Congratulations", MessageStyle::ExclamationOk);
+        Messages.Show("Completed", "Congratulations", MessageStyle::ExclamationOk,
+            PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest));
 }
 
 void GamePlay::ToggleAutoPlay()
@@ -166,6 +176,7 @@ void GamePlay::ToggleAutoPlay()
         return;
     }
     Enter(PlayState::AutoPlaying);
+    AutoPlayFrom = g.MoveCount;
     AutoPlayTimer.start(int(std::lround(360.0 / Tiles.SlideStepTwips())));
     Moves.PrepareAutoPlay();
 }

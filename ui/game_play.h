@@ -74,6 +74,7 @@ private:
     void Enter(PlayState state);
     void RefreshMoveItems();
     void FinishPlayerMove();
+    void AnnounceAutoPlayWin();
     // A board that no moves can solve comes only from a file; the player is told so.
     bool TellIfUnsolvable();
 
@@ -87,4 +88,6 @@ private:
     ShortestWorker Shortest{{}};
     MoveSource Moves{g, Shortest};
     BestMoves Best;
+    // The move count when auto-play last started, to tell the player how many moves it made.
+    std::int16_t AutoPlayFrom = 0;
 };

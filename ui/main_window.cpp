@@ -100,8 +100,6 @@ void MainWindow::ConnectGameEvents()
         Tiles->SlideTile(tile, from, to);
         Around->ShowMoveCount(moveCount);
     });
-    connect(&events, &GameEvents::AutoPlayDone, this,
-        [this] { Boxes->Show("Completed", "Auto Play", MessageStyle::InformationOk); });
     connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
     // The title names the game's file, and a new board has none until it is saved.
     connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });

@@ -8,17 +8,35 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QShowEvent>
 
 #include <system_error>
 
 namespace {
 
+// The window menu, close, and the gaps at either end of a title bar, in lines of the title's font.
+constexpr int TitleBarButtonsRoom = 6;
+
 // Qt places a box before the window system has drawn its frame, and misses the main window's
 // middle by the frame's thickness. The box's size is final only once its own showEvent has run.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+    // A box is as narrow as its text, and the window system cuts a longer title short: a short
+    // word such as "Completed" under "Congratulations" showed as "C… ns". The box is made as
+    // wide as its title needs in the title bar's font, with room for the bar's buttons.
+    void KeepTitleWhole()
+    {
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        const int width = title.horizontalAdvance(windowTitle()) + TitleBarButtonsRoom * title.height();
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid != nullptr)
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -111,11 +129,12 @@ PlayerMessages::PlayerMessages(QWidget& owner, TileSlide& slide)
 }
 
 // A box comes up over the board it speaks of: the slide that led to it is drawn to its end first.
-MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title, MessageStyle style)
+MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details)
 {
     Slide.WaitUntilDrawn();
     CentredMessageBox box(&Owner);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setInformativeText(details);
     // Exit closes the box with the rest of the program's windows: it answers as Escape would.
     if (ExitItem != nullptr)
         box.addAction(ExitItem);
@@ -137,6 +156,7 @@ MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title
         box.setDefaultButton(QMessageBox::No);
         break;
     }
+    box.KeepTitleWhole();
     switch (Run(box)) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

@@ -27,8 +27,9 @@ public:
     // The program's Exit item, whose keys work in a box as well: a box blocks every other window.
     void SetExitItem(QAction* exit) { ExitItem = exit; }
 
-    // Returns when the player closes the box. QuestionYesNo defaults to No.
-    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style);
+    // Returns when the player closes the box. QuestionYesNo defaults to No. The details, if any,
+    // stand in smaller type under the text.
+    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details = {});
 
     // Tell the player why the last ReadGame or WriteGame of GamePath failed.
     void ShowReadFailure(const Game& g);

@@ -33,6 +33,8 @@
 struct ShownBox {
     QString Text;
     QString Title;
+    QString Details; // the line under the text
+    int Width;       // as the box would be shown
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton DefaultButton;
@@ -116,7 +118,7 @@ public:
     {
         form.SetStepHold(std::chrono::microseconds(0));
         form.Messages().SetRunner([this](QMessageBox& box) {
-            boxes.push_back({box.text(), box.windowTitle(), box.icon(), box.standardButtons(),
+            boxes.push_back({box.text(), box.windowTitle(), box.informativeText(), box.sizeHint().width(), box.icon(), box.standardButtons(),
                 box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
                 DisabledItems(form), MoveButtonsState(form), ButtonState(form.Controls().AutoButton)});
             return Answer;

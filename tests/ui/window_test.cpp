@@ -3,8 +3,10 @@
 #include "window_harness.h"
 
 #include "custom_size_window.h"
+#include "win_details.h"
 
 #include <QActionGroup>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +20,10 @@ private slots:
     void typeMenuChecksTheSizeInPlay();
     void messageBoxes_data();
     void messageBoxes();
+    void winDetails_data();
+    void winDetails();
+    void winBoxes_data();
+    void winBoxes();
     void exitClosesEveryWindow_data();
     void exitClosesEveryWindow();
 };
@@ -159,6 +165,70 @@ void WindowTest::messageBoxes()
     QTEST(int(box.DefaultButton), "defaultButton");
     QCOMPARE(box.Owner, &h.form);
     QVERIFY(box.Modal);
+}
+
+void WindowTest::winDetails_data()
+{
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("best");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("Best not known") << 24 << -1 << "Solved in 24 moves.";
+    QTest::newRow("Best matched") << 22 << 22 << "Solved in 22 moves.\nThat is the fewest possible.";
+    QTest::newRow("above Best") << 24 << 22 << "Solved in 24 moves.\nThe fewest possible is 22.";
+    QTest::newRow("one move, the fewest") << 1 << 1 << "Solved in one move.\nThat is the fewest possible.";
+    // A start that changed under Best is never told it beat the fewest possible.
+    QTest::newRow("below Best") << 20 << 22 << "Solved in 20 moves.\nThat is the fewest possible.";
+    QTest::newRow("none since the start") << 0 << 0 << "Solved in 0 moves.\nThat is the fewest possible.";
+}
+
+void WindowTest::winDetails()
+{
+    QFETCH(int, moves);
+    QFETCH(int, best);
+    QTEST(PlayerWinDetails(moves, best), "details");
+}
+
+void WindowTest::winBoxes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("by hand, the fewest") << "fewest" << "Congratulations" << "Solved in 2 moves.\nThat is the fewest possible.";
+    QTest::newRow("by hand, a detour") << "detour" << "Congratulations" << "Solved in 4 moves.\nThe fewest possible is 2.";
+    QTest::newRow("by auto-play") << "auto" << "Auto Play" << "The computer made 2 moves.";
+    QTest::newRow("by a hint") << "hint" << "Auto Play" << "";
+}
+
+// The win, however it comes: "Completed" first, what happened under it, and a box wide enough
+// for its title.
+void WindowTest::winBoxes()
+{
+    QFETCH(QString, how);
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    QVERIFY(QTest::qWaitFor([&] { return h.form.Controls().BestField->text() == "2"; }, 60000));
+    if (how == "fewest") {
+        h.form.Play().PlayMove(SlideWay::Left);
+        h.form.Play().PlayMove(SlideWay::Left);
+    } else if (how == "detour") {
+        for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Left, SlideWay::Left})
+            h.form.Play().PlayMove(way);
+    } else if (how == "auto") {
+        h.form.Controls().AutoButton->click();
+        h.TickUntilSolved(10);
+    } else {
+        h.form.Play().PlayMove(SlideWay::Left);
+        h.form.Play().Hint();
+    }
+
+    QCOMPARE(int(h.boxes.size()), 1);
+    const ShownBox& box = h.boxes.front();
+    QCOMPARE(box.Text, QString("Completed"));
+    QTEST(box.Title, "title");
+    QTEST(box.Details, "details");
+    // The title bar holds the title and, beside it, the window menu and close button at least.
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QVERIFY(box.Width >= titleFont.horizontalAdvance(box.Title) + 4 * titleFont.height());
 }
 
 void WindowTest::exitClosesEveryWindow_data()
