@@ -87,8 +87,8 @@ QSize WindowSizer::WindowSizeAt(double factor) const
 // room the window system gave it and draws the new layout to fit. The window never moves.
 void WindowSizer::ApplyWindowSize()
 {
-    ApplyLeastSize();
     const bool keepSize = std::exchange(KeepSizeForNextLayout, false);
+    ApplyLeastSize();
     if (keepSize || (Window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         ApplyScale();
         return;
@@ -104,7 +104,13 @@ void WindowSizer::ApplyLeastSize()
 {
     if (HasNormalFrame())
         AppliedFrame = FrameThickness(Window);
-    Area.setMinimumSize(LayoutSize());
+    // Until the game carried on is laid out, the window keeps the size it was left at, though the
+    // splash before it may want more: the splash is cut short rather than the window made larger,
+    // which would also become the size a maximised window returns to.
+    QSize least = LayoutSize();
+    if (KeepSizeForNextLayout)
+        least = least.boundedTo(SizeAskedFor - QSize(0, Window.menuBar()->heightForWidth(SizeAskedFor.width())));
+    Area.setMinimumSize(least);
     // At once, so that the window's own least size no longer holds it at the old layout's.
     Window.layout()->activate();
 }
@@ -125,6 +131,7 @@ void WindowSizer::RestoreWindowSize(QSize frameSize)
 {
     SizeAskedFor = frameSize - AppliedFrame;
     KeepSizeForNextLayout = true;
+    ApplyLeastSize();
     Window.resize(SizeAskedFor);
 }
 
@@ -179,10 +186,11 @@ void WindowSizer::FitToFrame()
     if (!HasNormalFrame() || frame == AppliedFrame)
         return;
     const bool asked = Window.size() == SizeAskedFor;
-    const QSize thicker = frame - AppliedFrame;
+    if (asked)
+        SizeAskedFor -= frame - AppliedFrame;
     ApplyLeastSize();
     if (asked) {
-        SizeAskedFor = (SizeAskedFor - thicker).expandedTo(Window.minimumSize());
+        SizeAskedFor = SizeAskedFor.expandedTo(Window.minimumSize());
         Window.resize(SizeAskedFor);
     }
     ApplyScale();

@@ -80,6 +80,8 @@ private slots:
     void newBoardKeepsTheFactor();
     void maximisedStaysMaximised();
     void carriedOnAsLeft();
+    void smallWindowCarriedOnAsLeft_data();
+    void smallWindowCarriedOnAsLeft();
     void slideAcrossARescale();
     void secondaryWindows_data();
     void secondaryWindows();
@@ -314,6 +316,47 @@ void ScaleTest::carriedOnAsLeft()
     form.Actions().SizeItems[2]->trigger();
     QVERIFY(Near(form.Sizer().ScaleFactor(), factor, 0.01));
     QCOMPARE(Room(form)->size(), Times(form.Sizer().LayoutSize(), form.Sizer().ScaleFactor()));
+}
+
+void ScaleTest::smallWindowCarriedOnAsLeft_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("left in its frame") << false;
+    QTest::newRow("left maximised, then restored") << true;
+}
+
+// A 3 x 3 game at the least size is smaller than the splash before it: the window still comes
+// back at that size, and a window left maximised returns to it when restored, not to the
+// splash's.
+void ScaleTest::smallWindowCarriedOnAsLeft()
+{
+    QFETCH(bool, maximised);
+    MemoryPlace place;
+    QSize frame;
+    {
+        RememberingRun first(place);
+        first.EndSplash();
+        first.h.form.Actions().SizeItems[0]->trigger();
+        frame = first.h.form.frameGeometry().size();
+        if (maximised) {
+            first.h.form.showMaximized();
+            QTRY_VERIFY(first.h.form.isMaximized());
+        }
+        first.h.form.Actions().ExitItem->trigger();
+    }
+
+    RememberingRun second(place);
+    MainWindow& form = second.h.form;
+    second.EndSplash();
+    QCOMPARE(second.h.g().NumCols, std::int16_t(3));
+    if (maximised) {
+        QTRY_VERIFY(form.isMaximized());
+        form.showNormal();
+        QTRY_VERIFY(!form.isMaximized());
+    }
+
+    QTRY_COMPARE(form.frameGeometry().size(), frame);
+    QCOMPARE(form.Sizer().ScaleFactor(), 1.0);
 }
 
 // A slide on its way when the window grows ends on its cell at the new scale.
