@@ -150,6 +150,19 @@ double WindowSizer::LargestFactorOnScreen() const
     return FittingFactor(room, LayoutSize());
 }
 
+// A first start has no size of the player's to go by. Drawn at 1, the tiles are tiny on today's
+// screens; the largest factor in quarters at which the window takes about half of the screen's
+// height reads well without taking the desktop over: 2 on a screen of 1080 lines.
+double WindowSizer::ComfortableFactor() const
+{
+    const QScreen* screen = Window.screen();
+    if (screen == nullptr)
+        return 1.0;
+    const int menu = Window.menuBar()->heightForWidth(LayoutSize().width());
+    const double room = screen->availableGeometry().height() / 2.0 - menu;
+    return std::max(1.0, std::floor(4 * room / LayoutSize().height()) / 4);
+}
+
 // The layout stands centred in the window's room at the largest scale that fits it. A room of
 // the size this window asked for keeps the factor it was asked for, which rounding to whole
 // pixels would otherwise wear down deal after deal.
@@ -186,10 +199,13 @@ void WindowSizer::FitToFrame()
     if (!HasNormalFrame() || frame == AppliedFrame)
         return;
     const bool asked = Window.size() == SizeAskedFor;
-    if (asked)
+    if (asked && KeepSizeForNextLayout)
         SizeAskedFor -= frame - AppliedFrame;
     ApplyLeastSize();
     if (asked) {
+        // A size of the window's own choosing is the layout at its factor, inside the new frame.
+        if (!KeepSizeForNextLayout)
+            SizeAskedFor = WindowSizeAt(std::min(Scale, LargestFactorOnScreen()));
         SizeAskedFor = SizeAskedFor.expandedTo(Window.minimumSize());
         Window.resize(SizeAskedFor);
     }
@@ -221,6 +237,8 @@ void WindowSizer::RestorePlace(const PlayerSettings& settings)
     }
     if (settings.WindowSize)
         RestoreWindowSize(settings.WindowSize->boundedTo(room));
+    else
+        SetScaleFactor(ComfortableFactor());
     // The frame is not known before the window is shown; the inside is near enough to judge by.
     const QSize frame = settings.WindowSize.value_or(Window.size());
     if (settings.WindowPosition && TitleBarOnScreens(QRect(*settings.WindowPosition, frame), screens))

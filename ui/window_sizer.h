@@ -45,8 +45,9 @@ public:
     // The room the layout takes below the menu bar at scale 1, in pixels: the window's least.
     QSize LayoutSize() const;
 
-    // Puts the window where the settings left it, as far as today's screens allow; and notes
-    // where it is now, for the next run.
+    // Puts the window where the settings left it, as far as today's screens allow, or on a first
+    // start draws it at a comfortable factor for the screen; and notes where it is now, for the
+    // next run.
     void RestorePlace(const PlayerSettings& settings);
     void NotePlace(PlayerSettings& settings) const;
 
@@ -66,6 +67,7 @@ private:
     QSize ControlsExtent() const;
     QSize WindowSizeAt(double factor) const;
     double LargestFactorOnScreen() const;
+    double ComfortableFactor() const;
     QSize NormalFrameSize() const;
 
     QMainWindow& Window;

@@ -7,6 +7,8 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QMenuBar>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +84,7 @@ private slots:
     void carriedOnAsLeft();
     void smallWindowCarriedOnAsLeft_data();
     void smallWindowCarriedOnAsLeft();
+    void firstStartComfortable();
     void slideAcrossARescale();
     void secondaryWindows_data();
     void secondaryWindows();
@@ -333,11 +336,14 @@ void ScaleTest::smallWindowCarriedOnAsLeft()
     QFETCH(bool, maximised);
     MemoryPlace place;
     QSize frame;
+    double factor = 0;
     {
         RememberingRun first(place);
         first.EndSplash();
         first.h.form.Actions().SizeItems[0]->trigger();
+        first.h.form.Sizer().SetScaleFactor(1.0);
         frame = first.h.form.frameGeometry().size();
+        factor = first.h.form.Sizer().ScaleFactor();
         if (maximised) {
             first.h.form.showMaximized();
             QTRY_VERIFY(first.h.form.isMaximized());
@@ -356,7 +362,25 @@ void ScaleTest::smallWindowCarriedOnAsLeft()
     }
 
     QTRY_COMPARE(form.frameGeometry().size(), frame);
-    QCOMPARE(form.Sizer().ScaleFactor(), 1.0);
+    QCOMPARE(form.Sizer().ScaleFactor(), factor);
+}
+
+// Nothing remembered: the window takes about half the screen's height, at a factor in quarters,
+// and never less than 1.
+void ScaleTest::firstStartComfortable()
+{
+    MemoryPlace place;
+    RememberingRun first(place);
+    MainWindow& form = first.h.form;
+    const double factor = form.Sizer().ScaleFactor();
+    const int screen = form.screen()->availableGeometry().height();
+
+    QCOMPARE(factor * 4, std::floor(factor * 4));
+    QVERIFY(factor >= 1);
+    const int menu = form.menuBar()->height();
+    if (factor > 1)
+        QVERIFY(form.Sizer().LayoutSize().height() * factor + menu <= screen / 2.0);
+    QVERIFY(form.Sizer().LayoutSize().height() * (factor + 0.25) + menu > screen / 2.0);
 }
 
 // A slide on its way when the window grows ends on its cell at the new scale.

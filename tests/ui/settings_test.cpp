@@ -162,11 +162,12 @@ void SettingsTest::nonsenseGivesDefaults()
         QVERIFY(raw.open(QIODevice::WriteOnly));
         raw.write(file);
     }
-    WindowHarness plain;
+    MemoryPlace nothing;
+    RememberingRun firstStart(nothing);
 
     RememberingRun run(place);
 
-    QCOMPARE(Everything(run.h.form), Everything(plain.form));
+    QCOMPARE(Everything(run.h.form), Everything(firstStart.h.form));
     QVERIFY(run.h.boxes.empty());
     // And the exit neither stumbles on it.
     run.h.form.Actions().ExitItem->trigger();
