@@ -33,11 +33,13 @@ struct PatternSearch {
     std::uint64_t* Seen = nullptr;
     std::uint64_t* Layer = nullptr;
     std::uint64_t* NextLayer = nullptr;
-    // A row for every set of cells: the orders whose entry is written.
+    // A row for every set of cells: the orders whose entry is written, which happens the first time
+    // any region of the set reaches them, as the table keeps the fewest moves wherever the blank is.
     std::uint64_t* Written = nullptr;
 };
 
-using OrderBits = std::array<std::uint64_t, (5040 + 63) / 64>;
+// One bit for every order of the tiles.
+using OrderBits = std::array<std::uint64_t, (MaxTileOrders + 63) / 64>;
 
 // Adds the orders to a region's row of the next depth, those not seen there before. The threads of
 // one depth may add to the same row, so every update is atomic; two threads that find the same

@@ -35,9 +35,12 @@ CellSets MakeCellSets(const Grid& grid, int cells, int tileCount)
         std::uint32_t left = grid.All & ~mask;
         for (std::uint64_t region = 0; left != 0; ++region) {
             std::uint32_t cellsOfRegion = left & -left;
-            for (std::uint32_t grown = cellsOfRegion; (grown = cellsOfRegion | (Neighbours(grid, cellsOfRegion) & left))
-                 != cellsOfRegion;)
+            for (;;) {
+                const std::uint32_t grown = cellsOfRegion | (Neighbours(grid, cellsOfRegion) & left);
+                if (grown == cellsOfRegion)
+                    break;
                 cellsOfRegion = grown;
+            }
             for (std::uint32_t c = cellsOfRegion; c != 0; c &= c - 1)
                 regionOfCell |= region << (4 * std::countr_zero(c));
             sets.RegionCells.push_back(std::uint16_t(cellsOfRegion));

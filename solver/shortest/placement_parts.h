@@ -49,6 +49,9 @@ CellSets MakeCellSets(const Grid& grid, int cells, int tileCount);
 
 // Every order of the pattern's tiles among the cells they stand on, slot 0 the lowest cell, numbered
 // 0 .. tileCount! - 1.
+constexpr int MaxTileOrders = 7 * 6 * 5 * 4 * 3 * 2;
+static_assert(MaxPatternTiles == 7, "MaxTileOrders is MaxPatternTiles!");
+
 struct TileOrders {
     int TileCount = 0;
     int Count = 0;

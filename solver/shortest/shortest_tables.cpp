@@ -29,7 +29,7 @@ struct SizePartitions {
 
 // Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
 // and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB, half that in its
-// cache file, and about a second to build; seven would take ten times the memory and the time.
+// cache file, and a fifth of a second to build; seven would take ten times the memory and the time.
 // Among the splits tried on a sample of deals these searched fastest: on 5 x 3, the top left three
 // columns of two rows and the six tiles right and below of them took half the time of pairs of
 // columns. Where one split cuts between two tiles that get in each other's way, a split with its
