@@ -41,9 +41,20 @@ struct PatternSearch {
 // One bit for every order of the tiles.
 using OrderBits = std::array<std::uint64_t, (MaxTileOrders + 63) / 64>;
 
-// Adds the orders to a region's row of the next depth, those not seen there before. The threads of
-// one depth may add to the same row, so every update is atomic; two threads that find the same
-// orders together both add them, and only one counts them. Returns how many were new.
+// The number of orders in a word. std::popcount is a call into the runtime library unless the
+// build targets processors with an instruction for it.
+int CountOrders(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((bits * 0x0101010101010101u) >> 56);
+}
+
+// Adds the orders to a region's row of the next depth, those not seen there before. When threads
+// share the depth they may add to the same row, so every update is atomic; two threads that find the
+// same orders together both add them, and only one counts them. Returns how many were new.
+template <bool Shared>
 std::uint32_t Reach(PatternSearch& search, std::uint32_t region, const OrderBits& orders)
 {
     std::uint32_t reached = 0;
@@ -53,11 +64,14 @@ std::uint32_t Reach(PatternSearch& search, std::uint32_t region, const OrderBits
         std::uint64_t fresh = orders[std::size_t(w)] & ~std::atomic_ref(seen[w]).load(std::memory_order_relaxed);
         if (fresh == 0)
             continue;
-        fresh &= ~std::atomic_ref(seen[w]).fetch_or(fresh, std::memory_order_relaxed);
-        if (fresh == 0)
-            continue;
-        std::atomic_ref(next[w]).fetch_or(fresh, std::memory_order_relaxed);
-        reached += std::uint32_t(std::popcount(fresh));
+        if constexpr (Shared) {
+            fresh &= ~std::atomic_ref(seen[w]).fetch_or(fresh, std::memory_order_relaxed);
+            std::atomic_ref(next[w]).fetch_or(fresh, std::memory_order_relaxed);
+        } else {
+            seen[w] |= fresh;
+            next[w] |= fresh;
+        }
+        reached += std::uint32_t(CountOrders(fresh));
     }
     return reached;
 }
@@ -79,16 +93,17 @@ void MoveOrders(const PatternSearch& search, const OrderBits& orders, int from, 
 void WriteDepth(PatternSearch& search, int set, const OrderBits& orders, int depth)
 {
     std::uint64_t* written = &search.Written[std::size_t(set) * std::size_t(search.Words)];
-    const std::uint32_t mask = search.Sets.Mask[std::size_t(set)];
+    const SlotCells cells = CellsInSlots(search.Sets.Mask[std::size_t(set)]);
     for (int w = 0; w < search.Words; ++w) {
         for (std::uint64_t bits = orders[std::size_t(w)] & ~written[w]; bits != 0; bits &= bits - 1)
-            search.Moves[RankOf(search.Orders, mask, w * 64 + std::countr_zero(bits))] = std::uint8_t(depth);
+            search.Moves[RankOf(search.Orders, cells, w * 64 + std::countr_zero(bits))] = std::uint8_t(depth);
         written[w] |= orders[std::size_t(w)];
     }
 }
 
 // Moves each pattern tile next to the region into it, the blank taking the tile's old cell, for every
 // order the depth has reached in the region at once. Returns how many states were new.
+template <bool Shared>
 std::uint32_t Expand(PatternSearch& search, int set, std::uint32_t region, const OrderBits& orders)
 {
     const std::uint32_t mask = search.Sets.Mask[std::size_t(set)];
@@ -97,7 +112,7 @@ std::uint32_t Expand(PatternSearch& search, int set, std::uint32_t region, const
     std::uint32_t reached = 0;
     for (std::uint32_t movers = Neighbours(search.Board, regionCells) & mask; movers != 0; movers &= movers - 1) {
         const int from = std::countr_zero(movers);
-        const int fromSlot = std::popcount(mask & ((1u << from) - 1));
+        const int fromSlot = int(CountCells(mask & ((1u << from) - 1)));
         for (std::uint32_t targets = search.Board.NextTo[std::size_t(from)] & regionCells; targets != 0;
              targets &= targets - 1) {
             const int to = std::countr_zero(targets);
@@ -105,12 +120,12 @@ std::uint32_t Expand(PatternSearch& search, int set, std::uint32_t region, const
             const int setAfter = search.Sets.Number[maskAfter];
             const std::uint32_t regionAfter = search.Sets.FirstRegion[std::size_t(setAfter)]
                 + std::uint32_t((search.Sets.RegionOfCell[std::size_t(setAfter)] >> (4 * from)) & 0xF);
-            const int toSlot = std::popcount(maskAfter & ((1u << to) - 1));
+            const int toSlot = int(CountCells(maskAfter & ((1u << to) - 1)));
             if (toSlot == fromSlot) {
-                reached += Reach(search, regionAfter, orders);
+                reached += Reach<Shared>(search, regionAfter, orders);
             } else {
                 MoveOrders(search, orders, fromSlot, toSlot, moved);
-                reached += Reach(search, regionAfter, moved);
+                reached += Reach<Shared>(search, regionAfter, moved);
             }
         }
     }
@@ -124,8 +139,8 @@ constexpr int SliceSets = 32;
 // Expands the slices of one depth that no other thread has taken. Each thread takes whole sets, so
 // the table's entries of a set and its row of written orders are only ever touched by one. False
 // once `cancel` is seen set.
-bool ExpandSlices(PatternSearch& search, int depth, std::atomic<int>& nextSlice, std::atomic<std::uint32_t>& reached,
-                  const std::atomic<bool>& cancel)
+bool ExpandSlices(PatternSearch& search, int depth, bool shared, std::atomic<int>& nextSlice,
+                  std::atomic<std::uint32_t>& reached, const std::atomic<bool>& cancel)
 {
     std::uint32_t reachedHere = 0;
     OrderBits orders;
@@ -149,7 +164,8 @@ bool ExpandSlices(PatternSearch& search, int depth, std::atomic<int>& nextSlice,
                 if (any == 0)
                     continue;
                 WriteDepth(search, set, orders, depth);
-                reachedHere += Expand(search, set, region, orders);
+                reachedHere += shared ? Expand<true>(search, set, region, orders)
+                                      : Expand<false>(search, set, region, orders);
             }
     }
     reached.fetch_add(reachedHere, std::memory_order_relaxed);
@@ -168,7 +184,7 @@ std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const s
         for (int t = 1; t < threads; ++t) {
             try {
                 helpers.emplace_back([&] {
-                    if (!ExpandSlices(search, depth, nextSlice, reached, cancel))
+                    if (!ExpandSlices(search, depth, true, nextSlice, reached, cancel))
                         helperStopped = true;
                 });
             } catch (const std::system_error&) {
@@ -176,7 +192,7 @@ std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const s
                 break;
             }
         }
-        stopped = !ExpandSlices(search, depth, nextSlice, reached, cancel);
+        stopped = !ExpandSlices(search, depth, threads > 1, nextSlice, reached, cancel);
     }
     stopped = stopped || helperStopped;
     return reached;

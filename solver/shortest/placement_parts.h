@@ -71,12 +71,23 @@ int OrderNumber(const std::array<std::uint8_t, MaxPatternTiles>& tileInSlot, int
 // Precondition: 1 <= tileCount <= MaxPatternTiles.
 TileOrders MakeTileOrders(int tileCount, const PatternWeights& weight);
 
+// The cells of a set, lowest first.
+using SlotCells = std::array<std::uint32_t, MaxPatternTiles>;
+
+inline SlotCells CellsInSlots(std::uint32_t cellMask)
+{
+    SlotCells cells{};
+    for (int slot = 0; cellMask != 0; cellMask &= cellMask - 1, ++slot)
+        cells[std::size_t(slot)] = std::uint32_t(std::countr_zero(cellMask));
+    return cells;
+}
+
 // PatternRank of the tiles in this order on this set of cells.
-inline std::uint32_t RankOf(const TileOrders& orders, std::uint32_t cellMask, int order)
+inline std::uint32_t RankOf(const TileOrders& orders, const SlotCells& cells, int order)
 {
     const std::uint32_t* weight = &orders.SlotWeight[std::size_t(order * orders.TileCount)];
     std::uint32_t rank = 0;
-    for (int slot = 0; cellMask != 0; cellMask &= cellMask - 1, ++slot)
-        rank += weight[slot] * std::uint32_t(std::countr_zero(cellMask));
+    for (int slot = 0; slot < orders.TileCount; ++slot)
+        rank += weight[slot] * cells[std::size_t(slot)];
     return rank - orders.EarlierBelow[std::size_t(order)];
 }
