@@ -20,6 +20,9 @@
 // --tables only builds and reads back the shortest solver's tables, each size `runs` times into an
 // empty cache folder, and prints the medians: quick to repeat after a change to the tables. Give one
 // size to measure a build's peak memory apart: /usr/bin/time -f '%M KB' tilvane-solver-bench --tables 1 4x4
+//   tilvane-solver-bench --first-start [runs, default 7] [size such as 4x4 ..., default 4x4]
+// --first-start times what a player waits for on a first start: the tables built into an empty
+// cache folder and the first dealt board solved, a different board each run, and prints the medians.
 //   tilvane-solver-bench --plan [boards per size, default 100] [--no-classic] [CxR ...]
 #include "auto_play.h"
 #include "board.h"
@@ -475,6 +478,40 @@ void PrintTableCosts(int runs, const std::vector<Size>& shapes)
     std::printf("Peak memory of this process: %.1f MB\n", PeakMegabytes());
 }
 
+// From an empty cache folder to the shortest solution of a dealt board, `runs` times per size, each
+// run its own seeded deal.
+void PrintFirstStarts(int runs, const std::vector<Size>& shapes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    std::printf("First start: tables built into an empty cache folder, then the first dealt board solved; "
+                "medians of %d runs\n\n", runs);
+    std::printf("%-6s %10s %10s %10s %10s\n", "size", "tables ms", "search ms", "total ms", "max total");
+    const std::atomic<bool> never{false};
+    for (const Size shape : shapes) {
+        std::vector<double> tablesTime, searchTime, total;
+        SeededDeals boards(shape, false);
+        for (int run = 0; run < runs; ++run) {
+            std::filesystem::remove_all(folder);
+            TileBoard board;
+            ReadTileBoard(boards.Next(), board);
+            const auto begin = std::chrono::steady_clock::now();
+            ShortestTables tables;
+            LoadShortestTables(tables, shape.Cols, shape.Rows, folder, never);
+            const double tablesDone = 1000 * Seconds(begin);
+            std::vector<Step> blankSteps;
+            FindShortestSolution(tables, board, blankSteps, never);
+            total.push_back(1000 * Seconds(begin));
+            tablesTime.push_back(tablesDone);
+            searchTime.push_back(total.back() - tablesDone);
+        }
+        std::printf("%2dx%-3d %10.0f %10.1f %10.0f %10.0f\n", shape.Cols, shape.Rows, Median(tablesTime),
+                    Median(searchTime), Median(total), Percentile(total, 1.0));
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("\nms: wall time, each run's own deal (the seeded deals in order).\n");
+}
+
 // "4x4" as a size; false for anything else.
 bool ReadSize(std::string_view text, Size& size)
 {
@@ -630,6 +667,22 @@ int main(int argc, char* argv[])
         if (shapes.empty())
             shapes = {{3, 3}, {4, 3}, {5, 3}, {4, 4}};
         PrintTableCosts(runs, shapes);
+        return 0;
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--first-start") {
+        const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+        std::vector<Size> shapes;
+        for (int i = 3; i < argc; ++i) {
+            Size size{};
+            if (!ReadSize(argv[i], size)) {
+                std::fprintf(stderr, "not a size: %s\n", argv[i]);
+                return 2;
+            }
+            shapes.push_back(size);
+        }
+        if (shapes.empty())
+            shapes = {{4, 4}};
+        PrintFirstStarts(runs, shapes);
         return 0;
     }
     if (argc > 1 && std::string_view(argv[1]) == "--plan")

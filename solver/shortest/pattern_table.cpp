@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_table.h"
 
+#include "placement_parts.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -15,205 +16,185 @@ namespace {
 
 constexpr std::uint8_t Unreached = 0xFF;
 
-// Cell sets as bit masks, bit n for cell n in row order.
-struct Grid {
-    int Cols = 0;
-    std::uint32_t All = 0;
-    std::uint32_t NotFirstCol = 0;
-    std::uint32_t NotLastCol = 0;
-    std::array<std::uint32_t, 16> NextTo{};
-};
-
-// The cells next to any of the given cells.
-std::uint32_t Neighbours(const Grid& grid, std::uint32_t cells)
-{
-    return (((cells << 1) & grid.NotFirstCol) | ((cells >> 1) & grid.NotLastCol) | (cells << grid.Cols)
-            | (cells >> grid.Cols))
-        & grid.All;
-}
-
-Grid MakeGrid(int cols, int rows)
-{
-    Grid grid;
-    grid.Cols = cols;
-    for (int cell = 0; cell < cols * rows; ++cell) {
-        grid.All |= 1u << cell;
-        if (cell % cols != 0)
-            grid.NotFirstCol |= 1u << cell;
-        if (cell % cols != cols - 1)
-            grid.NotLastCol |= 1u << cell;
-    }
-    for (int cell = 0; cell < cols * rows; ++cell)
-        grid.NextTo[std::size_t(cell)] = Neighbours(grid, 1u << cell);
-    return grid;
-}
-
-// The free cells the blank can reach from its cell. Moves of tiles outside the pattern cost nothing
-// here, so the blank stands anywhere in that region at no cost.
-std::uint32_t BlankRegion(const Grid& grid, int blank, std::uint32_t freeCells)
-{
-    std::uint32_t region = 1u << blank;
-    for (;;) {
-        const std::uint32_t grown = region | (Neighbours(grid, region) & freeCells);
-        if (grown == region)
-            return region;
-        region = grown;
-    }
-}
-
-// The search keeps, for every placement, three sets of blank cells: those reached with it at any
-// depth so far, those first reached at the depth being expanded, and those first reached at the next.
-// A depth is expanded by sweeping its placements in the order of their ranks, so the placements a
-// move leads to lie close to those of the moves before it: a move of the tiles read last changes the
-// rank a little, and a move of the tiles read first shifts it by the same amount as the moves before,
-// so the memory is read as a few streams rather than at random.
+// The search's state is a set of cells the tiles stand on, a region of the free cells the blank
+// stands in, and the order of the tiles among their cells. Which tiles may move, where to, and the
+// set and region they lead to depend on the set and the region alone, never on the order: so the
+// search keeps, for each set and region, one bit for every order, and moves all the orders a depth
+// has reached at once. A move sideways, or one up or down past none of the pattern's tiles, keeps
+// every order; one past other tiles changes each order the same way, by a table.
 struct PatternSearch {
     Grid Board;
-    int Cells = 0;
-    int TileCount = 0;
-    PatternWeights Weight{};
-    std::uint32_t Entries = 0;
+    CellSets Sets;
+    TileOrders Orders;
+    int Words = 0;
     std::uint8_t* Moves = nullptr;
-    std::uint16_t* BlankSeen = nullptr;
-    std::uint16_t* Layer = nullptr;
-    std::uint16_t* NextLayer = nullptr;
+    // Each a row of Words words for every region: the orders reached in it at any depth so far, those
+    // of the depth being expanded, and those of the next.
+    std::uint64_t* Seen = nullptr;
+    std::uint64_t* Layer = nullptr;
+    std::uint64_t* NextLayer = nullptr;
+    // A row for every set of cells: the orders whose entry is written, which happens the first time
+    // any region of the set reaches them, as the table keeps the fewest moves wherever the blank is.
+    std::uint64_t* Written = nullptr;
 };
 
-// The n-th cell of the set, counting from 0.
-int NthCell(std::uint32_t cells, std::uint32_t n)
+// One bit for every order of the tiles.
+using OrderBits = std::array<std::uint64_t, (MaxTileOrders + 63) / 64>;
+
+// The number of orders in a word. std::popcount is a call into the runtime library unless the
+// build targets processors with an instruction for it.
+int CountOrders(std::uint64_t bits)
 {
-    for (; n > 0; --n)
-        cells &= cells - 1;
-    return std::countr_zero(cells);
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((bits * 0x0101010101010101u) >> 56);
 }
 
-// Turns ranks back into placements. The sweep meets ranks in increasing order, so all tiles but the
-// last two mostly stand where they stood for the rank before, and only the last two are worked out
-// afresh: two divisions a placement rather than one for every tile.
-struct Unranker {
-    int TileCount = 0;
-    int PrefixTiles = 0;
-    std::uint32_t All = 0;
-    PatternWeights Weight{};
-    std::uint32_t PrefixSpan = 1;
-    std::uint32_t Prefix = UINT32_MAX;
-    std::uint32_t PrefixTaken = 0;
-    PatternCells CellOf{};
-};
-
-Unranker MakeUnranker(const PatternSearch& search)
+// Adds the orders to a region's row of the next depth, those not seen there before. When threads
+// share the depth they may add to the same row, so every update is atomic; two threads that find the
+// same orders together both add them, and only one counts them. Returns how many were new.
+template <bool Shared>
+std::uint32_t Reach(PatternSearch& search, std::uint32_t region, const OrderBits& orders)
 {
-    Unranker unranker;
-    unranker.TileCount = search.TileCount;
-    unranker.PrefixTiles = std::max(search.TileCount - 2, 0);
-    unranker.All = search.Board.All;
-    unranker.Weight = search.Weight;
-    unranker.PrefixSpan = unranker.PrefixTiles > 0 ? search.Weight[std::size_t(unranker.PrefixTiles - 1)]
-                                                   : search.Entries;
-    return unranker;
-}
-
-// A placement taken apart: the tiles' cells and all of them together.
-struct Placement {
-    PatternCells CellOf{};
-    std::uint32_t Occupied = 0;
-    std::array<std::uint8_t, 16> TileAt{};
-};
-
-Placement PlacementAt(Unranker& u, std::uint32_t rank)
-{
-    const std::uint32_t prefix = rank / u.PrefixSpan;
-    std::uint32_t rest = rank - prefix * u.PrefixSpan;
-    if (prefix != u.Prefix) {
-        u.Prefix = prefix;
-        u.PrefixTaken = 0;
-        std::uint32_t prefixRest = prefix;
-        for (int i = 0; i < u.PrefixTiles; ++i) {
-            const std::uint32_t weight = u.Weight[std::size_t(i)] / u.PrefixSpan;
-            const std::uint32_t digit = prefixRest / weight;
-            prefixRest -= digit * weight;
-            u.CellOf[std::size_t(i)] = std::uint8_t(NthCell(u.All & ~u.PrefixTaken, digit));
-            u.PrefixTaken |= 1u << u.CellOf[std::size_t(i)];
+    std::uint32_t reached = 0;
+    std::uint64_t* seen = &search.Seen[std::size_t(region) * std::size_t(search.Words)];
+    std::uint64_t* next = &search.NextLayer[std::size_t(region) * std::size_t(search.Words)];
+    for (int w = 0; w < search.Words; ++w) {
+        std::uint64_t fresh = orders[std::size_t(w)] & ~std::atomic_ref(seen[w]).load(std::memory_order_relaxed);
+        if (fresh == 0)
+            continue;
+        if constexpr (Shared) {
+            fresh &= ~std::atomic_ref(seen[w]).fetch_or(fresh, std::memory_order_relaxed);
+            std::atomic_ref(next[w]).fetch_or(fresh, std::memory_order_relaxed);
+        } else {
+            seen[w] |= fresh;
+            next[w] |= fresh;
         }
+        reached += std::uint32_t(CountOrders(fresh));
     }
-    Placement placement;
-    placement.CellOf = u.CellOf;
-    placement.Occupied = u.PrefixTaken;
-    for (int i = u.PrefixTiles; i < u.TileCount; ++i) {
-        const std::uint32_t digit = rest / u.Weight[std::size_t(i)];
-        rest -= digit * u.Weight[std::size_t(i)];
-        placement.CellOf[std::size_t(i)] = std::uint8_t(NthCell(u.All & ~placement.Occupied, digit));
-        placement.Occupied |= 1u << placement.CellOf[std::size_t(i)];
-    }
-    for (int i = 0; i < u.TileCount; ++i)
-        placement.TileAt[placement.CellOf[std::size_t(i)]] = std::uint8_t(i);
-    return placement;
+    return reached;
 }
 
-// PatternRankAfterMove, with the tiles passed over found by their cells rather than by trying every
-// tile: at most a row's worth of cells lie between.
-std::uint32_t RankAfterMove(const PatternSearch& search, std::uint32_t rank, const Placement& placement, int i,
-                            int from, int to)
+// The orders once the tile in slot `from` moves to slot `to`.
+void MoveOrders(const PatternSearch& search, const OrderBits& orders, int from, int to, OrderBits& moved)
 {
-    rank += std::uint32_t(to - from) * search.Weight[std::size_t(i)];
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    std::uint32_t between = ((1u << high) - 1) & ~((2u << low) - 1) & placement.Occupied;
-    const std::uint32_t sign = to > from ? 1 : std::uint32_t(-1);
-    for (; between != 0; between &= between - 1) {
-        const int j = placement.TileAt[std::size_t(std::countr_zero(between))];
-        rank += j < i ? -sign * search.Weight[std::size_t(i)] : sign * search.Weight[std::size_t(j)];
+    const std::uint16_t* after =
+        &search.Orders.AfterMove[std::size_t((from * search.Orders.TileCount + to) * search.Orders.Count)];
+    std::fill_n(moved.begin(), search.Words, 0);
+    for (int w = 0; w < search.Words; ++w)
+        for (std::uint64_t bits = orders[std::size_t(w)]; bits != 0; bits &= bits - 1) {
+            const int order = after[w * 64 + std::countr_zero(bits)];
+            moved[std::size_t(order / 64)] |= std::uint64_t(1) << (order % 64);
+        }
+}
+
+// Writes the depth into the table for the orders of the set reached here first of all its regions.
+void WriteDepth(PatternSearch& search, int set, const OrderBits& orders, int depth)
+{
+    std::uint64_t* written = &search.Written[std::size_t(set) * std::size_t(search.Words)];
+    const SlotCells cells = CellsInSlots(search.Sets.Mask[std::size_t(set)]);
+    for (int w = 0; w < search.Words; ++w) {
+        for (std::uint64_t bits = orders[std::size_t(w)] & ~written[w]; bits != 0; bits &= bits - 1)
+            search.Moves[RankOf(search.Orders, cells, w * 64 + std::countr_zero(bits))] = std::uint8_t(depth);
+        written[w] |= orders[std::size_t(w)];
     }
-    return rank;
 }
 
-// The threads of one depth share its placements and update the same entries, so every update is
-// atomic. Two threads may find the same blank cells together; both then add the same set.
-std::uint16_t Load(std::uint16_t& cells) { return std::atomic_ref(cells).load(std::memory_order_relaxed); }
-void Add(std::uint16_t& cells, std::uint32_t more)
+// Moves each pattern tile next to the region into it, the blank taking the tile's old cell, for every
+// order the depth has reached in the region at once. Returns how many states were new.
+template <bool Shared>
+std::uint32_t Expand(PatternSearch& search, int set, std::uint32_t region, const OrderBits& orders)
 {
-    std::atomic_ref(cells).fetch_or(std::uint16_t(more), std::memory_order_relaxed);
-}
-
-// A move of a pattern tile into a blank region, found before it is looked at.
-struct PatternMove {
-    std::uint32_t Rank;
-    std::uint8_t From;
-    std::uint8_t To;
-};
-
-// Moves each pattern tile next to the blank cells of this depth into them, the blank taking the
-// tile's old cell. Where the blank stood in more than one region, a tile next to two of them makes a
-// different move into each, so the regions need not be told apart. The moves of the tiles read first
-// lead far off in the table, so all the moves are found and their entries fetched first: the memory
-// then serves them together rather than one after another. Returns how many moves reached anything
-// new.
-std::uint32_t Expand(PatternSearch& search, std::uint32_t rank, std::uint32_t blankCells, const Placement& placement)
-{
-    const std::uint32_t freeCells = search.Board.All & ~placement.Occupied;
-    PatternMove moves[MaxPatternTiles * 4];
-    int moveCount = 0;
-    for (int i = 0; i < search.TileCount; ++i) {
-        const int from = placement.CellOf[std::size_t(i)];
-        for (std::uint32_t targets = search.Board.NextTo[std::size_t(from)] & blankCells; targets != 0;
+    const std::uint32_t mask = search.Sets.Mask[std::size_t(set)];
+    const std::uint32_t regionCells = search.Sets.RegionCells[region];
+    OrderBits moved;
+    std::uint32_t reached = 0;
+    for (std::uint32_t movers = Neighbours(search.Board, regionCells) & mask; movers != 0; movers &= movers - 1) {
+        const int from = std::countr_zero(movers);
+        const int fromSlot = int(CountCells(mask & ((1u << from) - 1)));
+        for (std::uint32_t targets = search.Board.NextTo[std::size_t(from)] & regionCells; targets != 0;
              targets &= targets - 1) {
             const int to = std::countr_zero(targets);
-            const std::uint32_t next = RankAfterMove(search, rank, placement, i, from, to);
-            __builtin_prefetch(&search.BlankSeen[next]);
-            moves[moveCount++] = {next, std::uint8_t(from), std::uint8_t(to)};
+            const std::uint32_t maskAfter = mask ^ (1u << from) ^ (1u << to);
+            const int setAfter = search.Sets.Number[maskAfter];
+            const std::uint32_t regionAfter = search.Sets.FirstRegion[std::size_t(setAfter)]
+                + std::uint32_t((search.Sets.RegionOfCell[std::size_t(setAfter)] >> (4 * from)) & 0xF);
+            const int toSlot = int(CountCells(maskAfter & ((1u << to) - 1)));
+            if (toSlot == fromSlot) {
+                reached += Reach<Shared>(search, regionAfter, orders);
+            } else {
+                MoveOrders(search, orders, fromSlot, toSlot, moved);
+                reached += Reach<Shared>(search, regionAfter, moved);
+            }
         }
     }
-    std::uint32_t reached = 0;
-    for (int m = 0; m < moveCount; ++m) {
-        const PatternMove& move = moves[m];
-        if ((Load(search.BlankSeen[move.Rank]) & (1u << move.From)) != 0)
-            continue;
-        const std::uint32_t freeAfter = (freeCells | (1u << move.From)) & ~(1u << move.To);
-        const std::uint32_t region = BlankRegion(search.Board, move.From, freeAfter);
-        Add(search.BlankSeen[move.Rank], region);
-        Add(search.NextLayer[move.Rank], region);
-        ++reached;
+    return reached;
+}
+
+// The sets are handed out in slices small enough that a thread sees a cancel within a millisecond
+// or so.
+constexpr int SliceSets = 32;
+
+// Expands the slices of one depth that no other thread has taken. Each thread takes whole sets, so
+// the table's entries of a set and its row of written orders are only ever touched by one. False
+// once `cancel` is seen set.
+bool ExpandSlices(PatternSearch& search, int depth, bool shared, std::atomic<int>& nextSlice,
+                  std::atomic<std::uint32_t>& reached, const std::atomic<bool>& cancel)
+{
+    std::uint32_t reachedHere = 0;
+    OrderBits orders;
+    for (;;) {
+        const int first = nextSlice.fetch_add(SliceSets, std::memory_order_relaxed);
+        if (first >= search.Sets.Count)
+            break;
+        if (cancel.load(std::memory_order_relaxed))
+            return false;
+        const int end = std::min(first + SliceSets, search.Sets.Count);
+        for (int set = first; set < end; ++set)
+            for (std::uint32_t region = search.Sets.FirstRegion[std::size_t(set)];
+                 region < search.Sets.FirstRegion[std::size_t(set) + 1]; ++region) {
+                std::uint64_t* layer = &search.Layer[std::size_t(region) * std::size_t(search.Words)];
+                std::uint64_t any = 0;
+                for (int w = 0; w < search.Words; ++w) {
+                    orders[std::size_t(w)] = layer[w];
+                    any |= layer[w];
+                    layer[w] = 0;
+                }
+                if (any == 0)
+                    continue;
+                WriteDepth(search, set, orders, depth);
+                reachedHere += shared ? Expand<true>(search, set, region, orders)
+                                      : Expand<false>(search, set, region, orders);
+            }
     }
+    reached.fetch_add(reachedHere, std::memory_order_relaxed);
+    return true;
+}
+
+// Expands every state of one depth. Returns how many states the next depth has; `stopped` is set
+// when `cancel` cut the depth short, after every helper thread has finished.
+std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomic<bool>& cancel, bool& stopped)
+{
+    std::atomic<int> nextSlice{0};
+    std::atomic<std::uint32_t> reached{0};
+    std::atomic<bool> helperStopped{false};
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t) {
+            try {
+                helpers.emplace_back([&] {
+                    if (!ExpandSlices(search, depth, true, nextSlice, reached, cancel))
+                        helperStopped = true;
+                });
+            } catch (const std::system_error&) {
+                // A thread the system refuses leaves its share to the threads already running.
+                break;
+            }
+        }
+        stopped = !ExpandSlices(search, depth, threads > 1, nextSlice, reached, cancel);
+    }
+    stopped = stopped || helperStopped;
     return reached;
 }
 
@@ -240,81 +221,6 @@ bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_ident
     return true;
 }
 
-// The placements are handed out in slices small enough that a thread sees a cancel within a
-// millisecond or so.
-constexpr std::uint32_t SliceRanks = 1 << 12;
-
-// The first rank from `rank` on, before `end`, with blank cells in the layer; `end` when none. Most
-// of a depth's layer is empty, so four entries are tried at once.
-std::uint32_t NextInLayer(const std::uint16_t* layer, std::uint32_t rank, std::uint32_t end)
-{
-    for (; rank + 4 <= end; rank += 4) {
-        std::uint64_t four = 0;
-        std::memcpy(&four, &layer[rank], sizeof four);
-        if (four != 0)
-            break;
-    }
-    while (rank < end && layer[rank] == 0)
-        ++rank;
-    return rank;
-}
-
-// Expands the slices of one depth that no other thread has taken. False once `cancel` is seen set.
-bool ExpandSlices(PatternSearch& search, int depth, std::atomic<std::uint32_t>& nextSlice,
-                  std::atomic<std::uint32_t>& reached,
-                  const std::atomic<bool>& cancel)
-{
-    Unranker unranker = MakeUnranker(search);
-    std::uint32_t reachedHere = 0;
-    for (;;) {
-        const std::uint32_t first = nextSlice.fetch_add(SliceRanks, std::memory_order_relaxed);
-        if (first >= search.Entries)
-            break;
-        if (cancel.load(std::memory_order_relaxed))
-            return false;
-        const std::uint32_t end = std::min(first + SliceRanks, search.Entries);
-        for (std::uint32_t rank = NextInLayer(search.Layer, first, end); rank < end;
-             rank = NextInLayer(search.Layer, rank + 1, end)) {
-            const std::uint32_t regions = search.Layer[rank];
-            search.Layer[rank] = 0;
-            // The entry is written here, where the sweep passes it in order, rather than where a move
-            // first reaches it, anywhere in the table.
-            if (search.Moves[rank] == Unreached)
-                search.Moves[rank] = std::uint8_t(depth);
-            reachedHere += Expand(search, rank, regions, PlacementAt(unranker, rank));
-        }
-    }
-    reached.fetch_add(reachedHere, std::memory_order_relaxed);
-    return true;
-}
-
-// Expands every placement of one depth. Returns how many moves reached something new, which is how
-// large the next depth is; `stopped` is set when `cancel` cut the depth short, after every helper
-// thread has finished.
-std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const std::atomic<bool>& cancel, bool& stopped)
-{
-    std::atomic<std::uint32_t> nextSlice{0};
-    std::atomic<std::uint32_t> reached{0};
-    std::atomic<bool> helperStopped{false};
-    {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t) {
-            try {
-                helpers.emplace_back([&] {
-                    if (!ExpandSlices(search, depth, nextSlice, reached, cancel))
-                        helperStopped = true;
-                });
-            } catch (const std::system_error&) {
-                // A thread the system refuses leaves its share to the threads already running.
-                break;
-            }
-        }
-        stopped = !ExpandSlices(search, depth, nextSlice, reached, cancel);
-    }
-    stopped = stopped || helperStopped;
-    return reached;
-}
-
 void AdviseLargePages(const void* data, std::size_t bytes)
 {
     constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
@@ -331,12 +237,6 @@ void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size)
 {
     entries.reserve(size);
     AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint8_t));
-}
-
-void ReserveLargePages(std::vector<std::uint16_t>& entries, std::size_t size)
-{
-    entries.reserve(size);
-    AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint16_t));
 }
 
 PatternWeights MakePatternWeights(int cells, int tileCount)
@@ -373,31 +273,38 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
     table.Cols = cols;
     table.Rows = rows;
     table.Tiles.assign(tiles.begin(), tiles.end());
-    if (!FillInSlices(table.Moves, entries, Unreached, cancel) || !FillInSlices(memory.BlankSeen, entries, 0, cancel)
-        || !FillInSlices(memory.Layer, entries, 0, cancel) || !FillInSlices(memory.NextLayer, entries, 0, cancel))
+    if (!FillInSlices(table.Moves, entries, Unreached, cancel))
         return false;
 
     PatternSearch search;
     search.Board = MakeGrid(cols, rows);
-    search.Cells = cells;
-    search.TileCount = tileCount;
-    search.Weight = MakePatternWeights(cells, tileCount);
-    search.Entries = std::uint32_t(entries);
+    search.Sets = MakeCellSets(search.Board, cells, tileCount);
+    search.Orders = MakeTileOrders(tileCount, MakePatternWeights(cells, tileCount));
+    search.Words = (search.Orders.Count + 63) / 64;
+    const std::size_t rowsOfRegions = search.Sets.RegionCells.size() * std::size_t(search.Words);
+    const std::size_t rowsOfSets = std::size_t(search.Sets.Count) * std::size_t(search.Words);
+    for (std::vector<std::uint64_t>* bits : {&memory.Seen, &memory.Layer, &memory.NextLayer})
+        bits->assign(rowsOfRegions, 0);
+    memory.Written.assign(rowsOfSets, 0);
     search.Moves = table.Moves.data();
-    search.BlankSeen = memory.BlankSeen.data();
+    search.Seen = memory.Seen.data();
     search.Layer = memory.Layer.data();
     search.NextLayer = memory.NextLayer.data();
+    search.Written = memory.Written.data();
 
-    PatternCells goalCells{};
-    std::uint32_t occupied = 0;
-    for (int i = 0; i < tileCount; ++i) {
-        goalCells[std::size_t(i)] = std::uint8_t(tiles[std::size_t(i)] - 1);
-        occupied |= 1u << goalCells[std::size_t(i)];
-    }
-    const std::uint32_t goalRank = PatternRank(goalCells, tileCount, cells);
-    const std::uint32_t goalRegion = BlankRegion(search.Board, cells - 1, search.Board.All & ~occupied);
-    search.BlankSeen[goalRank] = std::uint16_t(goalRegion);
-    search.Layer[goalRank] = std::uint16_t(goalRegion);
+    // At the goal each tile stands at home and the blank in the last cell.
+    std::uint32_t goalMask = 0;
+    for (const std::uint8_t tile : tiles)
+        goalMask |= 1u << (tile - 1);
+    std::array<std::uint8_t, MaxPatternTiles> tileInSlot{};
+    for (int i = 0; i < tileCount; ++i)
+        tileInSlot[std::size_t(std::popcount(goalMask & ((1u << (tiles[std::size_t(i)] - 1)) - 1)))] = std::uint8_t(i);
+    const int goalOrder = OrderNumber(tileInSlot, tileCount);
+    const int goalSet = search.Sets.Number[goalMask];
+    const std::uint32_t goalRegion = search.Sets.FirstRegion[std::size_t(goalSet)]
+        + std::uint32_t((search.Sets.RegionOfCell[std::size_t(goalSet)] >> (4 * (cells - 1))) & 0xF);
+    const std::size_t goalBit = std::size_t(goalRegion) * std::size_t(search.Words) + std::size_t(goalOrder / 64);
+    search.Seen[goalBit] = search.Layer[goalBit] = std::uint64_t(1) << (goalOrder % 64);
 
     // A small depth takes less time than starting a thread and waiting for it at the end, which on a
     // busy machine, where the thread may wait for a processor, can take longer than the depth itself.

@@ -79,24 +79,23 @@ inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells
 // can: a table of megabytes then costs a handful of page faults rather than thousands, which on
 // some machines take longer than filling the table. Call it on an empty vector.
 void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size);
-void ReserveLargePages(std::vector<std::uint16_t>& entries, std::size_t size);
 
 // The threads a build of a table of `entries` entries is worth: one for a small table, which
 // takes less time to build than threads take to start, and otherwise both cores of the machines
 // the build was measured on.
 int PatternBuildThreads(std::uint32_t entries);
 
-// The search's own memory, several times the size of the table it builds. The tables of a board
-// size built one after another in the same memory spare the system handing out fresh pages for each,
-// which on some machines takes a tenth of a second or more a table.
+// The search's own memory, a few megabytes at most. The tables of a board size built one after
+// another in the same memory spare the system handing out fresh pages for each.
 struct PatternBuildMemory {
-    std::vector<std::uint16_t> BlankSeen;
-    std::vector<std::uint16_t> Layer;
-    std::vector<std::uint16_t> NextLayer;
+    std::vector<std::uint64_t> Seen;
+    std::vector<std::uint64_t> Layer;
+    std::vector<std::uint64_t> NextLayer;
+    std::vector<std::uint64_t> Written;
 };
 
 // Fills the table for these tiles of a cols x rows board by a breadth-first search out of the goal,
-// each depth's placements shared out among `threads` threads (PatternBuildThreads by default); the
+// each depth's sets of cells shared out among `threads` threads (PatternBuildThreads by default); the
 // table comes out the same whatever their number. Returns false, the table half-filled, once
 // `cancel` is seen set, and never before every thread it started has stopped.
 // Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once; threads >= 1.

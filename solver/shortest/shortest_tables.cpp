@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -29,7 +31,7 @@ struct SizePartitions {
 
 // Each pattern keeps tiles that lie close together at home, so that their moves interfere the most
 // and the table learns the most. A pattern of six tiles on 16 cells takes 5.8 MB, half that in its
-// cache file, and about a second to build; seven would take ten times the memory and the time.
+// cache file, and a fifth of a second to build; seven would take ten times the memory and the time.
 // Among the splits tried on a sample of deals these searched fastest: on 5 x 3, the top left three
 // columns of two rows and the six tiles right and below of them took half the time of pairs of
 // columns. Where one split cuts between two tiles that get in each other's way, a split with its
@@ -54,25 +56,55 @@ const SizePartitions* FindPartitions(int cols, int rows)
     return nullptr;
 }
 
-bool TableReady(PatternTable& table, const SizePartitions& size, std::span<const std::uint8_t> tiles,
-                const std::filesystem::path& cacheFolder, const std::atomic<bool>& cancel, PatternBuildMemory& memory,
-                TablesLoad& load)
+// A table the cache could not give, to be built.
+struct TableToBuild {
+    PatternTable* Table;
+    std::span<const std::uint8_t> Tiles;
+    std::filesystem::path Path;
+};
+
+// Builds the tables, largest first, and stores each in the cache as it is done. Where two or more are
+// large, two threads take the tables one at a time each, which needs no word between them until the
+// end; otherwise each table shares its depths among threads of its own. False once `cancel` stops a
+// build, never before every thread has stopped.
+bool BuildTables(const SizePartitions& size, std::vector<TableToBuild>& tables, const std::atomic<bool>& cancel)
 {
-    const std::filesystem::path path =
-        cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
-    if (!path.empty() && ReadPatternTable(table, path, size.Cols, size.Rows, tiles, cancel)) {
-        ++load.FromCache;
-        return true;
+    const int cells = size.Cols * size.Rows;
+    const auto threadsFor = [&](const TableToBuild& table) {
+        return PatternBuildThreads(PatternEntries(cells, int(table.Tiles.size())));
+    };
+    std::stable_sort(tables.begin(), tables.end(), [](const TableToBuild& a, const TableToBuild& b) {
+        return a.Tiles.size() > b.Tiles.size();
+    });
+    const bool tablesShared = tables.size() >= 2 && threadsFor(tables[1]) > 1;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    const auto build = [&] {
+        PatternBuildMemory memory;
+        for (std::size_t t = next++; t < tables.size() && !stopped; t = next++) {
+            TableToBuild& table = tables[t];
+            if (!BuildPatternTable(*table.Table, size.Cols, size.Rows, table.Tiles, cancel,
+                                   tablesShared ? 1 : threadsFor(table), memory)) {
+                stopped = true;
+                return;
+            }
+            // A cache that cannot be written costs a rebuild next time, nothing more.
+            if (!table.Path.empty())
+                WritePatternTable(*table.Table, table.Path);
+        }
+    };
+    {
+        std::jthread helper;
+        if (tablesShared) {
+            try {
+                helper = std::jthread(build);
+            } catch (const std::system_error&) {
+                // Without a second thread, this one builds them all.
+            }
+        }
+        build();
     }
-    if (cancel.load(std::memory_order_relaxed)
-        || !BuildPatternTable(table, size.Cols, size.Rows, tiles, cancel,
-                              PatternBuildThreads(PatternEntries(size.Cols * size.Rows, int(tiles.size()))), memory))
-        return false;
-    ++load.Built;
-    // A cache that cannot be written costs a rebuild next time, nothing more.
-    if (!path.empty())
-        WritePatternTable(table, path);
-    return true;
+    return !stopped;
 }
 
 } // namespace
@@ -98,7 +130,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
     loaded.Cols = size.Cols;
     loaded.Rows = size.Rows;
     loaded.Sets.resize(std::size_t(size.PartitionCount));
-    PatternBuildMemory memory;
+    std::vector<TableToBuild> toBuild;
     for (int p = 0; p < size.PartitionCount; ++p) {
         const Partition& partition = size.Partitions[std::size_t(p)];
         PatternSet& set = loaded.Sets[std::size_t(p)];
@@ -106,10 +138,20 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
         for (int i = 0; i < partition.PatternCount; ++i) {
             const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
             const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
-            if (!TableReady(set.Patterns[std::size_t(i)], size, tiles, cacheFolder, cancel, memory, load))
+            const std::filesystem::path path =
+                cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
+            PatternTable& table = set.Patterns[std::size_t(i)];
+            if (!path.empty() && ReadPatternTable(table, path, size.Cols, size.Rows, tiles, cancel))
+                ++load.FromCache;
+            else if (cancel.load(std::memory_order_relaxed))
                 return load;
+            else
+                toBuild.push_back({&table, tiles, path});
         }
     }
+    if (!BuildTables(size, toBuild, cancel))
+        return load;
+    load.Built = int(toBuild.size());
     tables = std::move(loaded);
     load.Ready = true;
     return load;

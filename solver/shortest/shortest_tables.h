@@ -34,8 +34,9 @@ struct TablesLoad {
 bool TablesFit(const ShortestTables& tables, int cols, int rows);
 
 // Makes the tables for cols x rows ready: read from the cache folder, or built and stored there when
-// a file is missing or not to be trusted. An empty folder means no cache. May take seconds: call it
-// off the window's thread. Tables already fitting are kept.
+// a file is missing or not to be trusted. An empty folder means no cache. A build takes up to a second
+// on a busy machine, two threads sharing the largest tables: call it off the window's thread. Tables
+// already fitting are kept.
 // Never ready for a size that ShortestSupported refuses.
 TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const std::filesystem::path& cacheFolder,
                               const std::atomic<bool>& cancel);

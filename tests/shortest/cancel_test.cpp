@@ -47,7 +47,7 @@ TEST(Cancel, SetBeforehandStopsLoadAndSearch)
     EXPECT_TRUE(blankSteps.empty());
 }
 
-// The 4 x 4 tables take seconds to build; a cancel soon after the start stops the build, and a table
+// The 4 x 4 tables take far longer to build than the 20 ms the cancel waits; it stops the build, and a table
 // is stored only when it is whole.
 TEST(Cancel, StopsATableBuild)
 {
