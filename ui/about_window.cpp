@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_window.h"
 
+#include "about_art.h"
+#include "drawn_picture.h"
+
 #include "fonts.h"
 #include "palette.h"
 #include "twips.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -54,10 +55,7 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
     Title = MakeText(this, QStringLiteral("Tilvane V" TILVANE_SHORT_VERSION), titleFont);
     SetTwipsGeometry(Title, 840, 0, 2775, 375);
 
-    // Scaled, so that the picture fills its 2700 x 1740 twips at any dots per inch.
-    AboutPicture = new QLabel(this);
-    AboutPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/about.png")));
-    AboutPicture->setScaledContents(true);
+    AboutPicture = new DrawnPicture(this, AboutDesignSize, PaintAbout);
     SetTwipsGeometry(AboutPicture, 840, 480, 2700, 1740);
 
     const QFont creditFont = QApplication::font("QLineEdit");

@@ -6,7 +6,7 @@
 
 #include <array>
 
-class QLabel;
+class DrawnPicture;
 class QLineEdit;
 class QPushButton;
 
@@ -19,7 +19,7 @@ public:
     void OnOkClicked();
 
     QLineEdit* Title = nullptr;
-    QLabel* AboutPicture = nullptr;
+    DrawnPicture* AboutPicture = nullptr;
     std::array<QLineEdit*, 5> Credits{};
     QPushButton* OkButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "about_window.h"
 #include "board_view.h"
 #include "custom_size_window.h"
+#include "drawn_icon.h"
 #include "file_dialog.h"
 #include "frame_fitting.h"
 #include "game_files.h"
@@ -22,10 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -37,11 +36,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Resizable and maximisable: the layout scales to whatever room the window is given.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    // Every size the icon theme gets, so that the icon is sharp on a scaled screen too.
-    QIcon icon;
-    for (const QFileInfo& size : QDir(QStringLiteral(":/tilvane/icons")).entryInfoList())
-        icon.addFile(size.filePath());
-    setWindowIcon(icon);
+    setWindowIcon(DrawnIcon());
 
     // Only the background: the buttons inherit the rest and keep the window system's look.
     BoardArea = new QWidget(this);

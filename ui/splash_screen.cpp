@@ -2,18 +2,16 @@
 #include "splash_screen.h"
 
 #include "control_style.h"
+#include "drawn_picture.h"
 #include "palette.h"
+#include "splash_art.h"
 #include "twips.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 SplashScreen::SplashScreen(QWidget& area) : QObject(&area)
 {
-    SplashPicture = new QLabel(&area);
-    SplashPicture->setPixmap(QPixmap(QStringLiteral(":/tilvane/splash.png")));
-    // Drawn smoothly to fill its place, which grows with the window's scale.
-    SplashPicture->setScaledContents(true);
+    SplashPicture = new DrawnPicture(&area, SplashDesignSize, PaintSplash);
     SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
     // Where the splash was, for the window the splash leaves empty: how to begin.
     StartHint = MakeCaption(&area, Colours::SizeYellow, 9.75);

@@ -3,6 +3,8 @@
 // then, if no board has come, how to begin.
 #pragma once
 
+#include "drawn_picture.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -24,7 +26,7 @@ public:
     void ShowStartHint();
     void HideStartHint();
 
-    QLabel* SplashPicture = nullptr;
+    DrawnPicture* SplashPicture = nullptr;
     QLabel* StartHint = nullptr;
     QTimer SplashTimer;
     std::int16_t SplashTicks = 0;

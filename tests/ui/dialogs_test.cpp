@@ -5,6 +5,7 @@
 
 #include "about_window.h"
 #include "custom_size_window.h"
+#include "drawn_picture.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -432,14 +433,15 @@ void DialogsTest::controls()
         QCOMPARE(button->text(), text);
         if (back.isValid())
             QCOMPARE(button->palette().color(QPalette::Button), back);
+    } else if (auto* picture = qobject_cast<DrawnPicture*>(control)) {
+        QCOMPARE(picture->DesignSize(), QSize(180, 116));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
         if (textColour.isValid())
             QCOMPARE(label->palette().color(QPalette::WindowText), textColour);
         if (back.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), back);
-        if (control == about->AboutPicture)
-            QVERIFY(!label->pixmap().isNull());
+
     }
 }
 

@@ -134,7 +134,7 @@ void LayoutTest::startUp()
     QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(5880, dpi), TwipsToPixels(3810, dpi)));
     QCOMPARE(TwipsGeometry(form.Splash().SplashPicture), QRectF(840, 480, 4305, 2775));
     QVERIFY(!form.Splash().SplashPicture->isHidden());
-    QCOMPARE(form.Splash().SplashPicture->pixmap().size(), QSize(287, 185));
+    QCOMPARE(form.Splash().SplashPicture->DesignSize(), QSize(287, 185));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     // Maximisable: the layout scales to fill the room.
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -10,9 +10,8 @@
 
 namespace {
 
-// 2700 x 1740 twips at 96 dots per inch.
-constexpr int Width = 180;
-constexpr int Height = 116;
+constexpr int Width = AboutDesignSize.width();
+constexpr int Height = AboutDesignSize.height();
 constexpr int Cols = 5;
 constexpr int Rows = 3;
 constexpr int Cell = 32;
@@ -44,14 +43,9 @@ void DrawTile(QPainter& p, const QRectF& r, int number)
 
 } // namespace
 
-QImage DrawAbout()
+void PaintAbout(QPainter& p)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Navy);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
+    p.fillRect(QRect(QPoint(0, 0), AboutDesignSize), Navy);
     const QPointF origin((Width - Cols * Cell) / 2.0, (Height - Rows * Cell) / 2.0);
     p.fillRect(QRectF(origin, QSizeF(Cols * Cell, Rows * Cell)).adjusted(-3, -3, 3, 3), WindowBlue);
     const auto cell = [&](double col, int row) {
@@ -73,6 +67,4 @@ QImage DrawAbout()
         p.drawLine(QPointF(moving.right() + 3, y), QPointF(moving.right() + 3 + length, y));
     }
     DrawTile(p, moving, 14);
-    p.end();
-    return image;
 }
