@@ -61,6 +61,11 @@ void SetDesignedFont(QWidget* control, const QFont& font, FontFit fit)
     ShowDesignedFont(control);
 }
 
+QFont DesignedFont(const QWidget* control)
+{
+    return control->property(FontProperty).value<QFont>();
+}
+
 // A control that was never given a designed font keeps the one it inherits.
 void ShowDesignedFont(QWidget* control)
 {

@@ -21,6 +21,9 @@ enum class FontFit { AsDesigned, NarrowToFit };
 // window it lies in, and a scaled font is set at the scaled size rather than stretched.
 void SetDesignedFont(QWidget* control, const QFont& font, FontFit fit = FontFit::AsDesigned);
 
+// The font the control was designed with, before any scale.
+QFont DesignedFont(const QWidget* control);
+
 // Shows the control's designed font afresh at its window's scale; a caption narrowed to fit is
 // fitted again, so a label calls this when its text changes.
 void ShowDesignedFont(QWidget* control);

@@ -34,6 +34,7 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateMoveMenu(window);
     CreateTypeMenu(window);
     CreateSpeedMenu(window);
+    CreateViewMenu(window);
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
 }
@@ -125,6 +126,22 @@ void GameActions::CreateSpeedMenu(QMainWindow& window)
         SpeedGroup->addAction(SpeedItems[i].Item);
         connect(SpeedItems[i].Item, &QAction::triggered, this, [this, step] { emit SpeedChosen(step); });
     }
+}
+
+// The look of the board: Classic, the window as it always was, and Modern.
+void GameActions::CreateViewMenu(QMainWindow& window)
+{
+    ViewMenu = window.menuBar()->addMenu(tr("&View"));
+    auto* looks = new QActionGroup(this);
+    //: A look of the board: the window as it always was.
+    ClassicLookItem = ViewMenu->addAction(tr("&Classic"));
+    //: A look of the board: rounded tiles after the desktop's light or dark colours.
+    ModernLookItem = ViewMenu->addAction(tr("&Modern"));
+    for (QAction* item : {ClassicLookItem, ModernLookItem}) {
+        item->setCheckable(true);
+        looks->addAction(item);
+    }
+    ClassicLookItem->setChecked(true);
 }
 
 // At the end of the menu bar, where players look for it. About is under File too, where it

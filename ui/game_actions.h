@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GameActions, every menu item and key of the main window in one place: the File, Move, Type,
-// Speed and Help menus with their access keys and shortcuts, and the arrow keys.
+// Speed, View and Help menus with their access keys and shortcuts, and the arrow keys.
 #pragma once
 
 #include "history.h"
@@ -66,6 +66,9 @@ public:
     QMenu* SpeedMenu = nullptr;
     std::array<SpeedItem, 4> SpeedItems{};
     QActionGroup* SpeedGroup = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QAction* ClassicLookItem = nullptr;
+    QAction* ModernLookItem = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;
@@ -82,6 +85,7 @@ private:
     void CreateMoveMenu(QMainWindow& window);
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
+    void CreateViewMenu(QMainWindow& window);
     void CreateHelpMenu(QMainWindow& window);
     void CreateDirectionKeys(QMainWindow& window);
 

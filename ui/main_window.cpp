@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "about_window.h"
+#include "board_look.h"
 #include "board_view.h"
 #include "custom_size_window.h"
 #include "drawn_icon.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QStatusBar>
 #include <QTimer>
@@ -57,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
     Kept = new Session(Record(), this);
     SavedGames = new GameFiles(*this, *Playing, *Boxes);
+    Drawing = new BoardLook(*BoardArea, *Tiles, *Around, *Start->StartHint);
 
     ConnectGameEvents();
     ConnectCommands();
@@ -132,6 +135,11 @@ void MainWindow::ConnectCommands()
         Kept->Settings.ShortestSolutions = on;
         Kept->SettingChanged();
     });
+    connect(Items->ModernLookItem, &QAction::toggled, this, [this](bool modern) {
+        Drawing->Apply(modern ? Look::Modern : Look::Classic);
+        Kept->Settings.ModernLook = modern;
+        Kept->SettingChanged();
+    });
 
     connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
     connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
@@ -174,6 +182,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     if (Items->CheckSpeed(remembered.Speed))
         Playing->SetSlideStep(remembered.Speed);
     Items->ShortestItem->setChecked(remembered.ShortestSolutions);
+    (remembered.ModernLook ? Items->ModernLookItem : Items->ClassicLookItem)->setChecked(true);
     Sizing->RestorePlace(remembered);
     // A folder that has gone since leaves the dialog where it starts on a first run.
     if (!remembered.GameFolder.isEmpty() && QFileInfo(remembered.GameFolder).isDir())

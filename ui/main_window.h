@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+class BoardLook;
 class BoardView;
 class GameActions;
 class GameFiles;
@@ -31,6 +32,7 @@ public:
     // The window's parts, each with one job.
     GamePlay& Play() const { return *Playing; }
     BoardView& Board() const { return *Tiles; }
+    BoardLook& Looks() const { return *Drawing; }
     PlayControls& Controls() const { return *Around; }
     GameActions& Actions() const { return *Items; }
     SplashScreen& Splash() const { return *Start; }
@@ -75,6 +77,7 @@ private:
 
     QWidget* BoardArea = nullptr;
     BoardView* Tiles = nullptr;
+    BoardLook* Drawing = nullptr;
     PlayControls* Around = nullptr;
     SplashScreen* Start = nullptr;
     GameActions* Items = nullptr;

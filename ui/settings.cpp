@@ -21,6 +21,7 @@ const QString FolderKey = QStringLiteral("Files/Folder");
 const QString CustomColumnsKey = QStringLiteral("Custom/Columns");
 const QString CustomRowsKey = QStringLiteral("Custom/Rows");
 const QString ShortestKey = QStringLiteral("Move/ShortestSolutions");
+const QString LookKey = QStringLiteral("View/Look");
 
 // A window larger than this is no window a desktop of today has room for.
 constexpr int LargestSide = 16384;
@@ -58,6 +59,7 @@ PlayerSettings LoadSettings(const QSettings& store)
     // Only the word the program writes counts: anything else is not a yes.
     settings.Maximised = store.value(MaximisedKey).toString() == QStringLiteral("true");
     settings.ShortestSolutions = store.value(ShortestKey).toString() == QStringLiteral("true");
+    settings.ModernLook = store.value(LookKey).toString() == QStringLiteral("Modern");
 
     settings.GameFolder = store.value(FolderKey).toString();
 
@@ -85,6 +87,7 @@ void SaveSettings(QSettings& store, const PlayerSettings& settings)
     store.setValue(CustomColumnsKey, settings.CustomSize.width());
     store.setValue(CustomRowsKey, settings.CustomSize.height());
     store.setValue(ShortestKey, settings.ShortestSolutions ? QStringLiteral("true") : QStringLiteral("false"));
+    store.setValue(LookKey, settings.ModernLook ? QStringLiteral("Modern") : QStringLiteral("Classic"));
     // A settings file that cannot be written costs the player the settings, never the exit.
     store.sync();
 }

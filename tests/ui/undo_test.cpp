@@ -77,7 +77,7 @@ void UndoTest::moveMenu()
     QStringList menus;
     for (const QAction* menu : h.form.menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed", "&View", "&Help"}));
     QStringList items;
     for (const QAction* item : h.form.Actions().MoveMenu->actions())
         items << (item->isSeparator() ? QStringLiteral("—") : (item->text() + " " + item->shortcut().toString()).trimmed());

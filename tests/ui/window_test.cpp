@@ -38,6 +38,7 @@ void WindowTest::menus_data()
                              << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
                                     "&7 \u00D7 7", "&8 \u00D7 8", "&9 \u00D7 9", "1&0 \u00D7 10"};
     QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.&5", "X &1", "X &2", "X &4"};
+    QTest::newRow("ViewMenu") << "&View" << QStringList{"&Classic", "&Modern"};
     QTest::newRow("HelpMenu") << "&Help" << QStringList{"Tilvane &Help", "&About Tilvane"};
 }
 
@@ -46,7 +47,7 @@ void WindowTest::menus()
     QFETCH(QStringList, captions);
     WindowHarness h;
     const QHash<QString, QMenu*> menus{{"FileMenu", h.form.Actions().FileMenu}, {"TypeMenu", h.form.Actions().TypeMenu},
-        {"SpeedMenu", h.form.Actions().SpeedMenu}, {"HelpMenu", h.form.Actions().HelpMenu}};
+        {"SpeedMenu", h.form.Actions().SpeedMenu}, {"ViewMenu", h.form.Actions().ViewMenu}, {"HelpMenu", h.form.Actions().HelpMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;

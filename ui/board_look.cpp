@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board_look.h"
+
+#include "board_view.h"
+#include "fonts.h"
+#include "play_controls.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+BoardLook::BoardLook(QWidget& area, BoardView& tiles, PlayControls& controls, QWidget& startHint)
+    : QObject(&area), Area(area)
+{
+    Keep(&area, Part::Ground);
+    for (QPushButton* tile : tiles.TileButtons)
+        Keep(tile, Part::Tile);
+    for (QWidget* button : {controls.LeftButton, controls.RightButton, controls.UpButton, controls.DownButton, controls.AutoButton})
+        Keep(button, Part::Button);
+    for (QWidget* caption : {static_cast<QWidget*>(controls.SizeLabel), static_cast<QWidget*>(controls.MovesCaption),
+             static_cast<QWidget*>(controls.BestCaption), &startHint})
+        Keep(caption, Part::Caption);
+    Keep(controls.MoveCountField, Part::Field);
+    Keep(controls.BestField, Part::Field);
+    Keep(controls.WorkingNotice, Part::Notice);
+    area.installEventFilter(this);
+}
+
+void BoardLook::Keep(QWidget* control, Part kind)
+{
+    const auto* field = qobject_cast<const QLineEdit*>(control);
+    Controls.push_back({control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame()});
+}
+
+ModernColours BoardLook::Colours() const
+{
+    return ModernColoursFor(QGuiApplication::palette());
+}
+
+// The style goes only once no control draws with it any more.
+void BoardLook::Apply(Look look)
+{
+    Shown = look;
+    ModernStyle* old = Style;
+    Style = nullptr;
+    if (look == Look::Modern) {
+        const ModernColours colours = Colours();
+        Style = new ModernStyle(colours);
+        Style->setParent(&Area);
+        for (const ClassicControl& control : Controls)
+            DrawModern(control, colours, Style);
+    } else {
+        for (const ClassicControl& control : Controls)
+            DrawClassic(control);
+    }
+    delete old;
+}
+
+// Tiles get larger, bolder numbers; captions and the counts stand plainly on the ground, the counts
+// without their boxes.
+void BoardLook::DrawModern(const ClassicControl& control, const ModernColours& colours, ModernStyle* style)
+{
+    QWidget* widget = control.Control;
+    QPalette palette = control.Palette;
+    switch (control.Kind) {
+    case Part::Ground:
+        palette.setColor(QPalette::Window, colours.Background);
+        break;
+    case Part::Tile:
+        SetDesignedFont(widget, SansFont(9.75, true));
+        [[fallthrough]];
+    case Part::Button:
+        widget->setStyle(style);
+        palette.setColor(QPalette::Button, colours.FaceTop);
+        palette.setColor(QPalette::ButtonText, colours.Number);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours.Caption);
+        break;
+    case Part::Caption:
+        palette.setColor(QPalette::WindowText, colours.Caption);
+        palette.setColor(QPalette::Window, colours.Background);
+        break;
+    case Part::Field:
+    case Part::Notice:
+        static_cast<QLineEdit*>(widget)->setFrame(false);
+        palette.setColor(QPalette::Text, control.Kind == Part::Field ? colours.Number : colours.Notice);
+        palette.setColor(QPalette::Base, colours.Background);
+        palette.setColor(QPalette::Window, colours.Background);
+        break;
+    }
+    widget->setPalette(palette);
+}
+
+void BoardLook::DrawClassic(const ClassicControl& control)
+{
+    QWidget* widget = control.Control;
+    if (control.Kind == Part::Tile || control.Kind == Part::Button)
+        widget->setStyle(nullptr);
+    if (control.Kind == Part::Tile)
+        SetDesignedFont(widget, control.DesignedFont);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setFrame(control.Frame);
+    widget->setPalette(control.Palette);
+}
+
+bool BoardLook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &Area && event->type() == QEvent::ApplicationPaletteChange && Shown == Look::Modern)
+        Apply(Look::Modern);
+    return QObject::eventFilter(watched, event);
+}
