@@ -4,7 +4,7 @@
 #include "plan_loops.h"
 #include "stage_search.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -12,9 +12,11 @@ namespace {
 // Finishing on 4 x 3 instead made plans ten moves longer.
 constexpr int FinishCells = 16;
 
-// The shortest solver takes past this on a few 4 x 4 parts in a hundred, up to seconds, far longer
-// than the stages before it took; the beam then finishes the part instead, a few moves longer.
-constexpr std::chrono::milliseconds FinishTime{100};
+// The shortest solver enters more positions than this, a tenth of a second's work or so, on a few 4 x 4
+// parts in a hundred, and may go on for seconds, far longer than the stages before it took; the beam
+// then finishes the part instead, a few moves longer. Counted, not timed, so that a board's plan does
+// not depend on how busy the machine is.
+constexpr std::uint64_t FinishPositions = 1'000'000;
 
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
@@ -105,9 +107,7 @@ ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& 
     std::vector<Step> finish;
     // A board of 16 cells or fewer gets its shortest solution, however long the search.
     const bool whole = left == 0 && top == 0;
-    const auto deadline = whole ? std::chrono::steady_clock::time_point::max()
-                                : std::chrono::steady_clock::now() + FinishTime;
-    ShortestStatus status = FindShortestSolutionBy(tables, part, finish, cancel, deadline);
+    ShortestStatus status = FindShortestSolutionWithin(tables, part, finish, cancel, whole ? UINT64_MAX : FinishPositions);
     if (status == ShortestStatus::Cancelled && !cancel.load(std::memory_order_relaxed)) {
         // Every tile of the part, in as few lines as it has rows or columns.
         Stage rest;
