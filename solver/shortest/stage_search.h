@@ -30,7 +30,8 @@ struct Stage {
     int BeamWidth = 0;
 };
 
-// The search's room, kept between the stages of a plan so that it is allocated once a plan.
+// The search's room, kept between the stages of a plan so that it is allocated, and its helper thread
+// started, once a plan.
 struct StageRoom {
     struct Node {
         std::array<std::uint8_t, MaxStageTiles> CellOf{};
