@@ -22,12 +22,12 @@ bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
 // As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
 // fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
-// plans by 1 per cent for a fifth more time; 1700, which the helper thread makes room for, by another
-// 1.2 per cent, and 2100 by only 0.2 more. On lines of three, twice as wide shortens 10 x 3 plans by
+// plans by 1 per cent for a fifth more time; 2100, in the time the helper thread frees, by another
+// 0.9 per cent, and 8 x 8 plans by 1. On lines of three, twice as wide shortens 10 x 3 plans by
 // 1 per cent, four times by no more, where four times as wide shortens 5 x 5 plans by under one.
 int BeamWidthFor(int lineLength)
 {
-    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1700;
+    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
 }
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
