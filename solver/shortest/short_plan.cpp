@@ -4,7 +4,7 @@
 #include "plan_loops.h"
 #include "stage_search.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -12,20 +12,22 @@ namespace {
 // Finishing on 4 x 3 instead made plans ten moves longer.
 constexpr int FinishCells = 16;
 
-// The shortest solver takes past this on a few 4 x 4 parts in a hundred, up to seconds, far longer
-// than the stages before it took; the beam then finishes the part instead, a few moves longer.
-constexpr std::chrono::milliseconds FinishTime{100};
+// The shortest solver enters more positions than this, a tenth of a second's work or so, on a few 4 x 4
+// parts in a hundred, and may go on for seconds, far longer than the stages before it took; the beam
+// then finishes the part instead, a few moves longer. Counted, not timed, so that a board's plan does
+// not depend on how busy the machine is.
+constexpr std::uint64_t FinishPositions = 1'000'000;
 
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
 // As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
 // fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
-// plans by 1 per cent for a fifth more time, and 1600 by 2 per cent, its slowest plans past a second.
-// On lines of three, twice as wide shortens 10 x 3 plans by 2 per cent, where four times as wide
-// shortens 5 x 5 plans by under one.
+// plans by 1 per cent for a fifth more time; 2100, in the time the helper thread frees, by another
+// 0.9 per cent, and 8 x 8 plans by 1. On lines of three, twice as wide shortens 10 x 3 plans by
+// 1 per cent, four times by no more, where four times as wide shortens 5 x 5 plans by under one.
 int BeamWidthFor(int lineLength)
 {
-    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 1300;
+    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
 }
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
@@ -105,9 +107,7 @@ ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& 
     std::vector<Step> finish;
     // A board of 16 cells or fewer gets its shortest solution, however long the search.
     const bool whole = left == 0 && top == 0;
-    const auto deadline = whole ? std::chrono::steady_clock::time_point::max()
-                                : std::chrono::steady_clock::now() + FinishTime;
-    ShortestStatus status = FindShortestSolutionBy(tables, part, finish, cancel, deadline);
+    ShortestStatus status = FindShortestSolutionWithin(tables, part, finish, cancel, whole ? UINT64_MAX : FinishPositions);
     if (status == ShortestStatus::Cancelled && !cancel.load(std::memory_order_relaxed)) {
         // Every tile of the part, in as few lines as it has rows or columns.
         Stage rest;

@@ -63,7 +63,7 @@ struct Search {
     std::array<std::uint8_t, MaxSolutionMoves> Path{};
 
     const std::atomic<bool>* Cancel = nullptr;
-    std::chrono::steady_clock::time_point Deadline = std::chrono::steady_clock::time_point::max();
+    std::uint64_t PositionsLeft = UINT64_MAX;
     unsigned SinceCheck = 0;
     bool Stopped = false;
 };
@@ -168,9 +168,10 @@ bool Descend(Search& s, int depth, int lastStep)
     constexpr unsigned NodesBetweenChecks = 4096;
     if (++s.SinceCheck == NodesBetweenChecks) {
         s.SinceCheck = 0;
-        s.Stopped = s.Cancel->load(std::memory_order_relaxed) || std::chrono::steady_clock::now() > s.Deadline;
+        s.Stopped = s.Cancel->load(std::memory_order_relaxed) || s.PositionsLeft < NodesBetweenChecks;
         if (s.Stopped)
             return false;
+        s.PositionsLeft -= NodesBetweenChecks;
     }
 
     const int blank = s.Blank;
@@ -308,12 +309,12 @@ ShortestStatus Deepen(Search& s)
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
                                     const std::atomic<bool>& cancel)
 {
-    return FindShortestSolutionBy(tables, board, blankSteps, cancel, std::chrono::steady_clock::time_point::max());
+    return FindShortestSolutionWithin(tables, board, blankSteps, cancel, UINT64_MAX);
 }
 
-ShortestStatus FindShortestSolutionBy(const ShortestTables& tables, const TileBoard& board,
-                                      std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
-                                      std::chrono::steady_clock::time_point deadline)
+ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const TileBoard& board,
+                                          std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
+                                          std::uint64_t maxPositions)
 {
     blankSteps.clear();
     if (!IsSolvable(board))
@@ -323,7 +324,7 @@ ShortestStatus FindShortestSolutionBy(const ShortestTables& tables, const TileBo
     const bool mirrored = board.Rows > board.Cols;
     Search s;
     s.Cancel = &cancel;
-    s.Deadline = deadline;
+    s.PositionsLeft = maxPositions;
     StartSearch(s, tables, mirrored ? Mirrored(board) : board);
     const ShortestStatus status = s.PictureCount == 1 ? Deepen<1>(s) : Deepen<MaxPictures>(s);
     if (status != ShortestStatus::Found)

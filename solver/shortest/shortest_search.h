@@ -7,7 +7,7 @@
 #include "tile_board.h"
 
 #include <atomic>
-#include <chrono>
+#include <cstdint>
 #include <vector>
 
 enum class ShortestStatus { Found, Unsolvable, Cancelled };
@@ -20,8 +20,9 @@ enum class ShortestStatus { Found, Unsolvable, Cancelled };
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
                                     const std::atomic<bool>& cancel);
 
-// The same search, given up as if cancelled within a millisecond or so of the clock passing the
-// deadline, for a caller with another way to a solution when this one takes long.
-ShortestStatus FindShortestSolutionBy(const ShortestTables& tables, const TileBoard& board,
-                                      std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
-                                      std::chrono::steady_clock::time_point deadline);
+// The same search, given up as if cancelled once it has entered `maxPositions` positions, for a
+// caller with another way to a solution when this one takes long. A count rather than a clock, so
+// that a board gets the same answer however busy the machine is.
+ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const TileBoard& board,
+                                          std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
+                                          std::uint64_t maxPositions);

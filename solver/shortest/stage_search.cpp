@@ -287,38 +287,52 @@ int TargetInPart(const PlanBoard& board, const StageTiles& tiles, int blank, int
 // path that keeps it, when the beam has used up the better ones.
 void KeepBest(StageRoom& room, int beamWidth)
 {
-    std::vector<StageRoom::Node>& children = room.Children;
-    if (int(children.size()) > beamWidth) {
-        std::nth_element(children.begin(), children.begin() + beamWidth, children.end(),
-                         [](const StageRoom::Node& a, const StageRoom::Node& b) {
+    // The ranks are chosen among, not the nodes: a third of their size, and one comparison each.
+    std::vector<StageRoom::Rank>& ranks = room.Ranks;
+    ranks.clear();
+    for (std::size_t i = 0; i < room.ChildCount; ++i)
+        ranks.push_back({room.Children[i].Score, std::uint32_t(i), room.Children[i].Hash});
+    if (int(ranks.size()) > beamWidth) {
+        std::nth_element(ranks.begin(), ranks.begin() + beamWidth, ranks.end(),
+                         [](const StageRoom::Rank& a, const StageRoom::Rank& b) {
                              return a.Score != b.Score ? a.Score < b.Score : a.Hash < b.Hash;
                          });
-        children.resize(std::size_t(beamWidth));
+        ranks.resize(std::size_t(beamWidth));
     }
-    std::size_t kept = 0;
-    for (StageRoom::Node& child : children) {
+    room.Beam.clear();
+    for (const StageRoom::Rank& rank : ranks) {
         // Two paths of the same length may reach one position.
-        if (!MarkSeen(room, child.Hash))
+        if (!MarkSeen(room, rank.Hash))
             continue;
+        StageRoom::Node& child = room.Beam.emplace_back(room.Children[rank.Index]);
         room.Trail.push_back(child.Trail << 2 | child.Step);
         child.Trail = std::uint32_t(room.Trail.size() - 1);
-        children[kept++] = child;
     }
-    children.resize(kept);
-    std::swap(room.Beam, room.Children);
 }
 
-// Every position one step of the blank away from a position in the beam.
-void Expand(StageRoom& room, const PlanBoard& board, const StageTiles& tiles)
+// A level's beam is expanded a piece of this many positions at a time, each piece's children into a
+// stretch of their own, so that two threads can share the level and the children still come out in the
+// order of the beam, as one thread alone makes them: the plans do not depend on who made them.
+constexpr std::size_t PieceNodes = 128;
+constexpr std::size_t MaxChildren = 4;
+constexpr std::uint32_t NoGoal = UINT32_MAX;
+
+// Every position one step of the blank away from a position in the piece of the beam, that the stage
+// has not seen, ranked; the first of them that brings the stage home is noted, and ends the piece.
+void ExpandPiece(StageRoom& room, const PlanBoard& board, const StageTiles& tiles, std::size_t piece)
 {
     const HashKeys& keys = Keys();
-    room.Children.clear();
-    for (const StageRoom::Node& node : room.Beam)
+    const std::size_t first = piece * PieceNodes;
+    const std::size_t last = std::min(first + PieceNodes, room.Beam.size());
+    StageRoom::Node* const children = room.Children.data() + first * MaxChildren;
+    std::size_t made = 0;
+    for (std::size_t n = first; n < last; ++n) {
+        const StageRoom::Node& node = room.Beam[n];
         for (int step = 0; step < 4; ++step) {
             const int target = TargetInPart(board, tiles, node.Blank, step);
             if (target < 0 || step == (node.Step ^ 1))
                 continue;
-            StageRoom::Node& child = room.Children.emplace_back(node);
+            StageRoom::Node& child = children[made++] = node;
             child.Step = std::uint8_t(step);
             child.Blank = std::uint8_t(target);
             child.Hash ^= keys.Of[MaxStageTiles][node.Blank] ^ keys.Of[MaxStageTiles][std::size_t(target)];
@@ -329,6 +343,64 @@ void Expand(StageRoom& room, const PlanBoard& board, const StageTiles& tiles)
                 }
             __builtin_prefetch(&room.Seen[SeenSlot(room, child.Hash)]);
         }
+    }
+    // The children's slots were fetched as they were made, so looking them up now seldom waits.
+    std::size_t kept = 0;
+    room.PieceGoal[piece] = NoGoal;
+    for (std::size_t i = 0; i < made; ++i) {
+        StageRoom::Node& child = children[i];
+        if (Seen(room, child.Hash))
+            continue;
+        if (child.Distance == 0) {
+            room.PieceGoal[piece] = std::uint32_t(kept);
+            children[kept++] = child;
+            break;
+        }
+        child.Score = Score(tiles, child);
+        children[kept++] = child;
+    }
+    room.PieceChildren[piece] = std::uint32_t(kept);
+}
+
+// What the threads sharing a level need to know of it.
+struct Level {
+    StageRoom& Room;
+    const PlanBoard& Board;
+    const StageTiles& Tiles;
+    const std::atomic<bool>& Cancel;
+    std::size_t Pieces = 0;
+};
+
+// Takes the level's pieces one by one until none is left, or the search is cancelled.
+void ExpandPieces(void* context)
+{
+    Level& level = *static_cast<Level*>(context);
+    for (;;) {
+        const std::size_t piece = level.Room.NextPiece.fetch_add(1, std::memory_order_relaxed);
+        if (piece >= level.Pieces || level.Cancel.load(std::memory_order_relaxed))
+            return;
+        ExpandPiece(level.Room, level.Board, level.Tiles, piece);
+    }
+}
+
+// The children of the whole beam, in order, the stretches of the pieces closed up. False when one of
+// them brings the stage home, which is then `goal`.
+bool GatherChildren(StageRoom& room, std::size_t pieces, StageRoom::Node& goal)
+{
+    std::size_t count = 0;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const StageRoom::Node* const stretch = room.Children.data() + piece * PieceNodes * MaxChildren;
+        if (room.PieceGoal[piece] != NoGoal) {
+            goal = stretch[room.PieceGoal[piece]];
+            return false;
+        }
+        // Only ever down the buffer, where the copy finds its stretch whole.
+        if (room.Children.data() + count != stretch)
+            std::copy_n(stretch, room.PieceChildren[piece], room.Children.data() + count);
+        count += room.PieceChildren[piece];
+    }
+    room.ChildCount = count;
+    return true;
 }
 
 } // namespace
@@ -343,35 +415,34 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
         return ShortestStatus::Found;
 
     room.Beam.assign(1, start);
-    room.Children.clear();
-    room.Children.reserve(std::size_t(stage.BeamWidth) * 4);
+    room.Beam.reserve(std::size_t(stage.BeamWidth));
+    const std::size_t mostPieces = (std::size_t(stage.BeamWidth) + PieceNodes - 1) / PieceNodes;
+    if (room.Children.size() < mostPieces * PieceNodes * MaxChildren)
+        room.Children.resize(mostPieces * PieceNodes * MaxChildren);
+    room.PieceChildren.resize(std::max(room.PieceChildren.size(), mostPieces));
+    room.PieceGoal.resize(std::max(room.PieceGoal.size(), mostPieces));
+    room.Ranks.reserve(mostPieces * PieceNodes * MaxChildren);
     room.Trail.clear();
     room.Trail.push_back(NoParent);
     ClearSeen(room, stage.BeamWidth);
     MarkSeen(room, start.Hash);
 
+    Level level{room, board, tiles, cancel};
     for (int depth = 0; depth < MaxDepth && room.Trail.size() < MaxTrail; ++depth) {
+        level.Pieces = (room.Beam.size() + PieceNodes - 1) / PieceNodes;
+        room.NextPiece.store(0, std::memory_order_relaxed);
+        if (level.Pieces > 1)
+            ShareRound(room.Helper, ExpandPieces, &level);
+        else
+            ExpandPieces(&level);
         if (cancel.load(std::memory_order_relaxed))
             return ShortestStatus::Cancelled;
-        Expand(room, board, tiles);
-        // The children's slots were fetched as they were made, so looking them up now seldom waits.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < room.Children.size(); ++i) {
-            constexpr std::size_t ChildrenBetweenChecks = 4096;
-            if (i % ChildrenBetweenChecks == ChildrenBetweenChecks - 1 && cancel.load(std::memory_order_relaxed))
-                return ShortestStatus::Cancelled;
-            StageRoom::Node& child = room.Children[i];
-            if (Seen(room, child.Hash))
-                continue;
-            if (child.Distance == 0) {
-                TraceBack(room, child, blankSteps);
-                return ShortestStatus::Found;
-            }
-            child.Score = Score(tiles, child);
-            room.Children[kept++] = child;
+        StageRoom::Node goal;
+        if (!GatherChildren(room, level.Pieces, goal)) {
+            TraceBack(room, goal, blankSteps);
+            return ShortestStatus::Found;
         }
-        room.Children.resize(kept);
-        if (room.Children.empty())
+        if (room.ChildCount == 0)
             break;
         KeepBest(room, stage.BeamWidth);
     }

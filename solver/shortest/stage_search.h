@@ -3,6 +3,7 @@
 // home, or both at once, by a beam search that sees only the stage's tiles and the blank.
 #pragma once
 
+#include "helper_thread.h"
 #include "plan_board.h"
 #include "shortest_search.h"
 
@@ -29,7 +30,8 @@ struct Stage {
     int BeamWidth = 0;
 };
 
-// The search's room, kept between the stages of a plan so that it is allocated once a plan.
+// The search's room, kept between the stages of a plan so that it is allocated, and its helper thread
+// started, once a plan.
 struct StageRoom {
     struct Node {
         std::array<std::uint8_t, MaxStageTiles> CellOf{};
@@ -44,8 +46,22 @@ struct StageRoom {
     // Every position the beam kept, as the step that reached it and, in the bits above, the place of
     // the position it came from.
     std::vector<std::uint32_t> Trail;
+    // A child's place in the ranking, and where it is among the children.
+    struct Rank {
+        std::uint32_t Score = 0;
+        std::uint32_t Index = 0;
+        std::uint64_t Hash = 0;
+    };
     std::vector<Node> Beam;
+    std::vector<Rank> Ranks;
+    // The children of a level, each piece of the beam's in a stretch of its own until gathered, and
+    // then the first ChildCount.
     std::vector<Node> Children;
+    std::size_t ChildCount = 0;
+    std::vector<std::uint32_t> PieceChildren;
+    std::vector<std::uint32_t> PieceGoal;
+    std::atomic<std::size_t> NextPiece{0};
+    HelperThread Helper;
     std::vector<std::uint32_t> Seen;
     std::vector<std::uint32_t> SeenSlots;
 };

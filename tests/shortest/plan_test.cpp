@@ -187,6 +187,21 @@ const KnownPlanCase KnownPlanCases[] = {
 INSTANTIATE_TEST_SUITE_P(Planner, KnownPlans, testing::ValuesIn(KnownPlanCases),
                          [](const testing::TestParamInfo<KnownPlanCase>& info) { return std::string(info.param.Name); });
 
+// Two threads share each stage's search, and the finish is given up after a count of positions: a
+// board's plan must still never depend on which thread made which part, nor on the clock.
+TEST(PlanRepeats, SameBoardSamePlan)
+{
+    for (const PlanBoard& board : {Dealt(10, 10), Walked(9, 4, 1000)}) {
+        std::vector<Step> first;
+        std::vector<Step> second;
+        ASSERT_EQ(PlanShortSolution(FinishTables(), board, SharedCacheFolder(), first, NeverCancel),
+                  ShortestStatus::Found);
+        ASSERT_EQ(PlanShortSolution(FinishTables(), board, SharedCacheFolder(), second, NeverCancel),
+                  ShortestStatus::Found);
+        EXPECT_TRUE(first == second) << TileText(board);
+    }
+}
+
 TEST(PlanCancel, SetBeforehandStopsThePlan)
 {
     const std::atomic<bool> cancel{true};
