@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <string_view>
 
 struct Game;
 class TileSlide;
@@ -32,6 +33,16 @@ public:
     // Returns when the player closes the box. QuestionYesNo defaults to No. The details, if any,
     // stand in smaller type under the text.
     MessageAnswer Show(const QString& text, const QString& title, MessageStyle style, const QString& details = {});
+    // The same in UTF-8, for callers that build their words outside Qt.
+    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details = {})
+    {
+        return Show(QString::fromUtf8(text.data(), qsizetype(text.size())), QString::fromUtf8(title.data(), qsizetype(title.size())),
+            style, details);
+    }
+    MessageAnswer Show(const char* text, const char* title, MessageStyle style, const QString& details = {})
+    {
+        return Show(std::string_view(text), std::string_view(title), style, details);
+    }
     // The title of every box that tells of a failure.
     static QString AlertTitle();
 
