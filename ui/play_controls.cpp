@@ -91,6 +91,9 @@ PlayControls::PlayControls(QWidget& area, const TileSlide& slide) : QObject(&are
     }();
     Q_UNUSED(noticeFactoryInstalled);
     WorkingNotice->setObjectName(QStringLiteral("WorkingNotice"));
+    // The field's first change already made it an editable text; made again, it is the status.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(WorkingNotice))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     WorkingNotice->setAccessibleName(tr("Working out the moves"));
 
     for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Up, SlideWay::Down})

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one move as a screen reader user would: through the AT-SPI tree alone. Deals a 3 x 3 from
 # the Type menu, reads the board from the tiles' names, presses a tile beside the empty cell and
-# reads the move count go from 0 to 1. Prints what it read; exits 1 on the first thing it could not.
+# reads the move count go from 0 to 1, as the tree gives it and as the program announces it. Prints
+# what it read; exits 1 on the first thing it could not.
 import re
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TILE_NAME = re.compile(r"Tile (\d+), row (\d+), column (\d+)")
 
@@ -17,9 +19,19 @@ def fail(message):
     sys.exit(1)
 
 
+# What the program announced, as a screen reader hears it: each name that changed, in order.
+announced = []
+
+
+def on_name_change(event):
+    announced.append(event.source.name if event.source is not None else "")
+
+
 def wait_for(what, find, seconds=20.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found:
             return found
@@ -92,10 +104,13 @@ def main():
     neighbour = next(cell for cell in [(blank[0], blank[1] - 1), (blank[0], blank[1] + 1),
                                        (blank[0] - 1, blank[1]), (blank[0] + 1, blank[1])] if cell in board)
     tile, button = board[neighbour]
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
     print("pressing:", button.name)
     press(button)
     after = wait_for("Moves: 1", lambda: (lambda m: (m,) if m == 1 else None)(moves_value(app)))[0]
     print("Moves after:", after)
+    wait_for("the new count announced", lambda: "Moves: 1" in announced)
+    print("announced:", ", ".join(announced))
     moved = wait_for("tile %d named at the empty cell" % tile, lambda: (lambda b: b.get(blank) if b.get(blank, (0,))[0] == tile else None)(tiles(app)))
     print("now at the old empty cell:", moved[1].name)
     print("PASS")
