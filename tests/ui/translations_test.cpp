@@ -345,6 +345,8 @@ void TranslationsTest::NoTextEscapesTranslation()
     PseudoTranslator pseudo(ReadCatalogue(CataloguePath(QStringLiteral("de"))));
     QCoreApplication::installTranslator(&pseudo);
     WindowHarness h;
+    for (int tick = 0; tick < 4; ++tick)
+        h.form.Splash().OnSplashTick();
     ShowBoardWithBest(h);
     QStringList escaped = EscapedTexts(h.form);
     h.form.grab().save(QStringLiteral("pseudo_locale_main.png"));
