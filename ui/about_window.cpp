@@ -22,10 +22,11 @@ struct CreditLine {
 
 // The first line names the program, the second its makers, and the last three the tools.
 constexpr std::array<CreditLine, 5> CreditLines{{
-    {"Tilvane sliding-tile puzzle", 840, 2280, 2895},
-    {"By the Tilvane team", 1080, 2520, 2175},
-    {"with Qt 6,", 1680, 2760, 1095},
-    {"C++20 and", 1680, 3000, 1095},
+    {QT_TRANSLATE_NOOP("AboutWindow", "Tilvane sliding-tile puzzle"), 840, 2280, 2895},
+    {QT_TRANSLATE_NOOP("AboutWindow", "By the Tilvane team"), 1080, 2520, 2175},
+    //: The credits read as one sentence over three lines: "with Qt 6, / C++20 and / CMake".
+    {QT_TRANSLATE_NOOP("AboutWindow", "with Qt 6,"), 1680, 2760, 1095},
+    {QT_TRANSLATE_NOOP("AboutWindow", "C++20 and"), 1680, 3000, 1095},
     {"CMake", 1680, 3240, 1095},
 }};
 
@@ -48,7 +49,7 @@ QLineEdit* MakeText(QWidget* parent, const QString& text, const QFont& font)
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("About"), Colours::AboutOlive)
+AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, tr("About"), Colours::AboutOlive)
 {
     QFont titleFont = SansFont(13.5, true);
     titleFont.setItalic(true);
@@ -61,14 +62,14 @@ AboutWindow::AboutWindow(QWidget* main) : SecondaryWindow(main, QStringLiteral("
     const QFont creditFont = QApplication::font("QLineEdit");
     for (std::size_t i = 0; i < Credits.size(); ++i) {
         const CreditLine& line = CreditLines[i];
-        Credits[i] = MakeText(this, QString::fromLatin1(line.Text), creditFont);
+        Credits[i] = MakeText(this, tr(line.Text), creditFont);
         SetTwipsGeometry(Credits[i], line.Left, line.Top, line.Width, 285);
     }
     QPalette first = Credits[0]->palette();
     first.setColor(QPalette::Text, Colours::WindowBlue);
     Credits[0]->setPalette(first);
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     SetDesignedFont(OkButton, SansFont(9.75, true));
     QPalette button = OkButton->palette();
     button.setColor(QPalette::Button, Colours::NoticeLilac);

@@ -14,6 +14,13 @@ int SlideSteps(std::int16_t slideStep)
     return CellTwips / slideStep;
 }
 
+// A screen reader names a tile by its number and where it stands: the player hears the board.
+QString TileName(int tile, Cell at)
+{
+    //: A tile as a screen reader names it: its number, then its row and column counted from 1.
+    return BoardView::tr("Tile %1, row %2, column %3").arg(tile).arg(at.Row).arg(at.Col);
+}
+
 QPointF SlideEnd(QPointF from, Step step)
 {
     if (step.Dx != 0)
@@ -43,6 +50,7 @@ void BoardView::ShowTiles(const Game& g)
             if (const int tile = g.Board[row][col].TileNumber(); tile >= 0) {
                 QPushButton* button = TileButtons[std::size_t(tile)];
                 button->show();
+                button->setAccessibleName(TileName(tile, Cell{std::int16_t(col), std::int16_t(row)}));
                 SetTwipsLeft(button, col * CellTwips);
                 SetTwipsTop(button, row * CellTwips + CellTwips);
             }
@@ -58,6 +66,7 @@ void BoardView::HideTiles()
 void BoardView::SlideTile(int tile, Cell from, Cell to)
 {
     QWidget* button = TileButtons[std::size_t(tile)];
+    button->setAccessibleName(TileName(tile, to));
     const Step step{std::int16_t(to.Col - from.Col), std::int16_t(to.Row - from.Row)};
     Slide.Start(button, SlideEnd(TwipsGeometry(button).topLeft(), step), SlideSteps(SlideStep));
 }

@@ -12,6 +12,7 @@
 #include "tile_slide.h"
 
 #include <QPointF>
+#include <QString>
 
 #include <array>
 #include <chrono>
@@ -22,6 +23,9 @@ class QWidget;
 
 // How many steps of `slideStep` twips carry a tile over one cell. Every Speed divides the cell.
 int SlideSteps(std::int16_t slideStep);
+
+// The accessible name of tile `tile` standing at `at`: "Tile 7, row 2, column 3".
+QString TileName(int tile, Cell at);
 
 // Where a tile standing at `from` (in twips) ends a slide of one cell the given way. The top edge
 // is carried in whole twips, rounded half to even; the left edge as it is.

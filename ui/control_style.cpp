@@ -20,9 +20,9 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& back)
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, double left, double top, double width)
+QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, double top, double width)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     SetDesignedFont(button, SansFont(9.75, true));
     button->setFocusPolicy(Qt::NoFocus);
     SetTwipsGeometry(button, left, top, width, 375);

@@ -3,6 +3,7 @@
 #pragma once
 
 class QColor;
+class QString;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +12,7 @@ class QWidget;
 void SetColours(QWidget* widget, const QColor& text, const QColor& back);
 
 // A button in the designed bold face, 375 twips high, that never takes the focus.
-QPushButton* MakeButton(QWidget* parent, const char* caption, double left, double top, double width);
+QPushButton* MakeButton(QWidget* parent, const QString& caption, double left, double top, double width);
 
 // A caption on the window's blue, narrowed where its text would not fit.
 QLabel* MakeCaption(QWidget* parent, const QColor& text, double pointSize);

@@ -38,7 +38,7 @@ QLabel* MakeListCaption(QWidget* parent, const QString& text, QComboBox* list)
 } // namespace
 
 CustomSizeWindow::CustomSizeWindow(QWidget* owner, QSize startSize)
-    : SecondaryWindow(owner, QStringLiteral("Custom"), Colours::WindowBlue)
+    : SecondaryWindow(owner, tr("Custom"), Colours::WindowBlue)
 {
     ColumnsList = MakeList(this, 720);
     //: Above the list of how many columns the Custom board has.
@@ -52,7 +52,8 @@ CustomSizeWindow::CustomSizeWindow(QWidget* owner, QSize startSize)
     RowsList = MakeList(this, 2280);
     //: Above the list of how many rows the Custom board has.
     RowsCaption = MakeListCaption(this, tr("&Rows"), RowsList);
-    GoButton = new QPushButton(QStringLiteral("GO"), this);
+    //: The button that lays out the chosen board; short, in capitals.
+    GoButton = new QPushButton(tr("GO"), this);
     SetDesignedFont(GoButton, SansFont(9.75, true));
     SetTwipsGeometry(GoButton, 1680, 840, 495, 375);
     SetEnterButton(GoButton);

@@ -42,7 +42,7 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     setFileMode(AnyFile);
     setOption(DontConfirmOverwrite);
     // Every showing starts with the games listed.
-    setNameFilters(mode == Mode::Open ? QStringList{GamesFilter, AllFilesFilter} : QStringList{GamesFilter});
+    setNameFilters(mode == Mode::Open ? QStringList{GamesFilter(), AllFilesFilter()} : QStringList{GamesFilter()});
     if (!Folder.isEmpty())
         setDirectory(Folder);
     // Last, since setting the filter may change the extension of the name already in the dialog.

@@ -18,8 +18,9 @@ public:
     enum class Mode { Open, Save };
 
     // The types the dialog offers: Open both, Save only the first.
-    static inline const QString GamesFilter = QStringLiteral("Tilvane games (*.puz)");
-    static inline const QString AllFilesFilter = QStringLiteral("All files (*)");
+    // Functions, not constants: the words are the language's, known only once the catalogue loads.
+    static QString GamesFilter() { return tr("Tilvane games (*.puz)"); }
+    static QString AllFilesFilter() { return tr("All files (*)"); }
 
     explicit GameFileDialog(QWidget* owner);
 
@@ -35,7 +36,7 @@ public:
     std::optional<std::string> ShowFor(Mode mode);
 
     // True when the last path was chosen under "All files": the player named the file exactly.
-    bool ChoseUnderAllFiles() const { return selectedNameFilter() == AllFilesFilter; }
+    bool ChoseUnderAllFiles() const { return selectedNameFilter() == AllFilesFilter(); }
 
     // The folder each showing starts in: that of the path chosen last, or, until one is chosen,
     // the folder set here (a folder remembered from an earlier run). Empty: the current folder.

@@ -41,17 +41,18 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
 
 void GameActions::CreateFileMenu(QMainWindow& window)
 {
-    FileMenu = window.menuBar()->addMenu(QStringLiteral("&File"));
-    NewItem = FileMenu->addAction(QStringLiteral("&New"));
+    FileMenu = window.menuBar()->addMenu(tr("&File"));
+    NewItem = FileMenu->addAction(tr("&New"));
     NewItem->setShortcuts(QKeySequence::New);
-    RestartItem = FileMenu->addAction(QStringLiteral("&Restart"));
+    RestartItem = FileMenu->addAction(tr("&Restart"));
     RestartItem->setEnabled(false);
     FileMenu->addSeparator();
-    OpenItem = FileMenu->addAction(QStringLiteral("&Open"));
-    SaveItem = FileMenu->addAction(QStringLiteral("&Save"));
+    OpenItem = FileMenu->addAction(tr("&Open"));
+    SaveItem = FileMenu->addAction(tr("&Save"));
     SaveItem->setEnabled(false);
-    AboutItem = FileMenu->addAction(QStringLiteral("&About"));
-    ExitItem = FileMenu->addAction(QStringLiteral("e&Xit"));
+    AboutItem = FileMenu->addAction(tr("&About"));
+    //: The access key X matches the Ctrl+X shortcut; keep it if the word allows.
+    ExitItem = FileMenu->addAction(tr("e&Xit"));
     // Ctrl+X as it always was, and the desktop's own Quit key.
     ExitItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(QKeySequence::Quit)});
     // From the Custom window and the About box too: the program is left from wherever the player is.
@@ -61,19 +62,19 @@ void GameActions::CreateFileMenu(QMainWindow& window)
 // Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
 void GameActions::CreateMoveMenu(QMainWindow& window)
 {
-    MoveMenu = window.menuBar()->addMenu(QStringLiteral("&Move"));
-    UndoItem = MoveMenu->addAction(QStringLiteral("&Undo"));
+    MoveMenu = window.menuBar()->addMenu(tr("&Move"));
+    UndoItem = MoveMenu->addAction(tr("&Undo"));
     UndoItem->setShortcuts(QKeySequence::Undo);
-    RedoItem = MoveMenu->addAction(QStringLiteral("Re&do"));
+    RedoItem = MoveMenu->addAction(tr("Re&do"));
     RedoItem->setShortcuts(RedoKeys());
-    HintItem = MoveMenu->addAction(QStringLiteral("&Hint"));
+    HintItem = MoveMenu->addAction(tr("&Hint"));
     HintItem->setShortcut(QKeySequence(Qt::Key_H));
     for (QAction* item : {UndoItem, RedoItem, HintItem})
         item->setEnabled(false);
     MoveMenu->addSeparator();
     // A setting, like the speed: off, AUTO and Hint make the classic solver's moves. On, they follow
     // the fewest moves on a board of at most 16 cells and a short plan beyond.
-    ShortestItem = MoveMenu->addAction(QStringLiteral("Short Solutions"));
+    ShortestItem = MoveMenu->addAction(tr("Short Solutions"));
     ShortestItem->setCheckable(true);
 }
 
@@ -115,12 +116,12 @@ void GameActions::CheckSize(int cols, int rows)
 // Choosing an item checks it alone; the group keeps one checked.
 void GameActions::CreateSpeedMenu(QMainWindow& window)
 {
-    SpeedMenu = window.menuBar()->addMenu(QStringLiteral("&Speed"));
+    SpeedMenu = window.menuBar()->addMenu(tr("&Speed"));
     SpeedGroup = new QActionGroup(this);
     SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (std::size_t i = 0; i < SlideSpeeds.size(); ++i) {
         const std::int16_t step = SlideSpeeds[i].Step;
-        SpeedItems[i] = {SpeedMenu->addAction(QString::fromLatin1(SlideSpeeds[i].MenuText)), step};
+        SpeedItems[i] = {SpeedMenu->addAction(tr(SlideSpeeds[i].MenuText)), step};
         SpeedItems[i].Item->setCheckable(true);
         SpeedItems[i].Item->setChecked(step == DefaultSlideStep);
         SpeedGroup->addAction(SpeedItems[i].Item);

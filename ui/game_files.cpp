@@ -62,7 +62,7 @@ void GameFiles::Save()
 
 bool GameFiles::AskToReplace()
 {
-    SaveDeclined = Messages.Show("Save game exists. Overwrite?", "Replace", MessageStyle::QuestionYesNo) != MessageAnswer::Yes;
+    SaveDeclined = Messages.Show(tr("Save game exists. Overwrite?"), tr("Replace"), MessageStyle::QuestionYesNo) != MessageAnswer::Yes;
     return !SaveDeclined;
 }
 

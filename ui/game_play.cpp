@@ -32,7 +32,8 @@ GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& action
 void GamePlay::AnnounceAutoPlayWin()
 {
     const QString details = g.ManualMode ? QString() : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
-    Messages.Show("Completed", "Auto Play", MessageStyle::InformationOk, details);
+    //: The message of the box at the end of auto-play and of a win.
+    Messages.Show(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
 }
 
 void GamePlay::Deal(int cols, int rows)
@@ -90,8 +91,8 @@ bool GamePlay::TellIfUnsolvable()
 {
     if (CanBeSolved(g))
         return false;
-    Messages.Show("This board cannot be solved: two of its tiles are swapped, compared with a board that can be.",
-        "ALERT", MessageStyle::ExclamationOk);
+    Messages.Show(tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
+        PlayerMessages::AlertTitle(), MessageStyle::ExclamationOk);
     return true;
 }
 
@@ -162,7 +163,7 @@ void GamePlay::FinishPlayerMove()
 {
     CheckSolved(g);
     if (g.Solved)
-        Messages.Show("Completed", "Congratulations", MessageStyle::ExclamationOk,
+        Messages.Show(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk,
             PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest));
 }
 

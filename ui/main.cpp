@@ -6,6 +6,7 @@
 #include "session.h"
 #include "single_copy.h"
 #include "termination_signals.h"
+#include "translations.h"
 #include "version.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TILVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVANE_APP_ID));
     QApplication app(argc, argv);
+    InstallTranslations();
 
     // One copy per user: a later start hands its file to the running copy, which keeps the game.
     const QString socketPath = SingleCopySocketPath();

@@ -102,13 +102,13 @@ void MainWindow::ConnectGameEvents()
     // The title names the game's file, and a new board has none until it is saved.
     connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
     connect(SavedGames, &GameFiles::FileNamed, this,
-        [this](const QString& name) { setWindowTitle(QStringLiteral("%1 \u2014 Tilvane").arg(name)); });
+        [this](const QString& name) { setWindowTitle(tr("%1 \u2014 Tilvane").arg(name)); });
     // Kept as it is played: every move, undo and redo, and every new board.
     connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
     Kept->SetBusyTest([this] { return Tiles->Slide.IsDrawing(); });
     connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
     connect(Kept, &Session::KeepingFailed, this, [this] {
-        statusBar()->showMessage(QStringLiteral("Your game cannot be kept for the next start: its folder cannot be written."));
+        statusBar()->showMessage(tr("Your game cannot be kept for the next start: its folder cannot be written."));
     });
     connect(Start, &SplashScreen::Ended, this, &MainWindow::OnSplashEnded);
 }

@@ -7,41 +7,94 @@
 #include "tile_slide.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <initializer_list>
 
+namespace {
+
+//: The button that hands the board to the computer. Short, in capitals.
+QString AutoCaption() { return PlayControls::tr("AUTO"); }
+//: The button that takes the board back from the computer. Short, in capitals.
+QString ManualCaption() { return PlayControls::tr("MANUAL"); }
+
+// What AUTO and MANUAL do, for a screen reader, which reads the caption's capitals letter by letter.
+QString AutoButtonName(bool autoPlaying)
+{
+    return autoPlaying ? PlayControls::tr("Manual play: stop the computer") : PlayControls::tr("Auto-play: let the computer finish");
+}
+
+// WORKING! is a notice, not a field to edit: a screen reader hears it as a status.
+QAccessibleInterface* WorkingNoticeAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLineEdit") && object->objectName() == QLatin1String("WorkingNotice"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    return nullptr;
+}
+
+} // namespace
+
 PlayControls::PlayControls(QWidget& area, const TileSlide& slide) : QObject(&area), Area(area), Slide(slide)
 {
     SizeLabel = MakeCaption(&area, Colours::SizeYellow, 9.75);
     SetTwipsGeometry(SizeLabel, 1080, 120, 855, 255);
     MovesCaption = MakeCaption(&area, Colours::MovesGrey, 8.25);
-    MovesCaption->setText(QStringLiteral("Moves:"));
+    MovesCaption->setText(tr("Moves:"));
     SetTwipsGeometry(MovesCaption, 2880, 120, 615, 255);
     ShowDesignedFont(MovesCaption);
 
-    LeftButton = MakeButton(&area, "L", 840, 720, 375);
-    RightButton = MakeButton(&area, "R", 1320, 720, 375);
-    UpButton = MakeButton(&area, "U", 1800, 720, 375);
-    DownButton = MakeButton(&area, "D", 2280, 720, 375);
-    AutoButton = MakeButton(&area, "MANUAL", 2280, 2400, 1095);
+    //: One letter on a small button: slides the tile beside the empty cell left.
+    LeftButton = MakeButton(&area, tr("L"), 840, 720, 375);
+    //: One letter on a small button: slides the tile beside the empty cell right.
+    RightButton = MakeButton(&area, tr("R"), 1320, 720, 375);
+    //: One letter on a small button: slides the tile beside the empty cell up.
+    UpButton = MakeButton(&area, tr("U"), 1800, 720, 375);
+    //: One letter on a small button: slides the tile beside the empty cell down.
+    DownButton = MakeButton(&area, tr("D"), 2280, 720, 375);
+    AutoButton = MakeButton(&area, ManualCaption(), 2280, 2400, 1095);
 
     MoveCountField = MakeField(&area, Colours::MovesGrey, Colours::WindowBlue, 8.25);
     SetTwipsGeometry(MoveCountField, 3720, 120, 855, 285);
     // Best, the fewest moves that solve the board, stands under Moves in its style.
     BestCaption = MakeCaption(&area, Colours::MovesGrey, 8.25);
-    BestCaption->setText(QStringLiteral("Best:"));
-    BestCaption->setToolTip(QStringLiteral("The fewest moves that solve this board as it was dealt or opened"));
+    //: Caption of the fewest moves that solve the board, beside the move count.
+    BestCaption->setText(tr("Best:"));
+    BestCaption->setToolTip(tr("The fewest moves that solve this board as it was dealt or opened"));
     SetTwipsGeometry(BestCaption, 2880, 420, 615, 255);
     ShowDesignedFont(BestCaption);
     BestField = MakeField(&area, Colours::MovesGrey, Colours::WindowBlue, 8.25);
     SetTwipsGeometry(BestField, 3720, 420, 855, 285);
     WorkingNotice = MakeField(&area, Colours::NoticeRed, Colours::NoticeLilac, 13.5);
     WorkingNotice->setFrame(false);
-    WorkingNotice->setText(QStringLiteral(" WORKING!"));
+    //: Shown in large capitals while the computer works out its moves.
+    WorkingNotice->setText(QLatin1Char(' ') + tr("WORKING!"));
     SetTwipsGeometry(WorkingNotice, 1920, 1320, 1815, 375);
+
+    LeftButton->setAccessibleName(tr("Slide left"));
+    RightButton->setAccessibleName(tr("Slide right"));
+    UpButton->setAccessibleName(tr("Slide up"));
+    DownButton->setAccessibleName(tr("Slide down"));
+    for (QPushButton* button : {LeftButton, RightButton, UpButton, DownButton})
+        button->setAccessibleDescription(tr("Slides the tile beside the empty cell into it"));
+    AutoButton->setAccessibleName(AutoButtonName(true));
+    SizeLabel->setAccessibleDescription(tr("Board size"));
+    // Values a screen reader says with what they are: "Moves: 12". Each change is announced.
+    MoveCountField->setAccessibleName(tr("Moves: %1").arg(0));
+    BestField->setAccessibleName(tr("Best: not known"));
+    static const bool noticeFactoryInstalled = [] {
+        QAccessible::installFactory(WorkingNoticeAccessible);
+        return true;
+    }();
+    Q_UNUSED(noticeFactoryInstalled);
+    WorkingNotice->setObjectName(QStringLiteral("WorkingNotice"));
+    // The field's first change already made it an editable text; made again, it is the status.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(WorkingNotice))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    WorkingNotice->setAccessibleName(tr("Working out the moves"));
 
     for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Up, SlideWay::Down})
         connect(DirectionButton(way), &QPushButton::clicked, this, [this, way] { emit DirectionPressed(way); });
@@ -65,7 +118,8 @@ void PlayControls::PlaceFor(int cols, int rows)
     SetTwipsTop(DownButton, (rows + 1) * 180 + 720);
     SetTwipsTop(SizeLabel, 360);
     SetTwipsLeft(SizeLabel, cols * 180);
-    SizeLabel->setText(QStringLiteral("%1 X %2").arg(cols).arg(rows));
+    //: The board size caption over the board, columns by rows: "4 X 4". "X" stands for "by".
+    SizeLabel->setText(tr("%1 X %2").arg(cols).arg(rows));
     ShowDesignedFont(SizeLabel);
     SetTwipsLeft(MovesCaption, cols * 360 + 1080);
     SetTwipsTop(MovesCaption, 100);
@@ -94,7 +148,8 @@ void PlayControls::HideForDeal()
 void PlayControls::HideAutoButton()
 {
     AutoButton->hide();
-    AutoButton->setText(QStringLiteral("AUTO"));
+    AutoButton->setText(AutoCaption());
+    AutoButton->setAccessibleName(AutoButtonName(false));
 }
 
 void PlayControls::Enable(bool moveButtons, bool autoButton, bool autoPlaying)
@@ -102,7 +157,8 @@ void PlayControls::Enable(bool moveButtons, bool autoButton, bool autoPlaying)
     for (QPushButton* button : {LeftButton, RightButton, UpButton, DownButton})
         button->setEnabled(moveButtons);
     AutoButton->setEnabled(autoButton);
-    AutoButton->setText(autoPlaying ? QStringLiteral("MANUAL") : QStringLiteral("AUTO"));
+    AutoButton->setText(autoPlaying ? ManualCaption() : AutoCaption());
+    AutoButton->setAccessibleName(AutoButtonName(autoPlaying));
 }
 
 void PlayControls::ShowMoveCount(std::int16_t count)
@@ -115,6 +171,7 @@ void PlayControls::ShowMoveCount(std::int16_t count)
 void PlayControls::ShowPendingMoveCount()
 {
     MoveCountField->setText(QString::number(PendingMoveCount));
+    SetValueName(MoveCountField, tr("Moves: %1").arg(PendingMoveCount));
 }
 
 void PlayControls::ShowWorkingNotice()
@@ -143,19 +200,33 @@ void PlayControls::ShowBestWorkingOut()
     BestCaption->show();
     BestField->show();
     BestField->setText(QStringLiteral("…"));
+    SetValueName(BestField, tr("Best: being worked out"));
     BestField->setToolTip(BestCaption->toolTip());
 }
 
 void PlayControls::ShowBest(int moves)
 {
     BestField->setText(QString::number(moves));
+    SetValueName(BestField, tr("Best: %1").arg(moves));
 }
 
 void PlayControls::ShowNoBest(bool unsolvable)
 {
     BestField->setText(QStringLiteral("—"));
+    SetValueName(BestField, unsolvable ? tr("Best: no moves can solve this board") : tr("Best: not known"));
     if (unsolvable)
-        BestField->setToolTip(QStringLiteral("No moves can solve this board."));
+        BestField->setToolTip(tr("No moves can solve this board."));
+}
+
+// The name carries the value, so that a screen reader announces the change as the player's
+// move lands, not only when the focus comes by.
+void PlayControls::SetValueName(QWidget* field, const QString& name)
+{
+    if (field->accessibleName() == name)
+        return;
+    field->setAccessibleName(name);
+    QAccessibleValueChangeEvent changed(field, name);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QPushButton* PlayControls::DirectionButton(SlideWay way) const

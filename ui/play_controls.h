@@ -72,6 +72,7 @@ signals:
 
 private:
     void ShowPendingMoveCount();
+    static void SetValueName(QWidget* field, const QString& name);
 
     QWidget& Area;
     const TileSlide& Slide;

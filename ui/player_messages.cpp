@@ -76,30 +76,30 @@ QString Quoted(const QString& path)
 QString SystemReport(int error)
 {
     const QString words = QString::fromStdString(std::generic_category().message(error));
-    return QStringLiteral("The system reports \u201C%1\u201D.").arg(words);
+    return PlayerMessages::tr("The system reports \u201C%1\u201D.").arg(words);
 }
 
 QString ReadReason(FileFailure failure, int error)
 {
     switch (failure) {
     case FileFailure::NoSuchFile:
-        return QStringLiteral("There is no file of that name.");
+        return PlayerMessages::tr("There is no file of that name.");
     case FileFailure::IsFolder:
-        return QStringLiteral("It is a folder, not a file.");
+        return PlayerMessages::tr("It is a folder, not a file.");
     case FileFailure::NotAFile:
-        return QStringLiteral("It is not an ordinary file.");
+        return PlayerMessages::tr("It is not an ordinary file.");
     case FileFailure::NoPermission:
-        return QStringLiteral("You do not have permission to read it.");
+        return PlayerMessages::tr("You do not have permission to read it.");
     case FileFailure::NotAGame:
-        return QStringLiteral("It is not a Tilvane game.");
+        return PlayerMessages::tr("It is not a Tilvane game.");
     case FileFailure::Empty:
-        return QStringLiteral("The saved game is damaged: the file is empty.");
+        return PlayerMessages::tr("The saved game is damaged: the file is empty.");
     case FileFailure::TooShort:
-        return QStringLiteral("The saved game is damaged: the file is cut short.");
+        return PlayerMessages::tr("The saved game is damaged: the file is cut short.");
     case FileFailure::BadCells:
-        return QStringLiteral("The saved game is damaged: its tiles are not each there once.");
+        return PlayerMessages::tr("The saved game is damaged: its tiles are not each there once.");
     case FileFailure::BadMoveCount:
-        return QStringLiteral("The saved game is damaged: its move count is above 32767.");
+        return PlayerMessages::tr("The saved game is damaged: its move count is above 32767.");
     default:
         return SystemReport(error);
     }
@@ -109,13 +109,13 @@ QString SaveReason(FileFailure failure, int error, const QString& path)
 {
     switch (failure) {
     case FileFailure::NoSuchFolder:
-        return QStringLiteral("There is no folder %1.").arg(Quoted(QFileInfo(path).path()));
+        return PlayerMessages::tr("There is no folder %1.").arg(Quoted(QFileInfo(path).path()));
     case FileFailure::IsFolder:
-        return QStringLiteral("That is the name of a folder.");
+        return PlayerMessages::tr("That is the name of a folder.");
     case FileFailure::NoPermission:
-        return QStringLiteral("You do not have permission to save there.");
+        return PlayerMessages::tr("You do not have permission to save there.");
     case FileFailure::DiskFull:
-        return QStringLiteral("The disk is full.");
+        return PlayerMessages::tr("The disk is full.");
     default:
         return SystemReport(error);
     }
@@ -123,13 +123,19 @@ QString SaveReason(FileFailure failure, int error, const QString& path)
 
 } // namespace
 
+QString PlayerMessages::AlertTitle()
+{
+    //: The title of a box that tells of an error; one word, in capitals.
+    return tr("ALERT");
+}
+
 PlayerMessages::PlayerMessages(QWidget& owner, TileSlide& slide)
     : Owner(owner), Slide(slide), Run([](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); })
 {
 }
 
 // A box comes up over the board it speaks of: the slide that led to it is drawn to its end first.
-MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details)
+MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, MessageStyle style, const QString& details)
 {
     Slide.WaitUntilDrawn();
     CentredMessageBox box(&Owner);
@@ -138,8 +144,8 @@ MessageAnswer PlayerMessages::Show(std::string_view text, std::string_view title
     // Exit closes the box with the rest of the program's windows: it answers as Escape would.
     if (ExitItem != nullptr)
         box.addAction(ExitItem);
-    box.setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    box.setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+    box.setText(text);
+    box.setWindowTitle(title);
     switch (style) {
     case MessageStyle::ExclamationOk:
         box.setIcon(QMessageBox::Warning);
@@ -174,14 +180,14 @@ void PlayerMessages::ShowReadFailure(const Game& g)
 {
     const QString path = QString::fromStdString(g.GamePath);
     const QString text =
-        QStringLiteral("Error reading %1.\n%2").arg(Quoted(path), ReadReason(g.FileFailureKind, g.FileSystemError));
-    Show(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
+        tr("Error reading %1.\n%2").arg(Quoted(path), ReadReason(g.FileFailureKind, g.FileSystemError));
+    Show(text, AlertTitle(), MessageStyle::ExclamationOk);
 }
 
 void PlayerMessages::ShowSaveFailure(const Game& g)
 {
     const QString path = QString::fromStdString(g.GamePath);
     const QString text =
-        QStringLiteral("Error saving %1.\n%2").arg(Quoted(path), SaveReason(g.FileFailureKind, g.FileSystemError, path));
-    Show(text.toStdString(), "ALERT", MessageStyle::ExclamationOk);
+        tr("Error saving %1.\n%2").arg(Quoted(path), SaveReason(g.FileFailureKind, g.FileSystemError, path));
+    Show(text, AlertTitle(), MessageStyle::ExclamationOk);
 }

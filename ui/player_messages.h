@@ -3,6 +3,7 @@
 // and buttons, and the words that tell the player why a saved game could not be read or saved.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <functional>
@@ -15,6 +16,8 @@ enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 class PlayerMessages {
+    Q_DECLARE_TR_FUNCTIONS(PlayerMessages)
+
 public:
     // The boxes stand over `owner`; each waits for `slide` to be drawn to its end first.
     PlayerMessages(QWidget& owner, TileSlide& slide);
@@ -29,7 +32,19 @@ public:
 
     // Returns when the player closes the box. QuestionYesNo defaults to No. The details, if any,
     // stand in smaller type under the text.
-    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details = {});
+    MessageAnswer Show(const QString& text, const QString& title, MessageStyle style, const QString& details = {});
+    // The same in UTF-8, for callers that build their words outside Qt.
+    MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details = {})
+    {
+        return Show(QString::fromUtf8(text.data(), qsizetype(text.size())), QString::fromUtf8(title.data(), qsizetype(title.size())),
+            style, details);
+    }
+    MessageAnswer Show(const char* text, const char* title, MessageStyle style, const QString& details = {})
+    {
+        return Show(std::string_view(text), std::string_view(title), style, details);
+    }
+    // The title of every box that tells of a failure.
+    static QString AlertTitle();
 
     // Tell the player why the last ReadGame or WriteGame of GamePath failed.
     void ShowReadFailure(const Game& g);

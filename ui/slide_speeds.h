@@ -3,6 +3,8 @@
 // by, and the one a player has until choosing.
 #pragma once
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,7 +15,13 @@ struct SlideSpeed {
 };
 
 // "X 4" is 18, not 16: every step divides the 360-twip cell, so a slide ends on the cell.
-inline constexpr std::array<SlideSpeed, 4> SlideSpeeds{{{"X 0.&5", 1}, {"X &1", 2}, {"X &2", 4}, {"X &4", 18}}};
+inline constexpr std::array<SlideSpeed, 4> SlideSpeeds{{
+    //: Speed menu: half the normal speed. "X" reads "times"; the access key is the last digit.
+    {QT_TRANSLATE_NOOP("GameActions", "X 0.&5"), 1},
+    {QT_TRANSLATE_NOOP("GameActions", "X &1"), 2},
+    {QT_TRANSLATE_NOOP("GameActions", "X &2"), 4},
+    {QT_TRANSLATE_NOOP("GameActions", "X &4"), 18},
+}};
 
 inline constexpr std::int16_t DefaultSlideStep = 4;
 

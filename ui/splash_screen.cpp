@@ -15,7 +15,7 @@ SplashScreen::SplashScreen(QWidget& area) : QObject(&area)
     SetTwipsGeometry(SplashPicture, 840, 480, 4305, 2775);
     // Where the splash was, for the window the splash leaves empty: how to begin.
     StartHint = MakeCaption(&area, Colours::SizeYellow, 9.75);
-    StartHint->setText(QStringLiteral("Choose a board from the Type menu."));
+    StartHint->setText(tr("Choose a board from the Type menu."));
     StartHint->setAlignment(Qt::AlignCenter);
     StartHint->setWordWrap(true);
     SetTwipsGeometry(StartHint, 840, 1320, 4305, 600);

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told: tiles named by number and place as they move, the empty cell no
+// button, the direction buttons and AUTO by what they do, values with their captions, WORKING!
+// as a status. That each change reaches a screen reader is for tests/accessibility to hear: Qt
+// sends no accessibility events without a platform bridge, which the offscreen platform lacks.
+#include "window_harness.h"
+
+#include <QAccessible>
+
+namespace {
+
+QStringList TileNames(const MainWindow& form)
+{
+    QStringList names;
+    for (const QPushButton* button : form.Board().TileButtons)
+        if (!button->isHidden())
+            names << button->accessibleName();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void TilesAreNamedWhereTheyStand();
+    void MovesAreNamedWithTheirCaption_data();
+    void MovesAreNamedWithTheirCaption();
+    void ControlsSayWhatTheyDo();
+    void WorkingNoticeIsAStatus();
+};
+
+// Eight buttons for a 3 x 3, none for the empty cell; the tile that slides takes its new place.
+void AccessibleNamesTest::TilesAreNamedWhereTheyStand()
+{
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+    QCOMPARE(TileNames(h.form).size(), 8);
+    QCOMPARE(h.form.Board().TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 3"));
+    QCOMPARE(h.form.Board().TileButtons[5]->accessibleName(), QStringLiteral("Tile 5, row 2, column 2"));
+    h.form.Controls().LeftButton->click();
+    h.form.Board().Slide.WaitUntilDrawn();
+    QCOMPARE(h.form.Board().TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 2"));
+    QCOMPARE(TileNames(h.form).size(), 8);
+}
+
+void AccessibleNamesTest::MovesAreNamedWithTheirCaption_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("moves");
+    QTest::newRow("a move") << "move" << "Moves: 1";
+    QTest::newRow("an undo") << "undo" << "Moves: 0";
+}
+
+void AccessibleNamesTest::MovesAreNamedWithTheirCaption()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, moves);
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    h.form.Controls().LeftButton->click();
+    h.form.Board().Slide.WaitUntilDrawn();
+    if (command == QLatin1String("undo")) {
+        h.form.Actions().UndoItem->trigger();
+        h.form.Board().Slide.WaitUntilDrawn();
+    } else {
+        h.form.Controls().LeftButton->click();
+        h.form.Board().Slide.WaitUntilDrawn();
+        moves = QStringLiteral("Moves: 2");
+    }
+    QCOMPARE(h.form.Controls().MoveCountField->accessibleName(), moves);
+}
+
+void AccessibleNamesTest::ControlsSayWhatTheyDo()
+{
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    QCOMPARE(h.form.Controls().LeftButton->accessibleName(), QStringLiteral("Slide left"));
+    QCOMPARE(h.form.Controls().DownButton->accessibleName(), QStringLiteral("Slide down"));
+    QCOMPARE(h.form.Controls().AutoButton->accessibleName(), QStringLiteral("Auto-play: let the computer finish"));
+    h.form.Controls().AutoButton->click();
+    QCOMPARE(h.form.Controls().AutoButton->text(), QStringLiteral("MANUAL"));
+    QCOMPARE(h.form.Controls().AutoButton->accessibleName(), QStringLiteral("Manual play: stop the computer"));
+    h.form.Controls().ShowBestWorkingOut();
+    h.form.Controls().ShowBest(21);
+    QCOMPARE(h.form.Controls().BestField->accessibleName(), QStringLiteral("Best: 21"));
+}
+
+void AccessibleNamesTest::WorkingNoticeIsAStatus()
+{
+    WindowHarness h;
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(h.form.Controls().WorkingNotice);
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->role(), QAccessible::StatusBar);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Working out the moves"));
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessible_names_test.moc"

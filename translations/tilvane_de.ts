@@ -1,0 +1,576 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Tilvane sliding-tile puzzle</source>
+        <translation>Tilvane-Schiebepuzzle</translation>
+    </message>
+    <message>
+        <source>By the Tilvane team</source>
+        <translation>Vom Tilvane-Team</translation>
+    </message>
+    <message>
+        <source>with Qt 6,</source>
+        <extracomment>The credits read as one sentence over three lines: &quot;with Qt 6, / C++20 and / CMake&quot;.</extracomment>
+        <translation>mit Qt 6,</translation>
+    </message>
+    <message>
+        <source>C++20 and</source>
+        <translation>C++20 und</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>Tile %1, row %2, column %3</source>
+        <extracomment>A tile as a screen reader names it: its number, then its row and column counted from 1.</extracomment>
+        <translation>Stein %1, Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeWindow</name>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <extracomment>Above the list of how many columns the Custom board has.</extracomment>
+        <translation>&amp;Spalten</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <extracomment>Above the list of how many rows the Custom board has.</extracomment>
+        <translation>&amp;Zeilen</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <extracomment>The button that lays out the chosen board; short, in capitals.</extracomment>
+        <translation>LOS</translation>
+    </message>
+</context>
+<context>
+    <name>GameActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Von &amp;vorn</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>e&amp;Xit</source>
+        <extracomment>The access key X matches the Ctrl+X shortcut; keep it if the word allows.</extracomment>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Short Solutions</source>
+        <translation>Kurze Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>Spiel&amp;feld</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in the Type menu: columns × rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>T&amp;empo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Tilvane &amp;Help</source>
+        <translation>Tilvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tilvane</source>
+        <translation>Über &amp;Tilvane</translation>
+    </message>
+    <message>
+        <source>X 0.&amp;5</source>
+        <extracomment>Speed menu: half the normal speed. &quot;X&quot; reads &quot;times&quot;; the access key is the last digit.</extracomment>
+        <translation>X 0,&amp;5</translation>
+    </message>
+    <message>
+        <source>X &amp;1</source>
+        <translation>X &amp;1</translation>
+    </message>
+    <message>
+        <source>X &amp;2</source>
+        <translation>X &amp;2</translation>
+    </message>
+    <message>
+        <source>X &amp;4</source>
+        <translation>X &amp;4</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Modern</source>
+        <translation>&amp;Modern</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileDialog</name>
+    <message>
+        <source>Tilvane games (*.puz)</source>
+        <translation>Tilvane-Spiele (*.puz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game exists. Overwrite?</source>
+        <translation>Der Spielstand ist schon vorhanden. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlay</name>
+    <message>
+        <source>Completed</source>
+        <extracomment>The message of the box at the end of auto-play and of a win.</extracomment>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>This board cannot be solved: two of its tiles are swapped, compared with a board that can be.</source>
+        <translation>Dieses Spielfeld ist nicht lösbar: Gegenüber einem lösbaren sind zwei seiner Steine vertauscht.</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>The puzzle</source>
+        <translation>Das Puzzle</translation>
+    </message>
+    <message>
+        <source>Choose a board from the &lt;b&gt;Type&lt;/b&gt; menu: a square of 3 to 10 tiles a side, or under &lt;b&gt;Custom&lt;/b&gt; any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 and on, row by row from the top left, with the empty cell at the bottom right. Every deal can be solved.</source>
+        <translation>Wählen Sie im Menü &lt;b&gt;Spielfeld&lt;/b&gt; ein Brett: ein Quadrat mit 3 bis 10 Steinen pro Seite oder unter &lt;b&gt;Eigene Größe&lt;/b&gt; jede Kombination aus 3 bis 10 Spalten und Zeilen. Schieben Sie die Steine wieder in die richtige Reihenfolge – 1, 2, 3 und so weiter, Zeile für Zeile von links oben –, bis das leere Feld rechts unten steht. Jedes Spiel ist lösbar.</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Click a tile in the empty cell&apos;s row or column to move the empty cell a step towards it. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons, and the arrow keys, slide the tile beside the empty cell left, right, up or down into it. The window counts your moves.</source>
+        <translation>Ein Klick auf einen Stein in der Zeile oder Spalte des leeren Felds rückt das leere Feld einen Schritt auf ihn zu. Die Knöpfe &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;O&lt;/b&gt; und &lt;b&gt;U&lt;/b&gt; und die Pfeiltasten schieben den Stein neben dem leeren Feld nach links, rechts, oben oder unten hinein. Das Fenster zählt Ihre Züge mit.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AUTO&lt;/b&gt; lets the computer finish the board, one move at a time; &lt;b&gt;MANUAL&lt;/b&gt; hands it back. &lt;b&gt;Hint&lt;/b&gt; makes the one move the computer would make next. &lt;b&gt;Undo&lt;/b&gt; and &lt;b&gt;Redo&lt;/b&gt; take moves back and make them again, and &lt;b&gt;File &amp;gt; Restart&lt;/b&gt; goes back to the board as it was dealt or opened.</source>
+        <translation>Mit &lt;b&gt;AUTO&lt;/b&gt; löst der Computer das Brett Zug um Zug zu Ende; &lt;b&gt;MANUELL&lt;/b&gt; gibt es Ihnen zurück. &lt;b&gt;Tipp&lt;/b&gt; macht den einen Zug, den der Computer als Nächstes machen würde. &lt;b&gt;Rückgängig&lt;/b&gt; und &lt;b&gt;Wiederholen&lt;/b&gt; nehmen Züge zurück und machen sie erneut, und &lt;b&gt;Datei &amp;gt; Von vorn&lt;/b&gt; stellt das Brett so wieder her, wie es ausgeteilt oder geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Move &amp;gt; Short Solutions&lt;/b&gt; checked, the computer follows a short plan: the fewest moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it thinks, the window says WORKING!</source>
+        <translation>Ist &lt;b&gt;Zug &amp;gt; Kurze Lösungen&lt;/b&gt; angehakt, folgt der Computer einem kurzen Plan: auf Brettern bis 16 Felder mit den wenigsten Zügen, auf größeren mit einem Plan, den er in Etappen ausarbeitet. Solange er rechnet, zeigt das Fenster RECHNE!</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>On boards of up to 16 cells, &lt;b&gt;Best&lt;/b&gt; beside the move count is the fewest moves that solve the board as it was dealt or opened: the number to beat. It shows “...” while it is being worked out.</source>
+        <translation>Auf Brettern bis 16 Felder steht neben der Zugzahl unter &lt;b&gt;Min.&lt;/b&gt; die kleinste Zahl von Zügen, die das Brett löst, so wie es ausgeteilt oder geöffnet wurde: die Zahl, die es zu schlagen gilt. Solange sie berechnet wird, steht dort „...“.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Slide a tile into the empty cell</source>
+        <translation>Einen Stein ins leere Feld schieben</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>A new deal of the size in play</source>
+        <translation>Neues Spiel in der aktuellen Größe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Strg+Umschalt+Z, Strg+Y</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl+X, Ctrl+Q</source>
+        <translation>Strg+X, Strg+Q</translation>
+    </message>
+    <message>
+        <source>Exit, from any of the game&apos;s windows</source>
+        <translation>Beenden, aus jedem Fenster des Spiels</translation>
+    </message>
+    <message>
+        <source>Alt and a menu&apos;s underlined letter open the menu; in a menu, the underlined letter or digit chooses the item.</source>
+        <translation>Alt und der unterstrichene Buchstabe eines Menüs öffnen das Menü; im Menü wählt der unterstrichene Buchstabe oder die Ziffer den Eintrag.</translation>
+    </message>
+    <message>
+        <source>Your games and settings</source>
+        <translation>Ihre Spiele und Einstellungen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; keeps a game in a &lt;i&gt;.puz&lt;/i&gt; file, and &lt;b&gt;File &amp;gt; Open&lt;/b&gt; or opening the file from your file manager brings it back. Close the window in the middle of a game and it is there again, moves and all, the next time you start Tilvane.</source>
+        <translation>&lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; legt ein Spiel in einer &lt;i&gt;.puz&lt;/i&gt;-Datei ab; &lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt; oder ein Doppelklick auf die Datei im Dateimanager holt es zurück. Schließen Sie das Fenster mitten im Spiel, ist es beim nächsten Start von Tilvane samt allen Zügen wieder da.</translation>
+    </message>
+    <message>
+        <source>Settings are kept in &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, the game in play in &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt;, and the tables behind Best in &lt;i&gt;~/.cache/tilvane&lt;/i&gt;, which can be deleted at any time. The manual page, &lt;i&gt;man tilvane&lt;/i&gt;, tells the rest.</source>
+        <translation>Die Einstellungen stehen in &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, das laufende Spiel in &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt; und die Tabellen für das Minimum in &lt;i&gt;~/.cache/tilvane&lt;/i&gt;; diese dürfen jederzeit gelöscht werden. Alles Weitere steht in der Handbuchseite &lt;i&gt;man tilvane&lt;/i&gt;.</translation>
+    </message>
+    <message>
+        <source>Tilvane Help</source>
+        <translation>Tilvane-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 — Tilvane</source>
+        <translation>%1 — Tilvane</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept for the next start: its folder cannot be written.</source>
+        <translation>Ihr Spiel kann nicht für den nächsten Start aufbewahrt werden: Sein Ordner ist nicht beschreibbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayControls</name>
+    <message>
+        <source>AUTO</source>
+        <extracomment>The button that hands the board to the computer. Short, in capitals.</extracomment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <extracomment>The button that takes the board back from the computer. Short, in capitals.</extracomment>
+        <translation>MANUELL</translation>
+    </message>
+    <message>
+        <source>Moves:</source>
+        <translation>Züge:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell left.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell right.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell up.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell down.</extracomment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Best:</source>
+        <extracomment>Caption of the fewest moves that solve the board, beside the move count.</extracomment>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>The fewest moves that solve this board as it was dealt or opened</source>
+        <translation>Die wenigsten Züge, die dieses Brett lösen, so wie es ausgeteilt oder geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>WORKING!</source>
+        <extracomment>Shown in large capitals while the computer works out its moves.</extracomment>
+        <translation>RECHNE!</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>The board size caption over the board, columns by rows: &quot;4 X 4&quot;. &quot;X&quot; stands for &quot;by&quot;.</extracomment>
+        <translation>%1 X %2</translation>
+    </message>
+    <message>
+        <source>No moves can solve this board.</source>
+        <translation>Dieses Brett lässt sich mit keinem Zug lösen.</translation>
+    </message>
+    <message>
+        <source>Manual play: stop the computer</source>
+        <translation>Selbst spielen: den Computer anhalten</translation>
+    </message>
+    <message>
+        <source>Auto-play: let the computer finish</source>
+        <translation>Automatik: den Computer zu Ende spielen lassen</translation>
+    </message>
+    <message>
+        <source>Slide left</source>
+        <translation>Nach links schieben</translation>
+    </message>
+    <message>
+        <source>Slide right</source>
+        <translation>Nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Slide up</source>
+        <translation>Nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Slide down</source>
+        <translation>Nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Slides the tile beside the empty cell into it</source>
+        <translation>Schiebt den Stein neben dem leeren Feld hinein</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Brettgröße</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Minimum: %1</translation>
+    </message>
+    <message>
+        <source>Working out the moves</source>
+        <translation>Der Computer rechnet</translation>
+    </message>
+    <message>
+        <source>Best: being worked out</source>
+        <translation>Minimum: wird berechnet</translation>
+    </message>
+    <message>
+        <source>Best: no moves can solve this board</source>
+        <translation>Minimum: Kein Zug löst dieses Brett</translation>
+    </message>
+    <message>
+        <source>Best: not known</source>
+        <translation>Minimum: unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMessages</name>
+    <message>
+        <source>The system reports “%1”.</source>
+        <translation>Das System meldet „%1“.</translation>
+    </message>
+    <message>
+        <source>There is no file of that name.</source>
+        <translation>Eine Datei dieses Namens gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>It is not a Tilvane game.</source>
+        <translation>Das ist kein Tilvane-Spiel.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is empty.</source>
+        <translation>Der Spielstand ist beschädigt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is cut short.</source>
+        <translation>Der Spielstand ist beschädigt: Die Datei bricht mittendrin ab.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its tiles are not each there once.</source>
+        <translation>Der Spielstand ist beschädigt: Nicht jeder Stein kommt genau einmal vor.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its move count is above 32767.</source>
+        <translation>Der Spielstand ist beschädigt: Die Zugzahl liegt über 32767.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>That is the name of a folder.</source>
+        <translation>So heißt bereits ein Ordner.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save there.</source>
+        <translation>Sie haben keine Berechtigung, dort zu speichern.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>ALERT</source>
+        <extracomment>The title of a box that tells of an error; one word, in capitals.</extracomment>
+        <translation>ACHTUNG</translation>
+    </message>
+    <message>
+        <source>Error reading %1.
+%2</source>
+        <translation>Fehler beim Lesen von %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Error saving %1.
+%2</source>
+        <translation>Fehler beim Speichern von %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Choose a board from the Type menu.</source>
+        <translation>Wählen Sie im Menü Spielfeld ein Brett.</translation>
+    </message>
+</context>
+<context>
+    <name>WinDetails</name>
+    <message>
+        <source>Solved in one move.</source>
+        <translation>Mit einem Zug gelöst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Mit %n Zug gelöst.</numerusform>
+            <numerusform>Mit %n Zügen gelöst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That is the fewest possible.</source>
+        <translation>Weniger geht nicht.</translation>
+    </message>
+    <message>
+        <source>The fewest possible is %1.</source>
+        <translation>Das Minimum liegt bei %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>The computer made one move.</source>
+        <translation>Der Computer hat einen Zug gemacht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer made %n moves.</source>
+        <translation>
+            <numerusform>Der Computer hat %n Zug gemacht.</numerusform>
+            <numerusform>Der Computer hat %n Züge gemacht.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,576 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Tilvane sliding-tile puzzle</source>
+        <translation>Tilvane, puzle deslizante</translation>
+    </message>
+    <message>
+        <source>By the Tilvane team</source>
+        <translation>Del equipo de Tilvane</translation>
+    </message>
+    <message>
+        <source>with Qt 6,</source>
+        <extracomment>The credits read as one sentence over three lines: &quot;with Qt 6, / C++20 and / CMake&quot;.</extracomment>
+        <translation>con Qt 6,</translation>
+    </message>
+    <message>
+        <source>C++20 and</source>
+        <translation>C++20 y</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>Tile %1, row %2, column %3</source>
+        <extracomment>A tile as a screen reader names it: its number, then its row and column counted from 1.</extracomment>
+        <translation>Ficha %1, fila %2, columna %3</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeWindow</name>
+    <message>
+        <source>Custom</source>
+        <translation>A medida</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <extracomment>Above the list of how many columns the Custom board has.</extracomment>
+        <translation>&amp;Columnas</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <extracomment>Above the list of how many rows the Custom board has.</extracomment>
+        <translation>&amp;Filas</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <extracomment>The button that lays out the chosen board; short, in capitals.</extracomment>
+        <translation>IR</translation>
+    </message>
+</context>
+<context>
+    <name>GameActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>e&amp;Xit</source>
+        <extracomment>The access key X matches the Ctrl+X shortcut; keep it if the word allows.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Short Solutions</source>
+        <translation>Soluciones cortas</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>A medida</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in the Type menu: columns × rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Tilvane &amp;Help</source>
+        <translation>&amp;Ayuda de Tilvane</translation>
+    </message>
+    <message>
+        <source>&amp;About Tilvane</source>
+        <translation>A&amp;cerca de Tilvane</translation>
+    </message>
+    <message>
+        <source>X 0.&amp;5</source>
+        <extracomment>Speed menu: half the normal speed. &quot;X&quot; reads &quot;times&quot;; the access key is the last digit.</extracomment>
+        <translation>X 0,&amp;5</translation>
+    </message>
+    <message>
+        <source>X &amp;1</source>
+        <translation>X &amp;1</translation>
+    </message>
+    <message>
+        <source>X &amp;2</source>
+        <translation>X &amp;2</translation>
+    </message>
+    <message>
+        <source>X &amp;4</source>
+        <translation>X &amp;4</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>V&amp;ista</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
+    </message>
+    <message>
+        <source>&amp;Modern</source>
+        <translation>&amp;Moderno</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileDialog</name>
+    <message>
+        <source>Tilvane games (*.puz)</source>
+        <translation>Partidas de Tilvane (*.puz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game exists. Overwrite?</source>
+        <translation>Ya existe esa partida guardada. ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlay</name>
+    <message>
+        <source>Completed</source>
+        <extracomment>The message of the box at the end of auto-play and of a win.</extracomment>
+        <translation>¡Resuelto!</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation>Juego automático</translation>
+    </message>
+    <message>
+        <source>This board cannot be solved: two of its tiles are swapped, compared with a board that can be.</source>
+        <translation>Este tablero no tiene solución: respecto a uno que sí la tiene, dos de sus fichas están intercambiadas.</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Enhorabuena</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>The puzzle</source>
+        <translation>El puzle</translation>
+    </message>
+    <message>
+        <source>Choose a board from the &lt;b&gt;Type&lt;/b&gt; menu: a square of 3 to 10 tiles a side, or under &lt;b&gt;Custom&lt;/b&gt; any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 and on, row by row from the top left, with the empty cell at the bottom right. Every deal can be solved.</source>
+        <translation>Elija un tablero en el menú &lt;b&gt;Tablero&lt;/b&gt;: un cuadrado de 3 a 10 fichas de lado o, en &lt;b&gt;A medida&lt;/b&gt;, cualquier combinación de 3 a 10 columnas y filas. Deslice las fichas hasta devolverlas a su orden, 1, 2, 3 y así sucesivamente, fila a fila desde la esquina superior izquierda, con la casilla vacía abajo a la derecha. Todas las partidas tienen solución.</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Click a tile in the empty cell&apos;s row or column to move the empty cell a step towards it. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons, and the arrow keys, slide the tile beside the empty cell left, right, up or down into it. The window counts your moves.</source>
+        <translation>Haga clic en una ficha de la fila o la columna de la casilla vacía para acercar la casilla vacía un paso hacia ella. Los botones &lt;b&gt;I&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;S&lt;/b&gt; y &lt;b&gt;B&lt;/b&gt; y las teclas de flecha deslizan hacia la casilla vacía la ficha de al lado: a la izquierda, a la derecha, hacia arriba o hacia abajo. La ventana cuenta sus jugadas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AUTO&lt;/b&gt; lets the computer finish the board, one move at a time; &lt;b&gt;MANUAL&lt;/b&gt; hands it back. &lt;b&gt;Hint&lt;/b&gt; makes the one move the computer would make next. &lt;b&gt;Undo&lt;/b&gt; and &lt;b&gt;Redo&lt;/b&gt; take moves back and make them again, and &lt;b&gt;File &amp;gt; Restart&lt;/b&gt; goes back to the board as it was dealt or opened.</source>
+        <translation>&lt;b&gt;AUTO&lt;/b&gt; deja que el ordenador termine el tablero, jugada a jugada; &lt;b&gt;MANUAL&lt;/b&gt; le devuelve el control. &lt;b&gt;Pista&lt;/b&gt; hace la jugada que el ordenador haría a continuación. &lt;b&gt;Deshacer&lt;/b&gt; y &lt;b&gt;Rehacer&lt;/b&gt; retiran jugadas y las vuelven a hacer, y &lt;b&gt;Archivo &amp;gt; Reiniciar&lt;/b&gt; devuelve el tablero a como estaba al repartirlo o abrirlo.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Move &amp;gt; Short Solutions&lt;/b&gt; checked, the computer follows a short plan: the fewest moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it thinks, the window says WORKING!</source>
+        <translation>Con &lt;b&gt;Jugada &amp;gt; Soluciones cortas&lt;/b&gt; marcado, el ordenador sigue un plan corto: el mínimo de jugadas en tableros de hasta 16 casillas y un plan elaborado por etapas en los mayores. Mientras piensa, la ventana muestra ¡ESPERE!</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>On boards of up to 16 cells, &lt;b&gt;Best&lt;/b&gt; beside the move count is the fewest moves that solve the board as it was dealt or opened: the number to beat. It shows “...” while it is being worked out.</source>
+        <translation>En tableros de hasta 16 casillas, &lt;b&gt;Mín.&lt;/b&gt;, junto al contador de jugadas, es el menor número de jugadas que resuelve el tablero tal como se repartió o se abrió: la cifra que hay que batir. Muestra «...» mientras se calcula.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Slide a tile into the empty cell</source>
+        <translation>Deslizar una ficha a la casilla vacía</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>A new deal of the size in play</source>
+        <translation>Una partida nueva del mismo tamaño</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Esta ayuda</translation>
+    </message>
+    <message>
+        <source>Ctrl+X, Ctrl+Q</source>
+        <translation>Ctrl+X, Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Exit, from any of the game&apos;s windows</source>
+        <translation>Salir, desde cualquier ventana del juego</translation>
+    </message>
+    <message>
+        <source>Alt and a menu&apos;s underlined letter open the menu; in a menu, the underlined letter or digit chooses the item.</source>
+        <translation>Alt y la letra subrayada de un menú abren ese menú; dentro de un menú, la letra o la cifra subrayada elige la opción.</translation>
+    </message>
+    <message>
+        <source>Your games and settings</source>
+        <translation>Sus partidas y preferencias</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; keeps a game in a &lt;i&gt;.puz&lt;/i&gt; file, and &lt;b&gt;File &amp;gt; Open&lt;/b&gt; or opening the file from your file manager brings it back. Close the window in the middle of a game and it is there again, moves and all, the next time you start Tilvane.</source>
+        <translation>&lt;b&gt;Archivo &amp;gt; Guardar&lt;/b&gt; guarda una partida en un archivo &lt;i&gt;.puz&lt;/i&gt;, y &lt;b&gt;Archivo &amp;gt; Abrir&lt;/b&gt;, o abrir el archivo desde su gestor de archivos, la recupera. Si cierra la ventana a mitad de partida, la próxima vez que abra Tilvane la encontrará tal como estaba, jugadas incluidas.</translation>
+    </message>
+    <message>
+        <source>Settings are kept in &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, the game in play in &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt;, and the tables behind Best in &lt;i&gt;~/.cache/tilvane&lt;/i&gt;, which can be deleted at any time. The manual page, &lt;i&gt;man tilvane&lt;/i&gt;, tells the rest.</source>
+        <translation>Las preferencias se guardan en &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, la partida en curso en &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt; y las tablas del mínimo en &lt;i&gt;~/.cache/tilvane&lt;/i&gt;, que se pueden borrar en cualquier momento. La página de manual, &lt;i&gt;man tilvane&lt;/i&gt;, cuenta el resto.</translation>
+    </message>
+    <message>
+        <source>Tilvane Help</source>
+        <translation>Ayuda de Tilvane</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 — Tilvane</source>
+        <translation>%1 — Tilvane</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept for the next start: its folder cannot be written.</source>
+        <translation>Su partida no se puede conservar para la próxima vez: no se puede escribir en su carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayControls</name>
+    <message>
+        <source>AUTO</source>
+        <extracomment>The button that hands the board to the computer. Short, in capitals.</extracomment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <extracomment>The button that takes the board back from the computer. Short, in capitals.</extracomment>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>Moves:</source>
+        <translation>Movs.:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell left.</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell right.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell up.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell down.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Best:</source>
+        <extracomment>Caption of the fewest moves that solve the board, beside the move count.</extracomment>
+        <translation>Mín.:</translation>
+    </message>
+    <message>
+        <source>The fewest moves that solve this board as it was dealt or opened</source>
+        <translation>El menor número de jugadas que resuelve este tablero tal como se repartió o se abrió</translation>
+    </message>
+    <message>
+        <source>WORKING!</source>
+        <extracomment>Shown in large capitals while the computer works out its moves.</extracomment>
+        <translation>¡ESPERE!</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>The board size caption over the board, columns by rows: &quot;4 X 4&quot;. &quot;X&quot; stands for &quot;by&quot;.</extracomment>
+        <translation>%1 X %2</translation>
+    </message>
+    <message>
+        <source>No moves can solve this board.</source>
+        <translation>Ninguna serie de jugadas resuelve este tablero.</translation>
+    </message>
+    <message>
+        <source>Manual play: stop the computer</source>
+        <translation>Juego manual: detener el ordenador</translation>
+    </message>
+    <message>
+        <source>Auto-play: let the computer finish</source>
+        <translation>Juego automático: que termine el ordenador</translation>
+    </message>
+    <message>
+        <source>Slide left</source>
+        <translation>Deslizar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Slide right</source>
+        <translation>Deslizar a la derecha</translation>
+    </message>
+    <message>
+        <source>Slide up</source>
+        <translation>Deslizar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Slide down</source>
+        <translation>Deslizar hacia abajo</translation>
+    </message>
+    <message>
+        <source>Slides the tile beside the empty cell into it</source>
+        <translation>Desliza a la casilla vacía la ficha de al lado</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Mínimo: %1</translation>
+    </message>
+    <message>
+        <source>Working out the moves</source>
+        <translation>El ordenador está pensando</translation>
+    </message>
+    <message>
+        <source>Best: being worked out</source>
+        <translation>Mínimo: calculándose</translation>
+    </message>
+    <message>
+        <source>Best: no moves can solve this board</source>
+        <translation>Mínimo: ninguna jugada resuelve este tablero</translation>
+    </message>
+    <message>
+        <source>Best: not known</source>
+        <translation>Mínimo: desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMessages</name>
+    <message>
+        <source>The system reports “%1”.</source>
+        <translation>El sistema indica «%1».</translation>
+    </message>
+    <message>
+        <source>There is no file of that name.</source>
+        <translation>No hay ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>It is not a Tilvane game.</source>
+        <translation>No es una partida de Tilvane.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is empty.</source>
+        <translation>La partida guardada está dañada: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is cut short.</source>
+        <translation>La partida guardada está dañada: el archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its tiles are not each there once.</source>
+        <translation>La partida guardada está dañada: no todas sus fichas aparecen exactamente una vez.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its move count is above 32767.</source>
+        <translation>La partida guardada está dañada: su número de jugadas pasa de 32767.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>No existe la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>That is the name of a folder.</source>
+        <translation>Ese es el nombre de una carpeta.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save there.</source>
+        <translation>No tiene permiso para guardar ahí.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>ALERT</source>
+        <extracomment>The title of a box that tells of an error; one word, in capitals.</extracomment>
+        <translation>AVISO</translation>
+    </message>
+    <message>
+        <source>Error reading %1.
+%2</source>
+        <translation>Error al leer %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Error saving %1.
+%2</source>
+        <translation>Error al guardar %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Choose a board from the Type menu.</source>
+        <translation>Elija un tablero en el menú Tablero.</translation>
+    </message>
+</context>
+<context>
+    <name>WinDetails</name>
+    <message>
+        <source>Solved in one move.</source>
+        <translation>Resuelto en una jugada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Resuelto en %n jugada.</numerusform>
+            <numerusform>Resuelto en %n jugadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That is the fewest possible.</source>
+        <translation>No se puede hacer con menos.</translation>
+    </message>
+    <message>
+        <source>The fewest possible is %1.</source>
+        <translation>El mínimo posible es %1.</translation>
+    </message>
+    <message>
+        <source>The computer made one move.</source>
+        <translation>El ordenador ha hecho una jugada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer made %n moves.</source>
+        <translation>
+            <numerusform>El ordenador ha hecho %n jugada.</numerusform>
+            <numerusform>El ordenador ha hecho %n jugadas.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,576 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Tilvane sliding-tile puzzle</source>
+        <translation>Tilvane, le taquin</translation>
+    </message>
+    <message>
+        <source>By the Tilvane team</source>
+        <translation>Par l’équipe Tilvane</translation>
+    </message>
+    <message>
+        <source>with Qt 6,</source>
+        <extracomment>The credits read as one sentence over three lines: &quot;with Qt 6, / C++20 and / CMake&quot;.</extracomment>
+        <translation>avec Qt 6,</translation>
+    </message>
+    <message>
+        <source>C++20 and</source>
+        <translation>C++20 et</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>Tile %1, row %2, column %3</source>
+        <extracomment>A tile as a screen reader names it: its number, then its row and column counted from 1.</extracomment>
+        <translation>Pièce %1, ligne %2, colonne %3</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeWindow</name>
+    <message>
+        <source>Custom</source>
+        <translation>Sur mesure</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <extracomment>Above the list of how many columns the Custom board has.</extracomment>
+        <translation>&amp;Colonnes</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <extracomment>Above the list of how many rows the Custom board has.</extracomment>
+        <translation>&amp;Lignes</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <extracomment>The button that lays out the chosen board; short, in capitals.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GameActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>e&amp;Xit</source>
+        <extracomment>The access key X matches the Ctrl+X shortcut; keep it if the word allows.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Coups</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Short Solutions</source>
+        <translation>Solutions courtes</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Plateau</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Sur mesure</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A board size in the Type menu: columns × rows.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Tilvane &amp;Help</source>
+        <translation>&amp;Aide de Tilvane</translation>
+    </message>
+    <message>
+        <source>&amp;About Tilvane</source>
+        <translation>À &amp;propos de Tilvane</translation>
+    </message>
+    <message>
+        <source>X 0.&amp;5</source>
+        <extracomment>Speed menu: half the normal speed. &quot;X&quot; reads &quot;times&quot;; the access key is the last digit.</extracomment>
+        <translation>X 0,&amp;5</translation>
+    </message>
+    <message>
+        <source>X &amp;1</source>
+        <translation>X &amp;1</translation>
+    </message>
+    <message>
+        <source>X &amp;2</source>
+        <translation>X &amp;2</translation>
+    </message>
+    <message>
+        <source>X &amp;4</source>
+        <translation>X &amp;4</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
+    </message>
+    <message>
+        <source>&amp;Modern</source>
+        <translation>&amp;Moderne</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileDialog</name>
+    <message>
+        <source>Tilvane games (*.puz)</source>
+        <translation>Parties Tilvane (*.puz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Save game exists. Overwrite?</source>
+        <translation>Cette partie enregistrée existe déjà. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlay</name>
+    <message>
+        <source>Completed</source>
+        <extracomment>The message of the box at the end of auto-play and of a win.</extracomment>
+        <translation>Résolu !</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation>Jeu automatique</translation>
+    </message>
+    <message>
+        <source>This board cannot be solved: two of its tiles are swapped, compared with a board that can be.</source>
+        <translation>Ce plateau est insoluble : par rapport à un plateau soluble, deux de ses pièces sont inversées.</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Bravo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>The puzzle</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>Choose a board from the &lt;b&gt;Type&lt;/b&gt; menu: a square of 3 to 10 tiles a side, or under &lt;b&gt;Custom&lt;/b&gt; any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 and on, row by row from the top left, with the empty cell at the bottom right. Every deal can be solved.</source>
+        <translation>Choisissez un plateau dans le menu &lt;b&gt;Plateau&lt;/b&gt; : un carré de 3 à 10 pièces de côté ou, sous &lt;b&gt;Sur mesure&lt;/b&gt;, n’importe quelle combinaison de 3 à 10 colonnes et lignes. Faites glisser les pièces pour les remettre dans l’ordre, 1, 2, 3 et ainsi de suite, ligne par ligne en partant du coin supérieur gauche, la case vide finissant en bas à droite. Toutes les donnes ont une solution.</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Click a tile in the empty cell&apos;s row or column to move the empty cell a step towards it. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons, and the arrow keys, slide the tile beside the empty cell left, right, up or down into it. The window counts your moves.</source>
+        <translation>Cliquez sur une pièce de la ligne ou de la colonne de la case vide pour rapprocher celle-ci d’un cran. Les boutons &lt;b&gt;G&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;H&lt;/b&gt; et &lt;b&gt;B&lt;/b&gt;, comme les flèches du clavier, font glisser dans la case vide la pièce voisine, vers la gauche, la droite, le haut ou le bas. La fenêtre compte vos coups.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AUTO&lt;/b&gt; lets the computer finish the board, one move at a time; &lt;b&gt;MANUAL&lt;/b&gt; hands it back. &lt;b&gt;Hint&lt;/b&gt; makes the one move the computer would make next. &lt;b&gt;Undo&lt;/b&gt; and &lt;b&gt;Redo&lt;/b&gt; take moves back and make them again, and &lt;b&gt;File &amp;gt; Restart&lt;/b&gt; goes back to the board as it was dealt or opened.</source>
+        <translation>&lt;b&gt;AUTO&lt;/b&gt; laisse l’ordinateur finir le plateau, coup par coup ; &lt;b&gt;MANUEL&lt;/b&gt; vous rend la main. &lt;b&gt;Indice&lt;/b&gt; joue le coup que l’ordinateur jouerait ensuite. &lt;b&gt;Annuler&lt;/b&gt; et &lt;b&gt;Rétablir&lt;/b&gt; reprennent des coups et les rejouent, et &lt;b&gt;Fichier &amp;gt; Recommencer&lt;/b&gt; remet le plateau tel qu’il a été distribué ou ouvert.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Move &amp;gt; Short Solutions&lt;/b&gt; checked, the computer follows a short plan: the fewest moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it thinks, the window says WORKING!</source>
+        <translation>Quand &lt;b&gt;Coups &amp;gt; Solutions courtes&lt;/b&gt; est coché, l’ordinateur suit un plan court : le moins de coups possible sur les plateaux de 16 cases au plus, et un plan établi par étapes sur les plus grands. Pendant qu’il réfléchit, la fenêtre affiche CALCUL…</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>On boards of up to 16 cells, &lt;b&gt;Best&lt;/b&gt; beside the move count is the fewest moves that solve the board as it was dealt or opened: the number to beat. It shows “...” while it is being worked out.</source>
+        <translation>Sur les plateaux de 16 cases au plus, &lt;b&gt;Min&lt;/b&gt;, à côté du nombre de coups, indique le plus petit nombre de coups qui résout le plateau tel qu’il a été distribué ou ouvert : le score à battre. Il affiche «&#xa0;...&#xa0;» tant qu’il est en cours de calcul.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Slide a tile into the empty cell</source>
+        <translation>Faire glisser une pièce dans la case vide</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>A new deal of the size in play</source>
+        <translation>Nouvelle donne de la même taille</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Cette aide</translation>
+    </message>
+    <message>
+        <source>Ctrl+X, Ctrl+Q</source>
+        <translation>Ctrl+X, Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Exit, from any of the game&apos;s windows</source>
+        <translation>Quitter, depuis n’importe quelle fenêtre du jeu</translation>
+    </message>
+    <message>
+        <source>Alt and a menu&apos;s underlined letter open the menu; in a menu, the underlined letter or digit chooses the item.</source>
+        <translation>Alt et la lettre soulignée d’un menu ouvrent ce menu ; dans un menu, la lettre ou le chiffre souligné choisit l’élément.</translation>
+    </message>
+    <message>
+        <source>Your games and settings</source>
+        <translation>Vos parties et vos réglages</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Save&lt;/b&gt; keeps a game in a &lt;i&gt;.puz&lt;/i&gt; file, and &lt;b&gt;File &amp;gt; Open&lt;/b&gt; or opening the file from your file manager brings it back. Close the window in the middle of a game and it is there again, moves and all, the next time you start Tilvane.</source>
+        <translation>&lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt; conserve une partie dans un fichier &lt;i&gt;.puz&lt;/i&gt; ; &lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt;, ou l’ouverture du fichier depuis votre gestionnaire de fichiers, la fait revenir. Fermez la fenêtre en pleine partie : vous la retrouverez, coups compris, au prochain lancement de Tilvane.</translation>
+    </message>
+    <message>
+        <source>Settings are kept in &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, the game in play in &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt;, and the tables behind Best in &lt;i&gt;~/.cache/tilvane&lt;/i&gt;, which can be deleted at any time. The manual page, &lt;i&gt;man tilvane&lt;/i&gt;, tells the rest.</source>
+        <translation>Les réglages sont gardés dans &lt;i&gt;~/.config/tilvane/tilvane.conf&lt;/i&gt;, la partie en cours dans &lt;i&gt;~/.local/state/tilvane/kept-game.puz&lt;/i&gt; et les tables qui servent au minimum dans &lt;i&gt;~/.cache/tilvane&lt;/i&gt;, que l’on peut supprimer à tout moment. La page de manuel, &lt;i&gt;man tilvane&lt;/i&gt;, dit le reste.</translation>
+    </message>
+    <message>
+        <source>Tilvane Help</source>
+        <translation>Aide de Tilvane</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 — Tilvane</source>
+        <translation>%1 — Tilvane</translation>
+    </message>
+    <message>
+        <source>Your game cannot be kept for the next start: its folder cannot be written.</source>
+        <translation>Votre partie ne peut pas être gardée pour le prochain lancement : son dossier n’est pas accessible en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayControls</name>
+    <message>
+        <source>AUTO</source>
+        <extracomment>The button that hands the board to the computer. Short, in capitals.</extracomment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <extracomment>The button that takes the board back from the computer. Short, in capitals.</extracomment>
+        <translation>MANUEL</translation>
+    </message>
+    <message>
+        <source>Moves:</source>
+        <translation>Coups&#xa0;:</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell left.</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell right.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell up.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>One letter on a small button: slides the tile beside the empty cell down.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Best:</source>
+        <extracomment>Caption of the fewest moves that solve the board, beside the move count.</extracomment>
+        <translation>Min&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The fewest moves that solve this board as it was dealt or opened</source>
+        <translation>Le plus petit nombre de coups qui résout ce plateau tel qu’il a été distribué ou ouvert</translation>
+    </message>
+    <message>
+        <source>WORKING!</source>
+        <extracomment>Shown in large capitals while the computer works out its moves.</extracomment>
+        <translation>CALCUL…</translation>
+    </message>
+    <message>
+        <source>%1 X %2</source>
+        <extracomment>The board size caption over the board, columns by rows: &quot;4 X 4&quot;. &quot;X&quot; stands for &quot;by&quot;.</extracomment>
+        <translation>%1 X %2</translation>
+    </message>
+    <message>
+        <source>No moves can solve this board.</source>
+        <translation>Aucune suite de coups ne résout ce plateau.</translation>
+    </message>
+    <message>
+        <source>Manual play: stop the computer</source>
+        <translation>Jeu manuel : arrêter l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Auto-play: let the computer finish</source>
+        <translation>Jeu automatique : laisser l’ordinateur finir</translation>
+    </message>
+    <message>
+        <source>Slide left</source>
+        <translation>Glisser vers la gauche</translation>
+    </message>
+    <message>
+        <source>Slide right</source>
+        <translation>Glisser vers la droite</translation>
+    </message>
+    <message>
+        <source>Slide up</source>
+        <translation>Glisser vers le haut</translation>
+    </message>
+    <message>
+        <source>Slide down</source>
+        <translation>Glisser vers le bas</translation>
+    </message>
+    <message>
+        <source>Slides the tile beside the empty cell into it</source>
+        <translation>Fait glisser dans la case vide la pièce voisine</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Minimum : %1</translation>
+    </message>
+    <message>
+        <source>Working out the moves</source>
+        <translation>L’ordinateur calcule</translation>
+    </message>
+    <message>
+        <source>Best: being worked out</source>
+        <translation>Minimum : en cours de calcul</translation>
+    </message>
+    <message>
+        <source>Best: no moves can solve this board</source>
+        <translation>Minimum : aucun coup ne résout ce plateau</translation>
+    </message>
+    <message>
+        <source>Best: not known</source>
+        <translation>Minimum : inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMessages</name>
+    <message>
+        <source>The system reports “%1”.</source>
+        <translation>Le système indique «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no file of that name.</source>
+        <translation>Aucun fichier ne porte ce nom.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read it.</source>
+        <translation>Vous n’avez pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>It is not a Tilvane game.</source>
+        <translation>Ce n’est pas une partie Tilvane.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is empty.</source>
+        <translation>La partie enregistrée est abîmée : le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: the file is cut short.</source>
+        <translation>La partie enregistrée est abîmée : le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its tiles are not each there once.</source>
+        <translation>La partie enregistrée est abîmée : ses pièces n’y figurent pas chacune une fois.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged: its move count is above 32767.</source>
+        <translation>La partie enregistrée est abîmée : son nombre de coups dépasse 32767.</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>That is the name of a folder.</source>
+        <translation>C’est le nom d’un dossier.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save there.</source>
+        <translation>Vous n’avez pas le droit d’enregistrer à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>ALERT</source>
+        <extracomment>The title of a box that tells of an error; one word, in capitals.</extracomment>
+        <translation>ALERTE</translation>
+    </message>
+    <message>
+        <source>Error reading %1.
+%2</source>
+        <translation>Erreur de lecture de %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Error saving %1.
+%2</source>
+        <translation>Erreur d’enregistrement de %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Choose a board from the Type menu.</source>
+        <translation>Choisissez un plateau dans le menu Plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>WinDetails</name>
+    <message>
+        <source>Solved in one move.</source>
+        <translation>Résolu en un coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves.</source>
+        <translation>
+            <numerusform>Résolu en %n coup.</numerusform>
+            <numerusform>Résolu en %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That is the fewest possible.</source>
+        <translation>Impossible de faire mieux.</translation>
+    </message>
+    <message>
+        <source>The fewest possible is %1.</source>
+        <translation>Le minimum possible est de %1.</translation>
+    </message>
+    <message>
+        <source>The computer made one move.</source>
+        <translation>L’ordinateur a joué un coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer made %n moves.</source>
+        <translation>
+            <numerusform>L’ordinateur a joué %n coup.</numerusform>
+            <numerusform>L’ordinateur a joué %n coups.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
