@@ -166,10 +166,12 @@
     </message>
     <message>
         <source>&amp;Classic</source>
+        <extracomment>A look of the board: the window as it always was.</extracomment>
         <translation>&amp;Classique</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
+        <extracomment>A look of the board: rounded tiles after the desktop&apos;s light or dark colours.</extracomment>
         <translation>&amp;Moderne</translation>
     </message>
 </context>
