@@ -649,39 +649,41 @@ int RunPlans(int argc, char* argv[])
     return 0;
 }
 
+// The sizes named from argv[first] on take the place of the defaults in `shapes`; false, with a
+// message, for a word that is no size.
+bool ReadSizesAfter(int first, int argc, char* argv[], std::vector<Size>& shapes)
+{
+    if (first >= argc)
+        return true;
+    shapes.clear();
+    for (int i = first; i < argc; ++i) {
+        Size size{};
+        if (!ReadSize(argv[i], size)) {
+            std::fprintf(stderr, "not a size: %s\n", argv[i]);
+            return false;
+        }
+        shapes.push_back(size);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc > 1 && std::string_view(argv[1]) == "--tables") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-        std::vector<Size> shapes;
-        for (int i = 3; i < argc; ++i) {
-            Size size{};
-            if (!ReadSize(argv[i], size)) {
-                std::fprintf(stderr, "not a size: %s\n", argv[i]);
-                return 2;
-            }
-            shapes.push_back(size);
-        }
-        if (shapes.empty())
-            shapes = {{3, 3}, {4, 3}, {5, 3}, {4, 4}};
+        std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
+        if (!ReadSizesAfter(3, argc, argv, shapes))
+            return 2;
         PrintTableCosts(runs, shapes);
         return 0;
     }
     if (argc > 1 && std::string_view(argv[1]) == "--first-start") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-        std::vector<Size> shapes;
-        for (int i = 3; i < argc; ++i) {
-            Size size{};
-            if (!ReadSize(argv[i], size)) {
-                std::fprintf(stderr, "not a size: %s\n", argv[i]);
-                return 2;
-            }
-            shapes.push_back(size);
-        }
-        if (shapes.empty())
-            shapes = {{4, 4}};
+        std::vector<Size> shapes{{4, 4}};
+        if (!ReadSizesAfter(3, argc, argv, shapes))
+            return 2;
         PrintFirstStarts(runs, shapes);
         return 0;
     }
