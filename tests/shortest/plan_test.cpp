@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <random>
-#include <set>
 #include <thread>
 
 namespace {
@@ -65,40 +64,15 @@ PlanBoard Walked(int cols, int rows, int slides)
     return board;
 }
 
-// Follows the plan on a game showing the board, one MakePlannedMove per step, as auto-play would,
-// and counts the positions passed more than once.
-struct PlanReplay {
-    bool StayedOnBoard = true;
-    bool Solved = false;
-    int MoveCount = 0;
-    int Repeats = 0;
-};
-
-PlanReplay ReplayOnGame(const PlanBoard& board, const std::vector<Step>& blankSteps)
+// The plan followed on a game showing the board, of any size.
+Replay ReplayPlan(const PlanBoard& board, const std::vector<Step>& blankSteps)
 {
     RecordingView view;
     Game g{view};
     SetBoard(g, board.Cols, board.Rows, TileText(board));
     view.PlaceTiles(g);
     g.MoveCount = 0;
-
-    PlanReplay replay;
-    PlanBoard at = board;
-    std::set<std::array<std::uint8_t, MaxPlanCells>> passed{at.Tiles};
-    for (const Step step : blankSteps) {
-        const Cell target = Cell{g.BlankCol, g.BlankRow} + step;
-        if (target.Col < 1 || target.Col > g.NumCols || target.Row < 1 || target.Row > g.NumRows) {
-            replay.StayedOnBoard = false;
-            break;
-        }
-        MakePlannedMove(g, step);
-        MakeStep(at, step);
-        replay.Repeats += passed.insert(at.Tiles).second ? 0 : 1;
-    }
-    CheckSolved(g);
-    replay.Solved = g.Solved;
-    replay.MoveCount = g.MoveCount;
-    return replay;
+    return ReplayOnGame(g, blankSteps);
 }
 
 struct PlanCase {
@@ -115,7 +89,7 @@ TEST_P(PlanEveryBoard, SolvesOnTheGameWithoutPassingAPositionTwice)
     ASSERT_EQ(PlanShortSolution(FinishTables(), board, SharedCacheFolder(), blankSteps, NeverCancel),
               ShortestStatus::Found)
         << TileText(board);
-    const PlanReplay replay = ReplayOnGame(board, blankSteps);
+    const Replay replay = ReplayPlan(board, blankSteps);
     EXPECT_TRUE(replay.StayedOnBoard) << TileText(board);
     EXPECT_TRUE(replay.Solved) << TileText(board);
     EXPECT_EQ(replay.MoveCount, int(blankSteps.size()));

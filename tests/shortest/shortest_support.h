@@ -15,6 +15,7 @@
 #include <atomic>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -86,14 +87,15 @@ struct Replay {
     bool StayedOnBoard = true;
     bool Solved = false;
     int MoveCount = 0;
+    int Repeats = 0; // positions passed more than once
 };
 
-// Follows the plan on a game showing the board, one MakePlannedMove per step, as auto-play would.
-inline Replay ReplayPlan(const TileBoard& board, const std::vector<Step>& blankSteps)
+// Follows the plan on the game, one MakePlannedMove per step, as auto-play would, and counts the
+// positions it passes more than once.
+inline Replay ReplayOnGame(Game& g, const std::vector<Step>& blankSteps)
 {
-    ShownGame shown(board);
-    Game& g = shown.g;
     Replay replay;
+    std::set<std::string> passed{BoardText(g)};
     for (const Step step : blankSteps) {
         const Cell target = Cell{g.BlankCol, g.BlankRow} + step;
         if (target.Col < 1 || target.Col > g.NumCols || target.Row < 1 || target.Row > g.NumRows) {
@@ -101,11 +103,19 @@ inline Replay ReplayPlan(const TileBoard& board, const std::vector<Step>& blankS
             break;
         }
         MakePlannedMove(g, step);
+        replay.Repeats += passed.insert(BoardText(g)).second ? 0 : 1;
     }
     CheckSolved(g);
     replay.Solved = g.Solved;
     replay.MoveCount = g.MoveCount;
     return replay;
+}
+
+// The plan followed on a game showing the board.
+inline Replay ReplayPlan(const TileBoard& board, const std::vector<Step>& blankSteps)
+{
+    ShownGame shown(board);
+    return ReplayOnGame(shown.g, blankSteps);
 }
 
 // The board that `slides` random moves of the blank make from the goal, never undoing the last one.

@@ -94,6 +94,18 @@ bool LeaveDeadSocket(const QString& path)
     return bound && QFileInfo(path).exists();
 }
 
+// Another start while a copy runs, from the given folder: it hands its arguments on and ends with
+// status 0, opening no window of its own.
+bool StartAgainEndsAtOnce(const Home& home, const QStringList& arguments, const QString& folder = {})
+{
+    QProcess again;
+    again.setProcessEnvironment(home.Environment());
+    if (!folder.isEmpty())
+        again.setWorkingDirectory(folder);
+    again.start(TILVANE_PROGRAM, arguments);
+    return again.waitForFinished(10000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+}
+
 QByteArray Read(const QString& path)
 {
     QFile file(path);
@@ -240,13 +252,7 @@ void ProgramTest::aSecondStartHandsItsFileToTheFirst()
     QProcess first;
     QVERIFY(StartGame(first, home));
 
-    QProcess second;
-    second.setProcessEnvironment(home.Environment());
-    second.setWorkingDirectory(home.Folder.filePath("games"));
-    second.start(TILVANE_PROGRAM, {"sunday.puz"});
-    QVERIFY(second.waitForFinished(10000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(StartAgainEndsAtOnce(home, {"sunday.puz"}, home.Folder.filePath("games")));
 
     QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(KeptGame.size()) == KeptGame; }, 10000));
     QCOMPARE(first.state(), QProcess::Running);
@@ -280,11 +286,7 @@ void ProgramTest::nothingLeftAtTheSocketStopsAStart()
     QProcess first;
     QVERIFY(StartGame(first, home));
 
-    QProcess second;
-    second.setProcessEnvironment(home.Environment());
-    second.start(TILVANE_PROGRAM, {});
-    QVERIFY(second.waitForFinished(10000));
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(StartAgainEndsAtOnce(home, {}));
     QCOMPARE(first.state(), QProcess::Running);
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));
