@@ -3,6 +3,8 @@
 // slide.
 #include "about_art.h"
 
+#include "palette.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,8 +18,6 @@ constexpr int Cols = 5;
 constexpr int Rows = 3;
 constexpr int Cell = 32;
 
-const QColor Navy(0x00, 0x00, 0x80);
-const QColor WindowBlue(0x00, 0x00, 0xC0);
 const QColor Cream(0xFF, 0xF4, 0xC8);
 const QColor Amber(0xE8, 0xB8, 0x40);
 
@@ -37,7 +37,7 @@ void DrawTile(QPainter& p, const QRectF& r, int number)
     font.setBold(true);
     font.setPixelSize(13);
     p.setFont(font);
-    p.setPen(WindowBlue);
+    p.setPen(Colours::WindowBlue);
     p.drawText(r, Qt::AlignCenter, QString::number(number));
 }
 
@@ -45,9 +45,9 @@ void DrawTile(QPainter& p, const QRectF& r, int number)
 
 void PaintAbout(QPainter& p)
 {
-    p.fillRect(QRect(QPoint(0, 0), AboutDesignSize), Navy);
+    p.fillRect(QRect(QPoint(0, 0), AboutDesignSize), Colours::Navy);
     const QPointF origin((Width - Cols * Cell) / 2.0, (Height - Rows * Cell) / 2.0);
-    p.fillRect(QRectF(origin, QSizeF(Cols * Cell, Rows * Cell)).adjusted(-3, -3, 3, 3), WindowBlue);
+    p.fillRect(QRectF(origin, QSizeF(Cols * Cell, Rows * Cell)).adjusted(-3, -3, 3, 3), Colours::WindowBlue);
     const auto cell = [&](double col, int row) {
         return QRectF(origin + QPointF(col * Cell + 1.5, row * Cell + 1.5), QSizeF(Cell - 3, Cell - 3));
     };

@@ -4,6 +4,7 @@
 
 #include "classic_tile.h"
 #include "exact_palette.h"
+#include "palette.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor Navy(0x00, 0x00, 0x80);
 constexpr int SvgSize = 256;
 
 struct IconTile {
@@ -115,7 +115,7 @@ QImage DrawIcon(int size)
     const IconLayout layout = LayoutAt(size);
     const bool smooth = size >= 48;
     QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Navy);
+    image.fill(Colours::Navy);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, smooth);
     for (const IconTile& tile : layout.Tiles)
@@ -134,7 +134,7 @@ QByteArray IconSvg()
         "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
                       .arg(SvgSize);
-    svg += SvgRect(QRect(0, 0, SvgSize, SvgSize), Navy);
+    svg += SvgRect(QRect(0, 0, SvgSize, SvgSize), Colours::Navy);
     for (const IconTile& tile : layout.Tiles) {
         for (const ColouredRect& band : TileBands(tile.Rect, layout.Edge))
             svg += SvgRect(band.Rect, band.Colour);

@@ -2,14 +2,13 @@
 #include "splash_art.h"
 
 #include "classic_tile.h"
+#include "palette.h"
 
 #include <QFont>
 #include <QPainter>
 
 namespace {
 
-const QColor WindowBlue(0x00, 0x00, 0xC0);
-const QColor Navy(0x00, 0x00, 0x80);
 const QColor Yellow(0xFF, 0xFF, 0x80);
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
@@ -19,10 +18,10 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 // program's name.
 void PaintSplash(QPainter& p)
 {
-    p.fillRect(QRect(QPoint(0, 0), SplashDesignSize), WindowBlue);
+    p.fillRect(QRect(QPoint(0, 0), SplashDesignSize), Colours::WindowBlue);
     const int cell = 48;
     const QPoint origin(14, 22);
-    p.fillRect(QRect(origin - QPoint(4, 4), QSize(3 * cell + 8, 3 * cell + 8)), Navy);
+    p.fillRect(QRect(origin - QPoint(4, 4), QSize(3 * cell + 8, 3 * cell + 8)), Colours::Navy);
     const char* numbers[3][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "", "8"}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
