@@ -1,0 +1,46 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How soon the game's window is up against a bare Qt window painting fifteen tiles, started in
+# turn on one display: milliseconds from the start of the process to the first mapped window and
+# to its first frame, and resident memory half a second later. The game is timed twice per round in a home of its own:
+# on a first start, and on the next start, with the settings and kept game the first one left.
+#   bench/ui/startup_time.sh BUILD-DIR DISPLAY-NUMBER [ROUNDS]
+# BUILD-DIR holds tilvane, tilvane-bare-window and tilvane-first-map. Needs xvfb and openbox.
+set -u
+build=$1; display=:$2; rounds=${3:-15}
+Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 & openbox=$!
+sleep 1
+
+run=$(mktemp -d)
+clock() { DISPLAY=$display "$build/tilvane-first-map" "$@" 2>/dev/null; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+: > "$run/bare"; : > "$run/first"; : > "$run/next"
+for ((i = 0; i < rounds; ++i)); do
+  home=$run/$i
+  export HOME=$home/home XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_CACHE_HOME=$home/cache
+  export XDG_RUNTIME_DIR=$home/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  clock "$build/tilvane-bare-window" >> "$run/bare"
+  clock "$build/tilvane" >> "$run/first"
+  clock "$build/tilvane" >> "$run/next"
+done
+
+report() { # name file
+  printf '%-14s map %6.1f ms   first frame %6.1f ms   resident %6.1f MB\n' "$1" "$(cut -d' ' -f1 "$2" | median)" \
+    "$(cut -d' ' -f2 "$2" | median)" "$(cut -d' ' -f4 "$2" | median | awk '{ print $1 / 1024 }')"
+}
+echo "medians of $rounds rounds"
+report "bare Qt window" "$run/bare"
+report "first start" "$run/first"
+report "next start" "$run/next"
+ratios() { # field file
+  paste -d' ' "$run/bare" "$2" | awk -v f="$1" '{ print $(f + 4) / $f }' | median
+}
+echo "ratio to the bare window in the same round (median): to map, first start $(ratios 1 "$run/first")," \
+  "next start $(ratios 1 "$run/next"); to the first frame, first start $(ratios 2 "$run/first"), next start $(ratios 2 "$run/next")"
+rm -rf "$run"
+kill $openbox $xvfb; wait 2>/dev/null
