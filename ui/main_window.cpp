@@ -169,8 +169,10 @@ void MainWindow::SetShortestCacheFolder(std::filesystem::path folder)
 // The game left in play comes back once the splash has gone, or the empty window says how to begin.
 void MainWindow::OnSplashEnded()
 {
-    if (Kept->RestoreKeptGame(Record()))
+    if (Kept->RestoreKeptGame(Record())) {
         Playing->ShowOpenedBoard();
+        Kept->KeptGameShown();
+    }
     if (Record().NumCols == 0)
         Start->ShowStartHint();
 }

@@ -53,20 +53,21 @@ void Session::RememberIn(QSettings& store, const QString& keptGamePath)
     Store = &store;
     KeptGamePath = keptGamePath;
     Settings = LoadSettings(store);
+    SettingsWritten = Settings;
     // What a run killed in the middle of keeping the game left behind.
     RemoveStaleTemporaries(LocalPath(keptGamePath));
 }
 
 void Session::GameChanged()
 {
+    KeptGameStale = true;
     if (Store != nullptr && !KeepTimer.isActive())
         KeepTimer.start();
 }
 
 void Session::SettingChanged()
 {
-    if (Store != nullptr)
-        SaveSettings(*Store, Settings);
+    WriteSettings();
 }
 
 // A slide lasts a few dozen milliseconds; the write comes right after it.
@@ -85,8 +86,18 @@ void Session::Write()
 {
     if (Store == nullptr)
         return;
+    WriteSettings();
+    if (KeptGameStale)
+        KeepGameInPlay();
+}
+
+void Session::WriteSettings()
+{
+    if (Store == nullptr || Settings == SettingsWritten)
+        return;
     SaveSettings(*Store, Settings);
-    KeepGameInPlay();
+    if (Store->status() == QSettings::NoError)
+        SettingsWritten = Settings;
 }
 
 // The kept game comes back only to an empty window: a board dealt during the splash is the
@@ -102,6 +113,12 @@ bool Session::RestoreKeptGame(Game& g)
     return false;
 }
 
+void Session::KeptGameShown()
+{
+    KeepTimer.stop();
+    KeptGameStale = false;
+}
+
 // A finished board, like none at all, leaves nothing to carry on with.
 void Session::KeepGameInPlay()
 {
@@ -110,11 +127,14 @@ void Session::KeepGameInPlay()
         return;
     if (g.NumCols == 0 || BoardMatchesGoal(g)) {
         QFile::remove(KeptGamePath);
+        KeptGameStale = false;
         return;
     }
     // A game that cannot be kept is lost as it would be without the keeping, and the player is
     // told; the exit goes on.
     QDir().mkpath(QFileInfo(KeptGamePath).absolutePath());
-    if (!WriteGameAt(g, LocalPath(KeptGamePath)) && !std::exchange(FailureTold, true))
+    if (WriteGameAt(g, LocalPath(KeptGamePath)))
+        KeptGameStale = false;
+    else if (!std::exchange(FailureTold, true))
         emit KeepingFailed();
 }

@@ -53,12 +53,15 @@ public:
     // Brings back the game left in play into an empty record; true when it came back. A file it
     // cannot read says nothing, since the player never asked for it: it is set aside.
     bool RestoreKeptGame(Game& g);
+    // The board restored has been shown, as the file holds it: nothing to keep until it changes.
+    void KeptGameShown();
 
 signals:
     // The game in play could not be kept; said once a run.
     void KeepingFailed();
 
 private:
+    void WriteSettings();
     void KeepGameInPlay();
     void KeepWhenIdle();
 
@@ -70,4 +73,9 @@ private:
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
     bool FailureTold = false;
+    // What the store and the kept game already hold, so that an exit with nothing new to write
+    // does not wait on the disk: the settings as last read or written, and whether the game has
+    // changed since it was last kept.
+    PlayerSettings SettingsWritten;
+    bool KeptGameStale = false;
 };

@@ -27,6 +27,8 @@ struct PlayerSettings {
     QSize CustomSize{3, 3}; // columns and rows last dealt from the Custom window
     bool ShortestSolutions = false; // AUTO and Hint follow a shortest solution where one is found
     bool ModernLook = false; // the board drawn in the Modern look rather than the Classic one
+
+    bool operator==(const PlayerSettings&) const = default;
 };
 
 // Every value that is missing or makes no sense keeps its default, one by one, so a damaged file

@@ -128,6 +128,7 @@ private slots:
     void quitDuringTheSplashKeepsTheKeptGame();
     void boardDealtDuringTheSplashWins();
     void keptAsItIsPlayed();
+    void anExitWithNothingNewWritesNothing();
     void aGameThatCannotBeKeptIsToldOnce();
 };
 
@@ -307,6 +308,34 @@ void KeptGameTest::keptAsItIsPlayed()
     QCOMPARE(BoardText(kept), BoardText(run.h.g()));
     QCOMPARE(kept.MoveCount, run.h.g().MoveCount);
     QCOMPARE(kept.History.Done, run.h.g().History.Done);
+}
+
+// The second run changes nothing, so its exit leaves both files as they are: what is written over
+// them meanwhile stays.
+void KeptGameTest::anExitWithNothingNewWritesNothing()
+{
+    MemoryPlace place;
+    {
+        RememberingRun first(place);
+        first.EndSplash();
+        Games()["4 x 3 after four moves"](first.h);
+        Exits()["e&Xit"](first.h);
+    }
+    QVERIFY(QFile::exists(place.KeptGamePath()));
+    QVERIFY(QFile::exists(place.SettingsPath()));
+
+    RememberingRun second(place);
+    second.EndSplash();
+    QCOMPARE(second.h.g().NumCols, 4);
+    const QByteArray marker = "written meanwhile";
+    WriteFile(place.KeptGamePath(), marker);
+    WriteFile(place.SettingsPath(), marker);
+    Exits()["e&Xit"](second.h);
+    for (const QString& path : {place.KeptGamePath(), place.SettingsPath()}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), marker);
+    }
 }
 
 // Its folder cannot be made, since a file stands where the folder should: the player hears of it
