@@ -1,13 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# How long the program lives on after Ctrl+Q, whatever is under way: from the key to the end of
-# the process, timed by a loop on `kill -0`, in milliseconds, for each case and run.
+# How long the program lives on once its window is closed, whatever is under way: from the close
+# request a window manager's close box sends to the end of the process, in milliseconds, timed by
+# tilvane-close-clock (built next to PROGRAM), for each case and run.
 #   bench/ui/exit_time.sh PROGRAM DISPLAY-NUMBER [RUNS]
 # Cases: a 4 x 4's tables being built into an empty cache; a 10 x 10 plan being worked out (Short
 # Solutions on, Hint pressed); a move whose kept game is not yet written.
 # Needs xvfb, openbox and xdotool. Each run has a home of its own.
 set -u
 program=$1; display=:$2; runs=${3:-5}
+clock=$(dirname "$program")/tilvane-close-clock
 Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1
 DISPLAY=$display openbox >/dev/null 2>&1 & openbox=$!
@@ -51,10 +53,7 @@ one_run() { # case
     plan) DISPLAY=$display xdotool key h; sleep 0.05 ;;
     write) DISPLAY=$display xdotool key Left ;;
   esac
-  local start; start=$(date +%s%N)
-  DISPLAY=$display xdotool key ctrl+q
-  while kill -0 $game 2>/dev/null; do sleep 0.001; done
-  echo $(( ($(date +%s%N) - start) / 1000000 ))
+  DISPLAY=$display "$clock" $game
   wait $game 2>/dev/null
   rm -rf "$run"
 }
