@@ -138,9 +138,11 @@ ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const PlanBoard& bo
         // build under way finish while the search for the old board stops.
         const FinishSize finish = PlanFinishSize(board.Cols, board.Rows);
         const TablesLoad load = LoadShortestTables(Tables, finish.Cols, finish.Rows, CacheFolder, StopLoad);
-        // Building a table takes several times its size in passing, whether the build ends or is
-        // stopped; that goes back to the system rather than stay with the process for the run.
-        if (load.Built > 0 || !load.Ready)
+        // Building a table takes several times its size in passing, whether the build ends or
+        // fails; that goes back to the system rather than stay with the process for the run. A
+        // build that was stopped leaves it to the build that follows, or to the exit, which
+        // should not wait for the trimming.
+        if (load.Built > 0 || (!load.Ready && !StopLoad))
             malloc_trim(0);
         if (!load.Ready)
             return answer;
