@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,7 +43,16 @@ constexpr std::uint64_t ChecksumStart = 0xcbf29ce484222325u;
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash = ChecksumStart)
 {
-    for (std::size_t at = 0; at < bytes.size(); at += 8) {
+    std::size_t at = 0;
+    // Whole words are loaded as they stand where the byte order allows it.
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= bytes.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            hash = (hash ^ word) * 0x100000001b3u;
+        }
+    }
+    for (; at < bytes.size(); at += 8) {
         std::uint64_t word = 0;
         for (std::size_t i = 0; i < 8 && at + i < bytes.size(); ++i)
             word |= std::uint64_t(bytes[at + i]) << (8 * i);
@@ -126,7 +137,10 @@ bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, in
     if (header != MakeHeader(cols, rows, tiles, entries, storedChecksum))
         return false;
 
-    std::vector<std::uint8_t> packed(packedSize);
+    // In large pages, as the table is: each small page the system hands out costs a fault.
+    std::vector<std::uint8_t> packed;
+    ReserveLargePages(packed, packedSize);
+    packed.resize(packedSize);
     std::uint64_t checksum = ChecksumStart;
     for (std::size_t at = 0; at < packedSize; at += SliceSize) {
         if (cancel.load(std::memory_order_relaxed))
