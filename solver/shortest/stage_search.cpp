@@ -300,7 +300,16 @@ void KeepBest(StageRoom& room, int beamWidth)
         ranks.resize(std::size_t(beamWidth));
     }
     room.Beam.clear();
-    for (const StageRoom::Rank& rank : ranks) {
+    // The seen table is far larger than the caches: its slots are fetched this many ranks ahead.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t r = 0; r < std::min(Ahead, ranks.size()); ++r)
+        __builtin_prefetch(&room.Seen[SeenSlot(room, ranks[r].Hash)]);
+    for (std::size_t r = 0; r < ranks.size(); ++r) {
+        if (r + Ahead < ranks.size()) {
+            __builtin_prefetch(&room.Seen[SeenSlot(room, ranks[r + Ahead].Hash)]);
+            __builtin_prefetch(&room.Children[ranks[r + Ahead].Index]);
+        }
+        const StageRoom::Rank& rank = ranks[r];
         // Two paths of the same length may reach one position.
         if (!MarkSeen(room, rank.Hash))
             continue;
@@ -315,10 +324,12 @@ void KeepBest(StageRoom& room, int beamWidth)
 // order of the beam, as one thread alone makes them: the plans do not depend on who made them.
 constexpr std::size_t PieceNodes = 128;
 constexpr std::size_t MaxChildren = 4;
-constexpr std::uint32_t NoGoal = UINT32_MAX;
+constexpr std::uint32_t MaxPieceGoals = 8;
+// More ways home than this give the caller no better choice, only more to weigh.
+constexpr std::size_t MaxGoals = 64;
 
 // Every position one step of the blank away from a position in the piece of the beam, that the stage
-// has not seen, ranked; the first of them that brings the stage home is noted, and ends the piece.
+// has not seen, ranked; those that bring the stage home are set apart, the first few of them.
 void ExpandPiece(StageRoom& room, const PlanBoard& board, const StageTiles& tiles, std::size_t piece)
 {
     const HashKeys& keys = Keys();
@@ -346,20 +357,22 @@ void ExpandPiece(StageRoom& room, const PlanBoard& board, const StageTiles& tile
     }
     // The children's slots were fetched as they were made, so looking them up now seldom waits.
     std::size_t kept = 0;
-    room.PieceGoal[piece] = NoGoal;
+    std::uint32_t goals = 0;
+    StageRoom::Node* const pieceGoals = room.PieceGoals.data() + piece * MaxPieceGoals;
     for (std::size_t i = 0; i < made; ++i) {
         StageRoom::Node& child = children[i];
         if (Seen(room, child.Hash))
             continue;
         if (child.Distance == 0) {
-            room.PieceGoal[piece] = std::uint32_t(kept);
-            children[kept++] = child;
-            break;
+            if (goals < MaxPieceGoals)
+                pieceGoals[goals++] = child;
+            continue;
         }
         child.Score = Score(tiles, child);
         children[kept++] = child;
     }
     room.PieceChildren[piece] = std::uint32_t(kept);
+    room.PieceGoalCount[piece] = goals;
 }
 
 // What the threads sharing a level need to know of it.
@@ -383,24 +396,22 @@ void ExpandPieces(void* context)
     }
 }
 
-// The children of the whole beam, in order, the stretches of the pieces closed up. False when one of
-// them brings the stage home, which is then `goal`.
-bool GatherChildren(StageRoom& room, std::size_t pieces, StageRoom::Node& goal)
+// The children of the whole beam, in order, the stretches of the pieces closed up, and the ways home
+// among them added to the stage's.
+void GatherChildren(StageRoom& room, std::size_t pieces)
 {
     std::size_t count = 0;
     for (std::size_t piece = 0; piece < pieces; ++piece) {
         const StageRoom::Node* const stretch = room.Children.data() + piece * PieceNodes * MaxChildren;
-        if (room.PieceGoal[piece] != NoGoal) {
-            goal = stretch[room.PieceGoal[piece]];
-            return false;
-        }
+        const StageRoom::Node* const goals = room.PieceGoals.data() + piece * MaxPieceGoals;
+        for (std::uint32_t goal = 0; goal < room.PieceGoalCount[piece] && room.Goals.size() < MaxGoals; ++goal)
+            room.Goals.push_back(goals[goal]);
         // Only ever down the buffer, where the copy finds its stretch whole.
         if (room.Children.data() + count != stretch)
             std::copy_n(stretch, room.PieceChildren[piece], room.Children.data() + count);
         count += room.PieceChildren[piece];
     }
     room.ChildCount = count;
-    return true;
 }
 
 } // namespace
@@ -420,7 +431,11 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
     if (room.Children.size() < mostPieces * PieceNodes * MaxChildren)
         room.Children.resize(mostPieces * PieceNodes * MaxChildren);
     room.PieceChildren.resize(std::max(room.PieceChildren.size(), mostPieces));
-    room.PieceGoal.resize(std::max(room.PieceGoal.size(), mostPieces));
+    room.PieceGoalCount.resize(std::max(room.PieceGoalCount.size(), mostPieces));
+    if (room.PieceGoals.size() < mostPieces * MaxPieceGoals)
+        room.PieceGoals.resize(mostPieces * MaxPieceGoals);
+    room.Goals.clear();
+    room.Goals.reserve(MaxGoals);
     room.Ranks.reserve(mostPieces * PieceNodes * MaxChildren);
     room.Trail.clear();
     room.Trail.push_back(NoParent);
@@ -428,7 +443,8 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
     MarkSeen(room, start.Hash);
 
     Level level{room, board, tiles, cancel};
-    for (int depth = 0; depth < MaxDepth && room.Trail.size() < MaxTrail; ++depth) {
+    int lastDepth = MaxDepth;
+    for (int depth = 0; depth < lastDepth && room.Trail.size() < MaxTrail; ++depth) {
         level.Pieces = (room.Beam.size() + PieceNodes - 1) / PieceNodes;
         room.NextPiece.store(0, std::memory_order_relaxed);
         if (level.Pieces > 1)
@@ -437,14 +453,21 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
             ExpandPieces(&level);
         if (cancel.load(std::memory_order_relaxed))
             return ShortestStatus::Cancelled;
-        StageRoom::Node goal;
-        if (!GatherChildren(room, level.Pieces, goal)) {
-            TraceBack(room, goal, blankSteps);
-            return ShortestStatus::Found;
-        }
-        if (room.ChildCount == 0)
+        GatherChildren(room, level.Pieces);
+        if (!room.Goals.empty() && lastDepth == MaxDepth)
+            lastDepth = std::min(MaxDepth, depth + 1 + stage.GoalLevels);
+        if (room.ChildCount == 0 || room.Goals.size() >= MaxGoals || depth + 1 >= lastDepth)
             break;
         KeepBest(room, stage.BeamWidth);
     }
-    return ShortestStatus::Unsolvable;
+    if (room.Goals.empty())
+        return ShortestStatus::Unsolvable;
+    TraceBack(room, room.Goals.front(), blankSteps);
+    return ShortestStatus::Found;
+}
+
+void GoalSteps(const StageRoom& room, std::size_t goal, std::vector<Step>& blankSteps)
+{
+    blankSteps.clear();
+    TraceBack(room, room.Goals[goal], blankSteps);
 }
