@@ -5,6 +5,11 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -217,6 +222,23 @@ StageRoom::Node StartNode(const PlanBoard& board, const StageTiles& tiles)
     return node;
 }
 
+// The seen table is looked up at random: in pages of 4 KB nearly every first touch of a page costs a
+// fault, and a lookup a miss in the processor's page cache, where pages of 2 MB cost a few. A hint
+// that a system without them ignores.
+void AskForLargePages(void* start, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t LargePage = std::uintptr_t(1) << 21;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(start) + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(LargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 // The positions seen in this stage, by a 32-bit print of their hash in a slot that other bits of it
 // choose: the search never comes back to one. Open addressing; once half full it takes no more, and the
 // search merely may meet a position again.
@@ -224,21 +246,28 @@ void ClearSeen(StageRoom& room, int beamWidth)
 {
     const std::size_t wanted = std::bit_ceil(std::size_t(beamWidth) * 1024);
     const std::size_t capacity = std::clamp(wanted, std::size_t(1) << 14, std::size_t(1) << 22);
-    if (room.Seen.size() != capacity) {
-        room.Seen.assign(capacity, 0);
+    // A table once made larger is kept, its front used: a stage of narrower beams then costs no fresh
+    // table.
+    if (room.SeenCapacity < capacity) {
+        room.Seen.reset(static_cast<std::uint32_t*>(std::calloc(capacity, sizeof(std::uint32_t))));
+        if (!room.Seen)
+            throw std::bad_alloc();
+        room.SeenCapacity = capacity;
+        AskForLargePages(room.Seen.get(), capacity * sizeof(std::uint32_t));
         room.SeenSlots.clear();
     }
+    room.SeenMask = capacity - 1;
     for (const std::uint32_t slot : room.SeenSlots)
         room.Seen[slot] = 0;
     room.SeenSlots.clear();
 }
 
-std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash) { return std::size_t(hash >> 40) & (room.Seen.size() - 1); }
+std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash) { return std::size_t(hash >> 40) & room.SeenMask; }
 
 bool Seen(const StageRoom& room, std::uint64_t hash)
 {
     const std::uint32_t print = std::uint32_t(hash) | 1;
-    const std::size_t mask = room.Seen.size() - 1;
+    const std::size_t mask = room.SeenMask;
     for (std::size_t slot = SeenSlot(room, hash);; slot = (slot + 1) & mask) {
         if (room.Seen[slot] == print)
             return true;
@@ -251,12 +280,12 @@ bool Seen(const StageRoom& room, std::uint64_t hash)
 bool MarkSeen(StageRoom& room, std::uint64_t hash)
 {
     const std::uint32_t print = std::uint32_t(hash) | 1;
-    const std::size_t mask = room.Seen.size() - 1;
+    const std::size_t mask = room.SeenMask;
     for (std::size_t slot = SeenSlot(room, hash);; slot = (slot + 1) & mask) {
         if (room.Seen[slot] == print)
             return false;
         if (room.Seen[slot] == 0) {
-            if (room.SeenSlots.size() < room.Seen.size() / 2) {
+            if (room.SeenSlots.size() < (mask + 1) / 2) {
                 room.Seen[slot] = print;
                 room.SeenSlots.push_back(std::uint32_t(slot));
             }
@@ -285,7 +314,7 @@ int TargetInPart(const PlanBoard& board, const StageTiles& tiles, int blank, int
 // Keeps the beam's width of the children, the best ranked, and marks them seen; ties go by hash, so
 // that runs repeat. Only a position kept is marked: one left out may still be reached later, by a
 // path that keeps it, when the beam has used up the better ones.
-void KeepBest(StageRoom& room, int beamWidth)
+void KeepBest(StageRoom& room, int beamWidth, const std::atomic<bool>& cancel)
 {
     // The ranks are chosen among, not the nodes: a third of their size, and one comparison each.
     std::vector<StageRoom::Rank>& ranks = room.Ranks;
@@ -309,6 +338,9 @@ void KeepBest(StageRoom& room, int beamWidth)
             __builtin_prefetch(&room.Seen[SeenSlot(room, ranks[r + Ahead].Hash)]);
             __builtin_prefetch(&room.Children[ranks[r + Ahead].Index]);
         }
+        // A first touch of a page of the seen table may wait on the system; the caller ends the search.
+        if (r % 1024 == 1023 && cancel.load(std::memory_order_relaxed))
+            return;
         const StageRoom::Rank& rank = ranks[r];
         // Two paths of the same length may reach one position.
         if (!MarkSeen(room, rank.Hash))
@@ -458,7 +490,7 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
             lastDepth = std::min(MaxDepth, depth + 1 + stage.GoalLevels);
         if (room.ChildCount == 0 || room.Goals.size() >= MaxGoals || depth + 1 >= lastDepth)
             break;
-        KeepBest(room, stage.BeamWidth);
+        KeepBest(room, stage.BeamWidth, cancel);
     }
     if (room.Goals.empty())
         return ShortestStatus::Unsolvable;

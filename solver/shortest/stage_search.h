@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 // The most tiles and lines a stage brings home: a row and a column of 10 x 10, or a part of 16 cells.
@@ -69,7 +71,14 @@ struct StageRoom {
     std::vector<Node> Goals;
     std::atomic<std::size_t> NextPiece{0};
     HelperThread Helper;
-    std::vector<std::uint32_t> Seen;
+    // Zeroed by the system as the search first touches each page, not all at once when made: a
+    // table of 16 MB takes tens of milliseconds to zero, which no cancel could cut short.
+    struct FreeSeen {
+        void operator()(std::uint32_t* table) const { std::free(table); }
+    };
+    std::unique_ptr<std::uint32_t[], FreeSeen> Seen;
+    std::size_t SeenCapacity = 0;
+    std::size_t SeenMask = 0;
     std::vector<std::uint32_t> SeenSlots;
 };
 
