@@ -21,8 +21,8 @@ constexpr int FinishCells = 16;
 constexpr std::uint64_t FinishPositions = 1'000'000;
 
 // A stage goes on this many levels past its first way home, gathering others; of them the plan takes
-// the one that leaves the rest of the board looking shortest. Eight rather than none shortens 10 x 10
-// plans by 1 per cent, for a tenth more time; more than eight found no better ways.
+// the one that leaves the rest of the board looking shortest. Eight rather than none shortens 8 x 8
+// plans by 0.8 per cent and dealt 10 x 10 ones by as much; sixteen found no shorter ways.
 constexpr int GoalLevels = 8;
 
 // The shortest solver weighs a way home by the finish it leaves, when that takes so few positions; on
@@ -35,8 +35,8 @@ bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 // fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
 // plans by 1 per cent for a fifth more time; 2100, in the time the helper thread frees, by another
 // 0.9 per cent, and 8 x 8 plans by 1. On lines of three 12000 rather than 8000 shortens 10 x 3 plans by
-// 1 per cent for half as much time again; 32000 by another 1.5 for five times the time, where four
-// times as wide shortens 5 x 5 plans by under one.
+// about 1 per cent for half as much time again, 32000 by 1.5 more for five times the time; four times
+// as wide shortens 5 x 5 plans by under one.
 int BeamWidthFor(int lineLength)
 {
     return lineLength <= 3 ? 12000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
