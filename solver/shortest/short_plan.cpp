@@ -42,6 +42,11 @@ int BeamWidthFor(int lineLength)
     return lineLength <= 3 ? 12000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
 }
 
+// On a strip three cells wide, 8 long, two lines would leave 6 x 3, and a stage of one line more
+// before the finish; three at once leave 5 x 3 straight away, which shortens 10 x 3 and 3 x 10 plans by
+// 0.3 to 0.9 per cent for half as much time again.
+bool LeavesFinishByThree(int width, int length) { return width == 3 && (length - 3) * width == FinishCells - 1; }
+
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
 // lines at once make plans shorter than one at a time, by 5 per cent on 8 x 8 and 10 on 10 x 3: a
 // square part loses its top row and left column together, a long one two lines off its longer side
@@ -56,8 +61,12 @@ Stage NextStage(int left, int top, int cols, int rows)
         stage.Columns = 1;
     } else if (cols > rows) {
         stage.Columns = cols - 2 >= 3 && (cols - 1) * rows > FinishCells ? 2 : 1;
+        if (LeavesFinishByThree(rows, cols))
+            stage.Columns = 3;
     } else {
         stage.Rows = rows - 2 >= 3 && (rows - 1) * cols > FinishCells ? 2 : 1;
+        if (LeavesFinishByThree(cols, rows))
+            stage.Rows = 3;
     }
     stage.BeamWidth = BeamWidthFor(stage.Rows > 0 ? cols : rows);
     stage.GoalLevels = GoalLevels;
