@@ -384,13 +384,14 @@ void PrintShortestTable(const char* title, const std::vector<Size>& sizes,
     std::printf("\n");
 }
 
-// How long a load and a search take to stop once the flag is set from another thread.
-double CancelMilliseconds(const std::function<void(const std::atomic<bool>&)>& work)
+// How long a load and a search take to stop once the flag is set from another thread, `delay` into it.
+double CancelMilliseconds(const std::function<void(const std::atomic<bool>&)>& work,
+                          std::chrono::milliseconds delay = std::chrono::milliseconds(200))
 {
     std::atomic<bool> cancel{false};
     std::chrono::steady_clock::time_point setAt;
     std::thread setter([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(delay);
         setAt = std::chrono::steady_clock::now();
         cancel = true;
     });
@@ -619,8 +620,28 @@ void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
         std::vector<Step> blankSteps;
         status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
     });
-    std::printf("Cancel, set 200 ms into a 10x10 plan: %s %.2f ms later\n\n",
+    std::printf("Cancel, set 200 ms into a 10x10 plan: %s %.2f ms later\n",
                 status == ShortestStatus::Cancelled ? "stopped" : "(the plan was done first)", stop);
+
+    // A cancel may come at any point of a plan: set at forty points spread over the first 400 ms.
+    std::vector<double> stops;
+    int doneFirst = 0;
+    for (int run = 0; run < 40; ++run) {
+        ReadPlanBoard(boards.Next(), board);
+        const double stopped = CancelMilliseconds(
+            [&](const std::atomic<bool>& cancel) {
+                std::vector<Step> blankSteps;
+                status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
+            },
+            std::chrono::milliseconds(1 + run * 37 % 400));
+        if (status == ShortestStatus::Cancelled)
+            stops.push_back(stopped);
+        else
+            ++doneFirst;
+    }
+    std::printf("Cancel, set 1 to 400 ms into 40 10x10 plans: %zu stopped, %.2f ms later at the median, %.2f at "
+                "p90, %.2f at most; %d plans done first\n\n",
+                stops.size(), Median(stops), Percentile(stops, 0.9), Percentile(stops, 1.0), doneFirst);
     std::filesystem::remove_all(folder);
     std::printf("bound: mean of the tiles' distances from home plus two moves per conflict in a line, which no "
                 "solution undercuts. classic, planned: mean moves. ratio: planned over bound. ms: wall time of one "

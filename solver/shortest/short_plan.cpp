@@ -4,6 +4,8 @@
 #include "plan_loops.h"
 #include "stage_search.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -18,17 +20,32 @@ constexpr int FinishCells = 16;
 // not depend on how busy the machine is.
 constexpr std::uint64_t FinishPositions = 1'000'000;
 
+// A stage goes on this many levels past its first way home, gathering others; of them the plan takes
+// the one that leaves the rest of the board looking shortest. Eight rather than none shortens 8 x 8
+// plans by 0.8 per cent and dealt 10 x 10 ones by as much; sixteen found no shorter ways.
+constexpr int GoalLevels = 8;
+
+// The shortest solver weighs a way home by the finish it leaves, when that takes so few positions; on
+// a part of 15 cells or fewer it seldom takes a hundredth of this.
+constexpr std::uint64_t WeighPositions = 100'000;
+
 bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
 
 // As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
 // fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
 // plans by 1 per cent for a fifth more time; 2100, in the time the helper thread frees, by another
-// 0.9 per cent, and 8 x 8 plans by 1. On lines of three, twice as wide shortens 10 x 3 plans by
-// 1 per cent, four times by no more, where four times as wide shortens 5 x 5 plans by under one.
+// 0.9 per cent, and 8 x 8 plans by 1. On lines of three 12000 rather than 8000 shortens 10 x 3 plans by
+// about 1 per cent for half as much time again, 32000 by 1.5 more for five times the time; four times
+// as wide shortens 5 x 5 plans by under one.
 int BeamWidthFor(int lineLength)
 {
-    return lineLength <= 3 ? 8000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
+    return lineLength <= 3 ? 12000 : lineLength <= 5 ? 4000 : lineLength <= 7 ? 2000 : 2100;
 }
+
+// On a strip three cells wide, 8 long, two lines would leave 6 x 3, and a stage of one line more
+// before the finish; three at once leave 5 x 3 straight away, which shortens 10 x 3 and 3 x 10 plans by
+// 0.3 to 0.9 per cent for half as much time again.
+bool LeavesFinishByThree(int width, int length) { return width == 3 && (length - 3) * width == FinishCells - 1; }
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
 // lines at once make plans shorter than one at a time, by 5 per cent on 8 x 8 and 10 on 10 x 3: a
@@ -44,10 +61,15 @@ Stage NextStage(int left, int top, int cols, int rows)
         stage.Columns = 1;
     } else if (cols > rows) {
         stage.Columns = cols - 2 >= 3 && (cols - 1) * rows > FinishCells ? 2 : 1;
+        if (LeavesFinishByThree(rows, cols))
+            stage.Columns = 3;
     } else {
         stage.Rows = rows - 2 >= 3 && (rows - 1) * cols > FinishCells ? 2 : 1;
+        if (LeavesFinishByThree(cols, rows))
+            stage.Rows = 3;
     }
     stage.BeamWidth = BeamWidthFor(stage.Rows > 0 ? cols : rows);
+    stage.GoalLevels = GoalLevels;
     return stage;
 }
 
@@ -78,13 +100,15 @@ ShortestStatus PlaceWithFallback(StageRoom& room, const PlanBoard& board, Stage&
             MakeStep(at, step);
         steps.insert(steps.end(), tileSteps.begin(), tileSteps.end());
     }
+    // The ways home gathered are those of the last tile alone.
+    room.Goals.clear();
     return ShortestStatus::Found;
 }
 
 // The unsolved part as a board of its own, its tiles renamed after their homes in it.
-TileBoard Remainder(const PlanBoard& board, int left, int top)
+PlanBoard PartOf(const PlanBoard& board, int left, int top)
 {
-    TileBoard part;
+    PlanBoard part;
     part.Cols = board.Cols - left;
     part.Rows = board.Rows - top;
     for (int row = 0; row < part.Rows; ++row)
@@ -95,6 +119,54 @@ TileBoard Remainder(const PlanBoard& board, int left, int top)
             part.Tiles[std::size_t(row * part.Cols + col)] = std::uint8_t(partTile);
         }
     return part;
+}
+
+TileBoard Remainder(const PlanBoard& board, int left, int top)
+{
+    const PlanBoard plan = PartOf(board, left, top);
+    TileBoard part;
+    part.Cols = plan.Cols;
+    part.Rows = plan.Rows;
+    std::copy_n(plan.Tiles.begin(), part.Cols * part.Rows, part.Tiles.begin());
+    return part;
+}
+
+// Of the ways home the stage's search gathered, the one that makes the fewest moves together with what
+// the rest of the board then needs: the rest's lower bound, or, on a rest of under 16 cells, whose
+// shortest solution takes a millisecond or two, that. A stage's first way home is seldom the one that
+// leaves the rest easiest; of equals the first found is kept.
+void ChooseGoal(ShortestTables& tables, const StageRoom& room, const PlanBoard& board, const Stage& stage,
+                const std::filesystem::path& cacheFolder, std::vector<Step>& steps, const std::atomic<bool>& cancel)
+{
+    if (room.Goals.size() <= 1)
+        return;
+    const int left = stage.Left + stage.Columns;
+    const int top = stage.Top + stage.Rows;
+    const int restCells = (board.Cols - left) * (board.Rows - top);
+    const bool weighFinish = restCells < FinishCells;
+    if (weighFinish && !LoadShortestTables(tables, board.Cols - left, board.Rows - top, cacheFolder, cancel).Ready)
+        return;
+    std::vector<Step> candidate;
+    std::vector<Step> finish;
+    int best = INT_MAX;
+    for (std::size_t goal = 0; goal < room.Goals.size() && !cancel.load(std::memory_order_relaxed); ++goal) {
+        GoalSteps(room, goal, candidate);
+        PlanBoard after = board;
+        for (const Step step : candidate)
+            MakeStep(after, step);
+        int rest = 0;
+        if (!weighFinish)
+            rest = LowerBound(PartOf(after, left, top));
+        else if (FindShortestSolutionWithin(tables, Remainder(after, left, top), finish, cancel, WeighPositions)
+                 == ShortestStatus::Found)
+            rest = int(finish.size());
+        else
+            continue;
+        if (int(candidate.size()) + rest < best) {
+            best = int(candidate.size()) + rest;
+            steps = candidate;
+        }
+    }
 }
 
 ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& board, int left, int top,
@@ -141,6 +213,7 @@ ShortestStatus Plan(ShortestTables& tables, const PlanBoard& board, const std::f
         const ShortestStatus status = PlaceWithFallback(room, at, stage, steps, cancel);
         if (status != ShortestStatus::Found)
             return status;
+        ChooseGoal(tables, room, at, stage, cacheFolder, steps, cancel);
         for (const Step step : steps)
             MakeStep(at, step);
         blankSteps.insert(blankSteps.end(), steps.begin(), steps.end());

@@ -5,6 +5,11 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -217,6 +222,23 @@ StageRoom::Node StartNode(const PlanBoard& board, const StageTiles& tiles)
     return node;
 }
 
+// The seen table is looked up at random: in pages of 4 KB nearly every first touch of a page costs a
+// fault, and a lookup a miss in the processor's page cache, where pages of 2 MB cost a few. A hint
+// that a system without them ignores.
+void AskForLargePages(void* start, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t LargePage = std::uintptr_t(1) << 21;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(start) + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(LargePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 // The positions seen in this stage, by a 32-bit print of their hash in a slot that other bits of it
 // choose: the search never comes back to one. Open addressing; once half full it takes no more, and the
 // search merely may meet a position again.
@@ -224,21 +246,28 @@ void ClearSeen(StageRoom& room, int beamWidth)
 {
     const std::size_t wanted = std::bit_ceil(std::size_t(beamWidth) * 1024);
     const std::size_t capacity = std::clamp(wanted, std::size_t(1) << 14, std::size_t(1) << 22);
-    if (room.Seen.size() != capacity) {
-        room.Seen.assign(capacity, 0);
+    // A table once made larger is kept, its front used: a stage of narrower beams then costs no fresh
+    // table.
+    if (room.SeenCapacity < capacity) {
+        room.Seen.reset(static_cast<std::uint32_t*>(std::calloc(capacity, sizeof(std::uint32_t))));
+        if (!room.Seen)
+            throw std::bad_alloc();
+        room.SeenCapacity = capacity;
+        AskForLargePages(room.Seen.get(), capacity * sizeof(std::uint32_t));
         room.SeenSlots.clear();
     }
+    room.SeenMask = capacity - 1;
     for (const std::uint32_t slot : room.SeenSlots)
         room.Seen[slot] = 0;
     room.SeenSlots.clear();
 }
 
-std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash) { return std::size_t(hash >> 40) & (room.Seen.size() - 1); }
+std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash) { return std::size_t(hash >> 40) & room.SeenMask; }
 
 bool Seen(const StageRoom& room, std::uint64_t hash)
 {
     const std::uint32_t print = std::uint32_t(hash) | 1;
-    const std::size_t mask = room.Seen.size() - 1;
+    const std::size_t mask = room.SeenMask;
     for (std::size_t slot = SeenSlot(room, hash);; slot = (slot + 1) & mask) {
         if (room.Seen[slot] == print)
             return true;
@@ -251,12 +280,12 @@ bool Seen(const StageRoom& room, std::uint64_t hash)
 bool MarkSeen(StageRoom& room, std::uint64_t hash)
 {
     const std::uint32_t print = std::uint32_t(hash) | 1;
-    const std::size_t mask = room.Seen.size() - 1;
+    const std::size_t mask = room.SeenMask;
     for (std::size_t slot = SeenSlot(room, hash);; slot = (slot + 1) & mask) {
         if (room.Seen[slot] == print)
             return false;
         if (room.Seen[slot] == 0) {
-            if (room.SeenSlots.size() < room.Seen.size() / 2) {
+            if (room.SeenSlots.size() < (mask + 1) / 2) {
                 room.Seen[slot] = print;
                 room.SeenSlots.push_back(std::uint32_t(slot));
             }
@@ -285,7 +314,7 @@ int TargetInPart(const PlanBoard& board, const StageTiles& tiles, int blank, int
 // Keeps the beam's width of the children, the best ranked, and marks them seen; ties go by hash, so
 // that runs repeat. Only a position kept is marked: one left out may still be reached later, by a
 // path that keeps it, when the beam has used up the better ones.
-void KeepBest(StageRoom& room, int beamWidth)
+void KeepBest(StageRoom& room, int beamWidth, const std::atomic<bool>& cancel)
 {
     // The ranks are chosen among, not the nodes: a third of their size, and one comparison each.
     std::vector<StageRoom::Rank>& ranks = room.Ranks;
@@ -300,7 +329,19 @@ void KeepBest(StageRoom& room, int beamWidth)
         ranks.resize(std::size_t(beamWidth));
     }
     room.Beam.clear();
-    for (const StageRoom::Rank& rank : ranks) {
+    // The seen table is far larger than the caches: its slots are fetched this many ranks ahead.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t r = 0; r < std::min(Ahead, ranks.size()); ++r)
+        __builtin_prefetch(&room.Seen[SeenSlot(room, ranks[r].Hash)]);
+    for (std::size_t r = 0; r < ranks.size(); ++r) {
+        if (r + Ahead < ranks.size()) {
+            __builtin_prefetch(&room.Seen[SeenSlot(room, ranks[r + Ahead].Hash)]);
+            __builtin_prefetch(&room.Children[ranks[r + Ahead].Index]);
+        }
+        // A first touch of a page of the seen table may wait on the system; the caller ends the search.
+        if (r % 1024 == 1023 && cancel.load(std::memory_order_relaxed))
+            return;
+        const StageRoom::Rank& rank = ranks[r];
         // Two paths of the same length may reach one position.
         if (!MarkSeen(room, rank.Hash))
             continue;
@@ -315,10 +356,12 @@ void KeepBest(StageRoom& room, int beamWidth)
 // order of the beam, as one thread alone makes them: the plans do not depend on who made them.
 constexpr std::size_t PieceNodes = 128;
 constexpr std::size_t MaxChildren = 4;
-constexpr std::uint32_t NoGoal = UINT32_MAX;
+constexpr std::uint32_t MaxPieceGoals = 8;
+// More ways home than this give the caller no better choice, only more to weigh.
+constexpr std::size_t MaxGoals = 64;
 
 // Every position one step of the blank away from a position in the piece of the beam, that the stage
-// has not seen, ranked; the first of them that brings the stage home is noted, and ends the piece.
+// has not seen, ranked; those that bring the stage home are set apart, the first few of them.
 void ExpandPiece(StageRoom& room, const PlanBoard& board, const StageTiles& tiles, std::size_t piece)
 {
     const HashKeys& keys = Keys();
@@ -346,20 +389,22 @@ void ExpandPiece(StageRoom& room, const PlanBoard& board, const StageTiles& tile
     }
     // The children's slots were fetched as they were made, so looking them up now seldom waits.
     std::size_t kept = 0;
-    room.PieceGoal[piece] = NoGoal;
+    std::uint32_t goals = 0;
+    StageRoom::Node* const pieceGoals = room.PieceGoals.data() + piece * MaxPieceGoals;
     for (std::size_t i = 0; i < made; ++i) {
         StageRoom::Node& child = children[i];
         if (Seen(room, child.Hash))
             continue;
         if (child.Distance == 0) {
-            room.PieceGoal[piece] = std::uint32_t(kept);
-            children[kept++] = child;
-            break;
+            if (goals < MaxPieceGoals)
+                pieceGoals[goals++] = child;
+            continue;
         }
         child.Score = Score(tiles, child);
         children[kept++] = child;
     }
     room.PieceChildren[piece] = std::uint32_t(kept);
+    room.PieceGoalCount[piece] = goals;
 }
 
 // What the threads sharing a level need to know of it.
@@ -383,24 +428,22 @@ void ExpandPieces(void* context)
     }
 }
 
-// The children of the whole beam, in order, the stretches of the pieces closed up. False when one of
-// them brings the stage home, which is then `goal`.
-bool GatherChildren(StageRoom& room, std::size_t pieces, StageRoom::Node& goal)
+// The children of the whole beam, in order, the stretches of the pieces closed up, and the ways home
+// among them added to the stage's.
+void GatherChildren(StageRoom& room, std::size_t pieces)
 {
     std::size_t count = 0;
     for (std::size_t piece = 0; piece < pieces; ++piece) {
         const StageRoom::Node* const stretch = room.Children.data() + piece * PieceNodes * MaxChildren;
-        if (room.PieceGoal[piece] != NoGoal) {
-            goal = stretch[room.PieceGoal[piece]];
-            return false;
-        }
+        const StageRoom::Node* const goals = room.PieceGoals.data() + piece * MaxPieceGoals;
+        for (std::uint32_t goal = 0; goal < room.PieceGoalCount[piece] && room.Goals.size() < MaxGoals; ++goal)
+            room.Goals.push_back(goals[goal]);
         // Only ever down the buffer, where the copy finds its stretch whole.
         if (room.Children.data() + count != stretch)
             std::copy_n(stretch, room.PieceChildren[piece], room.Children.data() + count);
         count += room.PieceChildren[piece];
     }
     room.ChildCount = count;
-    return true;
 }
 
 } // namespace
@@ -420,7 +463,11 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
     if (room.Children.size() < mostPieces * PieceNodes * MaxChildren)
         room.Children.resize(mostPieces * PieceNodes * MaxChildren);
     room.PieceChildren.resize(std::max(room.PieceChildren.size(), mostPieces));
-    room.PieceGoal.resize(std::max(room.PieceGoal.size(), mostPieces));
+    room.PieceGoalCount.resize(std::max(room.PieceGoalCount.size(), mostPieces));
+    if (room.PieceGoals.size() < mostPieces * MaxPieceGoals)
+        room.PieceGoals.resize(mostPieces * MaxPieceGoals);
+    room.Goals.clear();
+    room.Goals.reserve(MaxGoals);
     room.Ranks.reserve(mostPieces * PieceNodes * MaxChildren);
     room.Trail.clear();
     room.Trail.push_back(NoParent);
@@ -428,7 +475,8 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
     MarkSeen(room, start.Hash);
 
     Level level{room, board, tiles, cancel};
-    for (int depth = 0; depth < MaxDepth && room.Trail.size() < MaxTrail; ++depth) {
+    int lastDepth = MaxDepth;
+    for (int depth = 0; depth < lastDepth && room.Trail.size() < MaxTrail; ++depth) {
         level.Pieces = (room.Beam.size() + PieceNodes - 1) / PieceNodes;
         room.NextPiece.store(0, std::memory_order_relaxed);
         if (level.Pieces > 1)
@@ -437,14 +485,21 @@ ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& 
             ExpandPieces(&level);
         if (cancel.load(std::memory_order_relaxed))
             return ShortestStatus::Cancelled;
-        StageRoom::Node goal;
-        if (!GatherChildren(room, level.Pieces, goal)) {
-            TraceBack(room, goal, blankSteps);
-            return ShortestStatus::Found;
-        }
-        if (room.ChildCount == 0)
+        GatherChildren(room, level.Pieces);
+        if (!room.Goals.empty() && lastDepth == MaxDepth)
+            lastDepth = std::min(MaxDepth, depth + 1 + stage.GoalLevels);
+        if (room.ChildCount == 0 || room.Goals.size() >= MaxGoals || depth + 1 >= lastDepth)
             break;
-        KeepBest(room, stage.BeamWidth);
+        KeepBest(room, stage.BeamWidth, cancel);
     }
-    return ShortestStatus::Unsolvable;
+    if (room.Goals.empty())
+        return ShortestStatus::Unsolvable;
+    TraceBack(room, room.Goals.front(), blankSteps);
+    return ShortestStatus::Found;
+}
+
+void GoalSteps(const StageRoom& room, std::size_t goal, std::vector<Step>& blankSteps)
+{
+    blankSteps.clear();
+    TraceBack(room, room.Goals[goal], blankSteps);
 }

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 // The most tiles and lines a stage brings home: a row and a column of 10 x 10, or a part of 16 cells.
@@ -28,6 +30,9 @@ struct Stage {
     int TileLimit = MaxStageTiles;
     // How many positions the search keeps at each depth: wider finds shorter plans, more slowly.
     int BeamWidth = 0;
+    // How many levels past the first that brings the stage home the search goes on gathering others,
+    // for the caller to choose the one that leaves the rest of the board easiest.
+    int GoalLevels = 0;
 };
 
 // The search's room, kept between the stages of a plan so that it is allocated, and its helper thread
@@ -59,17 +64,33 @@ struct StageRoom {
     std::vector<Node> Children;
     std::size_t ChildCount = 0;
     std::vector<std::uint32_t> PieceChildren;
-    std::vector<std::uint32_t> PieceGoal;
+    // The positions of a level that bring the stage home, each piece's in a stretch of its own, and
+    // all the stage found, in the order found.
+    std::vector<Node> PieceGoals;
+    std::vector<std::uint32_t> PieceGoalCount;
+    std::vector<Node> Goals;
     std::atomic<std::size_t> NextPiece{0};
     HelperThread Helper;
-    std::vector<std::uint32_t> Seen;
+    // Zeroed by the system as the search first touches each page, not all at once when made: a
+    // table of 16 MB takes tens of milliseconds to zero, which no cancel could cut short.
+    struct FreeSeen {
+        void operator()(std::uint32_t* table) const { std::free(table); }
+    };
+    std::unique_ptr<std::uint32_t[], FreeSeen> Seen;
+    std::size_t SeenCapacity = 0;
+    std::size_t SeenMask = 0;
     std::vector<std::uint32_t> SeenSlots;
 };
 
-// Leaves in blankSteps the blank's steps that bring the stage's tiles home. Returns Unsolvable when the search runs out of room or of positions, which a solvable board
-// should never make it do; Cancelled within a millisecond or so of `cancel` being set.
+// Leaves in blankSteps the blank's steps that bring the stage's tiles home, the first way found, and in
+// room.Goals every way home found up to GoalLevels levels deeper, a few dozen at most. Returns
+// Unsolvable when the search runs out of room or of positions, which a solvable board should never make
+// it do; Cancelled within a millisecond or so of `cancel` being set.
 // Precondition: the tiles left and above of the stage's part are home; the part is 3 x 3 or larger;
 // its lines to bring home are at most MaxStageLines and hold at most MaxStageTiles tiles, and leave
 // two rows and two columns of the part to the blank, or else are the whole part.
 ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& stage, std::vector<Step>& blankSteps,
                           const std::atomic<bool>& cancel);
+
+// The blank's steps from the stage's start to room.Goals[goal], as the last PlaceStage left them.
+void GoalSteps(const StageRoom& room, std::size_t goal, std::vector<Step>& blankSteps);
