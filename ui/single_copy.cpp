@@ -3,12 +3,24 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <chrono>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // How long either side waits for the other: a copy that answers slower than this is taken for
 // gone, and a start that connects but says nothing is let go.
@@ -16,6 +28,59 @@ constexpr int AnswerWait = 1000;
 
 // The running copy's answer that it took the request.
 constexpr char Taken = 'y';
+
+// False when the path does not fit a socket's address.
+bool AddressOf(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Waits until the socket is ready for `events`, within what is left of the wait.
+bool AwaitReady(int socket, short events, Clock::time_point giveUp)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd ready{socket, events, 0};
+        const int result = poll(&ready, 1, int(left));
+        if (result > 0)
+            return (ready.revents & events) != 0;
+        if (result == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+class OwnedSocket {
+public:
+    explicit OwnedSocket(int socket) : Socket(socket) {}
+    ~OwnedSocket()
+    {
+        if (Socket >= 0)
+            close(Socket);
+    }
+    OwnedSocket(const OwnedSocket&) = delete;
+    OwnedSocket& operator=(const OwnedSocket&) = delete;
+    int Get() const { return Socket; }
+
+private:
+    int Socket;
+};
+
+// The request is the file's absolute path, as this start's own folder would be unknown to the
+// running copy; a Qt string, whose length comes first, so that any name a file may have survives.
+QByteArray RequestFor(const QString& gameFile)
+{
+    QByteArray request;
+    QDataStream stream(&request, QIODevice::WriteOnly);
+    stream << (gameFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(gameFile));
+    return request;
+}
 
 } // namespace
 
@@ -25,63 +90,114 @@ QString SingleCopySocketPath()
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tilvane.socket");
 }
 
-// The request is the file's absolute path, as this start's own folder would be unknown to the
-// running copy; a Qt string, whose length comes first, so that any name a file may have survives.
 bool HandToRunningCopy(const QString& socketPath, const QString& gameFile)
 {
-    if (socketPath.isEmpty())
+    sockaddr_un address{};
+    if (!AddressOf(QFile::encodeName(socketPath), address))
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(AnswerWait))
+    const OwnedSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.Get() < 0)
         return false;
-    QDataStream request(&socket);
-    request << (gameFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(gameFile));
-    if (!socket.waitForBytesWritten(AnswerWait))
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(AnswerWait);
+    if (connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        && !((errno == EINPROGRESS || errno == EAGAIN) && AwaitReady(socket.Get(), POLLOUT, giveUp)))
         return false;
-    char answer = 0;
-    while (socket.bytesAvailable() == 0)
-        if (!socket.waitForReadyRead(AnswerWait))
+    const QByteArray request = RequestFor(gameFile);
+    for (qsizetype sent = 0; sent < request.size();) {
+        if (!AwaitReady(socket.Get(), POLLOUT, giveUp))
             return false;
-    return socket.getChar(&answer) && answer == Taken;
+        const ssize_t written = send(socket.Get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (written < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        sent += std::max<ssize_t>(written, 0);
+    }
+    char answer = 0;
+    while (AwaitReady(socket.Get(), POLLIN, giveUp)) {
+        const ssize_t got = read(socket.Get(), &answer, 1);
+        if (got == 1)
+            return answer == Taken;
+        if (got == 0 || (errno != EAGAIN && errno != EINTR))
+            return false;
+    }
+    return false;
 }
 
-SingleCopy::SingleCopy(QObject* parent) : QObject(parent), Server(new QLocalServer(this))
+// One later start's connection, until its request is read whole or its wait is over.
+struct SingleCopy::LaterStart : QObject {
+    LaterStart(int socket, QObject* parent) : QObject(parent), Socket(socket), Readable(socket, QSocketNotifier::Read, this)
+    {
+        QTimer::singleShot(AnswerWait, this, &QObject::deleteLater);
+    }
+    ~LaterStart() override { close(Socket); }
+
+    const int Socket;
+    QSocketNotifier Readable;
+    QByteArray Request;
+};
+
+SingleCopy::SingleCopy(QObject* parent) : QObject(parent) {}
+
+SingleCopy::~SingleCopy()
 {
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(Server, &QLocalServer::newConnection, this, &SingleCopy::TakeConnection);
+    if (Listening < 0)
+        return;
+    close(Listening);
+    unlink(ListeningPath.constData());
 }
 
 // Nothing answered at the path, so whatever is there is left over from a copy that is gone.
 bool SingleCopy::Listen(const QString& socketPath)
 {
-    if (socketPath.isEmpty())
+    sockaddr_un address{};
+    const QByteArray path = QFile::encodeName(socketPath);
+    if (Listening >= 0 || !AddressOf(path, address))
         return false;
-    QLocalServer::removeServer(socketPath);
-    return Server->listen(socketPath);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    unlink(path.constData());
+    // Only the user may connect, as only the user may enter the folder.
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || listen(socket, SOMAXCONN) != 0) {
+        close(socket);
+        return false;
+    }
+    Listening = socket;
+    ListeningPath = path;
+    Incoming = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(Incoming, &QSocketNotifier::activated, this, &SingleCopy::TakeConnections);
+    return true;
 }
 
-void SingleCopy::TakeConnection()
+void SingleCopy::TakeConnections()
 {
-    while (QLocalSocket* socket = Server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-        QTimer::singleShot(AnswerWait, socket, &QLocalSocket::abort);
-        ReadRequest(socket);
+    for (;;) {
+        const int socket = accept4(Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
+            return;
+        auto* start = new LaterStart(socket, this);
+        connect(&start->Readable, &QSocketNotifier::activated, this, [this, start] { ReadRequest(start); });
     }
 }
 
 // The request may come in pieces; it is read whole or not yet at all.
-void SingleCopy::ReadRequest(QLocalSocket* socket)
+void SingleCopy::ReadRequest(LaterStart* start)
 {
-    QDataStream request(socket);
-    request.startTransaction();
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(start->Socket, buffer, sizeof buffer)) > 0)
+        start->Request.append(buffer, got);
+    QDataStream request(start->Request);
     QString gameFile;
     request >> gameFile;
-    if (!request.commitTransaction())
+    if (request.status() != QDataStream::Ok) {
+        // Said all it will say, and not enough: nothing to wait for.
+        if (got == 0 || (errno != EAGAIN && errno != EINTR))
+            start->deleteLater();
         return;
-    socket->putChar(Taken);
-    socket->flush();
-    socket->disconnectFromServer();
+    }
+    send(start->Socket, &Taken, 1, MSG_NOSIGNAL);
+    start->Readable.setEnabled(false);
+    start->deleteLater();
     emit StartedAgain(gameFile);
 }

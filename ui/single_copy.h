@@ -5,11 +5,11 @@
 // would lose the other's.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // Where the running copy listens: in the user's runtime folder, which only the user can enter.
 QString SingleCopySocketPath();
@@ -19,11 +19,14 @@ QString SingleCopySocketPath();
 // crashed or hangs would not: this start then runs as the one copy.
 bool HandToRunningCopy(const QString& socketPath, const QString& gameFile);
 
+// The socket is the system's own rather than Qt's network module's, which would bring a dozen
+// libraries into every start for this one message.
 class SingleCopy : public QObject {
     Q_OBJECT
 
 public:
     explicit SingleCopy(QObject* parent = nullptr);
+    ~SingleCopy() override;
 
     // Listens at the path, replacing a socket a crashed copy left behind. False when it cannot;
     // the game then runs all the same, only without taking later starts in.
@@ -34,8 +37,12 @@ signals:
     void StartedAgain(const QString& gameFile);
 
 private:
-    void TakeConnection();
-    void ReadRequest(QLocalSocket* socket);
+    struct LaterStart;
 
-    QLocalServer* Server = nullptr;
+    void TakeConnections();
+    void ReadRequest(LaterStart* start);
+
+    int Listening = -1;
+    QByteArray ListeningPath;
+    QSocketNotifier* Incoming = nullptr;
 };
