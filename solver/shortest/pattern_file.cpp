@@ -117,7 +117,7 @@ std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int c
 }
 
 bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,
-                      std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel)
+                      std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel, bool shareOut)
 {
     // A pipe or a device in the table's place is no table, and must not keep the reader waiting.
     RegularFileOpening opening = OpenRegularFile(path.string());
@@ -155,7 +155,7 @@ bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, in
     table.Cols = cols;
     table.Rows = rows;
     table.Tiles.assign(tiles.begin(), tiles.end());
-    UnpackPatternMoves(table, packed);
+    UnpackPatternMoves(table, packed, shareOut);
     return true;
 }
 

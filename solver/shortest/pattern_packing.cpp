@@ -106,8 +106,8 @@ bool PackPatternMoves(const PatternTable& table, std::vector<std::uint8_t>& pack
     return fits;
 }
 
-// The placements are unpacked by two threads, each taking the first tile's cells on one side.
-void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed)
+// Shared out, the placements are unpacked by two threads, each taking the first tile's cells on one side.
+void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed, bool shareOut)
 {
     const std::size_t entries = PatternEntries(table.Cols * table.Rows, int(table.Tiles.size()));
     table.Moves = {};
@@ -124,7 +124,7 @@ void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packe
     };
     const int half = distances.Cells / 2;
     std::jthread helper;
-    if (table.Moves.size() >= ShareOutEntries) {
+    if (shareOut && table.Moves.size() >= ShareOutEntries) {
         try {
             helper = std::jthread([&] { ForEachPlacement(distances, half, distances.Cells, unpack); });
         } catch (const std::system_error&) {

@@ -15,6 +15,7 @@ std::uint64_t PackedSize(std::uint64_t entries);
 // which no table built by BuildPatternTable does.
 bool PackPatternMoves(const PatternTable& table, std::vector<std::uint8_t>& packed);
 
-// The table's entries from packed ones.
+// The table's entries from packed ones, by two threads where `shareOut` and the table is large enough
+// to gain from it.
 // Precondition: table.Cols, Rows and Tiles are set, packed holds PackedSize of their entry count.
-void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed);
+void UnpackPatternMoves(PatternTable& table, std::span<const std::uint8_t> packed, bool shareOut);

@@ -56,33 +56,76 @@ const SizePartitions* FindPartitions(int cols, int rows)
     return nullptr;
 }
 
-// A table the cache could not give, to be built.
-struct TableToBuild {
+// A table of the size, and the cache file that holds it or is to.
+struct CachedTable {
     PatternTable* Table;
     std::span<const std::uint8_t> Tiles;
     std::filesystem::path Path;
 };
 
+// Tables of more tiles first, so that two threads taking them one at a time each end together.
+void SortLargestFirst(std::vector<CachedTable>& tables)
+{
+    std::stable_sort(tables.begin(), tables.end(), [](const CachedTable& a, const CachedTable& b) {
+        return a.Tiles.size() > b.Tiles.size();
+    });
+}
+
+// Reads the tables from the cache, two threads taking them one at a time each: most of a read goes on
+// fresh memory and unpacking into it, which two tables do side by side in little more than the time
+// of one. Leaves in `missing` those the cache could not give. False once `cancel` stops a read, never
+// before every thread has stopped.
+bool ReadTables(const SizePartitions& size, std::vector<CachedTable>& tables, std::vector<CachedTable>& missing,
+                const std::atomic<bool>& cancel)
+{
+    SortLargestFirst(tables);
+    std::vector<char> read(tables.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const auto readEach = [&](bool shareOut) {
+        for (std::size_t t = next++; t < tables.size(); t = next++) {
+            const CachedTable& table = tables[t];
+            read[t] = ReadPatternTable(*table.Table, table.Path, size.Cols, size.Rows, table.Tiles, cancel, shareOut);
+        }
+    };
+    {
+        std::jthread helper;
+        if (tables.size() >= 2) {
+            try {
+                helper = std::jthread(readEach, false);
+            } catch (const std::system_error&) {
+                // Without a second thread, this one reads them all.
+            }
+        }
+        readEach(!helper.joinable());
+    }
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (read[t])
+            continue;
+        if (cancel.load(std::memory_order_relaxed))
+            return false;
+        missing.push_back(tables[t]);
+    }
+    return true;
+}
+
 // Builds the tables, largest first, and stores each in the cache as it is done. Where two or more are
 // large, two threads take the tables one at a time each, which needs no word between them until the
 // end; otherwise each table shares its depths among threads of its own. False once `cancel` stops a
 // build, never before every thread has stopped.
-bool BuildTables(const SizePartitions& size, std::vector<TableToBuild>& tables, const std::atomic<bool>& cancel)
+bool BuildTables(const SizePartitions& size, std::vector<CachedTable>& tables, const std::atomic<bool>& cancel)
 {
     const int cells = size.Cols * size.Rows;
-    const auto threadsFor = [&](const TableToBuild& table) {
+    const auto threadsFor = [&](const CachedTable& table) {
         return PatternBuildThreads(PatternEntries(cells, int(table.Tiles.size())));
     };
-    std::stable_sort(tables.begin(), tables.end(), [](const TableToBuild& a, const TableToBuild& b) {
-        return a.Tiles.size() > b.Tiles.size();
-    });
+    SortLargestFirst(tables);
     const bool tablesShared = tables.size() >= 2 && threadsFor(tables[1]) > 1;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     const auto build = [&] {
         PatternBuildMemory memory;
         for (std::size_t t = next++; t < tables.size() && !stopped; t = next++) {
-            TableToBuild& table = tables[t];
+            CachedTable& table = tables[t];
             if (!BuildPatternTable(*table.Table, size.Cols, size.Rows, table.Tiles, cancel,
                                    tablesShared ? 1 : threadsFor(table), memory)) {
                 stopped = true;
@@ -130,7 +173,7 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
     loaded.Cols = size.Cols;
     loaded.Rows = size.Rows;
     loaded.Sets.resize(std::size_t(size.PartitionCount));
-    std::vector<TableToBuild> toBuild;
+    std::vector<CachedTable> all;
     for (int p = 0; p < size.PartitionCount; ++p) {
         const Partition& partition = size.Partitions[std::size_t(p)];
         PatternSet& set = loaded.Sets[std::size_t(p)];
@@ -140,15 +183,15 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
             const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
             const std::filesystem::path path =
                 cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
-            PatternTable& table = set.Patterns[std::size_t(i)];
-            if (!path.empty() && ReadPatternTable(table, path, size.Cols, size.Rows, tiles, cancel))
-                ++load.FromCache;
-            else if (cancel.load(std::memory_order_relaxed))
-                return load;
-            else
-                toBuild.push_back({&table, tiles, path});
+            all.push_back({&set.Patterns[std::size_t(i)], tiles, path});
         }
     }
+    std::vector<CachedTable> toBuild;
+    if (cacheFolder.empty())
+        toBuild = all;
+    else if (!ReadTables(size, all, toBuild, cancel))
+        return load;
+    load.FromCache = int(all.size() - toBuild.size());
     if (!BuildTables(size, toBuild, cancel))
         return load;
     load.Built = int(toBuild.size());
