@@ -110,10 +110,16 @@ std::filesystem::path UserCacheFolder()
 std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int cols, int rows,
                                       std::span<const std::uint8_t> tiles)
 {
-    std::string name = "pattern-" + std::to_string(cols) + "x" + std::to_string(rows);
-    for (const std::uint8_t tile : tiles)
-        name += "-" + std::to_string(tile);
-    return folder / (name + ".table");
+    std::string name = "pattern-";
+    name += std::to_string(cols);
+    name += 'x';
+    name += std::to_string(rows);
+    for (const std::uint8_t tile : tiles) {
+        name += '-';
+        name += std::to_string(tile);
+    }
+    name += ".table";
+    return folder / name;
 }
 
 bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,

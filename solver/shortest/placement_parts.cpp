@@ -78,7 +78,9 @@ TileOrders MakeTileOrders(int tileCount, const PatternWeights& weight)
     orders.AfterMove.resize(std::size_t(n * n * orders.Count));
 
     std::array<std::uint8_t, MaxPatternTiles> tileInSlot{};
-    std::iota(tileInSlot.begin(), tileInSlot.begin() + n, std::uint8_t(0));
+    // Numbered whole, though only the first n take part: an iota over n alone trips GCC 12's
+    // overflow check at -O3.
+    std::iota(tileInSlot.begin(), tileInSlot.end(), std::uint8_t(0));
     // Lexicographic order meets the orders by increasing number.
     for (int order = 0; order < orders.Count;
          ++order, std::next_permutation(tileInSlot.begin(), tileInSlot.begin() + n)) {
