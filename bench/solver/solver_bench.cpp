@@ -32,6 +32,7 @@
 #include "solver_state.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -690,8 +691,22 @@ bool ReadSizesAfter(int first, int argc, char* argv[], std::vector<Size>& shapes
 
 } // namespace
 
+constexpr const char* Usage =
+    "usage: tilvane-solver-bench [boards per size] [tick cap]\n"
+    "       tilvane-solver-bench --shortest [boards per size]\n"
+    "       tilvane-solver-bench --tables [runs] [size such as 4x4 ...]\n"
+    "       tilvane-solver-bench --first-start [runs] [size such as 4x4 ...]\n"
+    "       tilvane-solver-bench --plan [boards per size] [--no-classic] [size such as 10x10 ...]\n";
+
 int main(int argc, char* argv[])
 {
+    // An option not known, --help among them, is no count of boards.
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    constexpr std::array<std::string_view, 4> Modes{"--tables", "--first-start", "--plan", "--shortest"};
+    if (mode.starts_with('-') && std::find(Modes.begin(), Modes.end(), mode) == Modes.end()) {
+        std::fputs(Usage, mode == "--help" ? stdout : stderr);
+        return mode == "--help" ? 0 : 2;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "--tables") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
         std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
