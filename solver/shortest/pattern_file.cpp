@@ -4,6 +4,7 @@
 #include "regular_file.h"
 #include "temporary_file.h"
 
+#include "large_pages.h"
 #include "pattern_packing.h"
 
 #include <algorithm>

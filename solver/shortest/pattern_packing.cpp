@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_packing.h"
 
+#include "large_pages.h"
+
 #include <bit>
 #include <cstdlib>
 #include <system_error>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_table.h"
 
+#include "large_pages.h"
 #include "placement_parts.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <system_error>
 #include <thread>
 #include <type_traits>
-
-#include <sys/mman.h>
 
 namespace {
 
@@ -221,23 +220,7 @@ bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_ident
     return true;
 }
 
-void AdviseLargePages(const void* data, std::size_t bytes)
-{
-    constexpr std::uintptr_t LargePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t begin = (std::uintptr_t(data) + LargePage - 1) & ~(LargePage - 1);
-    const std::uintptr_t end = (std::uintptr_t(data) + bytes) & ~(LargePage - 1);
-    // Only advice: where the system has no large pages to give, the room keeps its small ones.
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
 } // namespace
-
-void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size)
-{
-    entries.reserve(size);
-    AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint8_t));
-}
 
 PatternWeights MakePatternWeights(int cells, int tileCount)
 {

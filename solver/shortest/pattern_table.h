@@ -75,11 +75,6 @@ inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells
     return rank;
 }
 
-// Makes room for `size` entries, asking the system to back the room with large pages where it
-// can: a table of megabytes then costs a handful of page faults rather than thousands, which on
-// some machines take longer than filling the table. Call it on an empty vector.
-void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size);
-
 // The threads a build of a table of `entries` entries is worth: one for a small table, which
 // takes less time to build than threads take to start, and otherwise both cores of the machines
 // the build was measured on.

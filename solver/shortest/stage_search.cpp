@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage_search.h"
 
+#include "large_pages.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdlib>
 #include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -222,23 +220,6 @@ StageRoom::Node StartNode(const PlanBoard& board, const StageTiles& tiles)
     return node;
 }
 
-// The seen table is looked up at random: in pages of 4 KB nearly every first touch of a page costs a
-// fault, and a lookup a miss in the processor's page cache, where pages of 2 MB cost a few. A hint
-// that a system without them ignores.
-void AskForLargePages(void* start, std::size_t bytes)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t LargePage = std::uintptr_t(1) << 21;
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(start) + LargePage - 1) & ~(LargePage - 1);
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(LargePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)start;
-    (void)bytes;
-#endif
-}
-
 // The positions seen in this stage, by a 32-bit print of their hash in a slot that other bits of it
 // choose: the search never comes back to one. Open addressing; once half full it takes no more, and the
 // search merely may meet a position again.
@@ -253,7 +234,8 @@ void ClearSeen(StageRoom& room, int beamWidth)
         if (!room.Seen)
             throw std::bad_alloc();
         room.SeenCapacity = capacity;
-        AskForLargePages(room.Seen.get(), capacity * sizeof(std::uint32_t));
+        // Looked up at random: large pages save a fault on nearly every first touch.
+        AdviseLargePages(room.Seen.get(), capacity * sizeof(std::uint32_t));
         room.SeenSlots.clear();
     }
     room.SeenMask = capacity - 1;
