@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -56,22 +57,6 @@ bool AwaitReady(int socket, short events, Clock::time_point giveUp)
     }
 }
 
-class OwnedSocket {
-public:
-    explicit OwnedSocket(int socket) : Socket(socket) {}
-    ~OwnedSocket()
-    {
-        if (Socket >= 0)
-            close(Socket);
-    }
-    OwnedSocket(const OwnedSocket&) = delete;
-    OwnedSocket& operator=(const OwnedSocket&) = delete;
-    int Get() const { return Socket; }
-
-private:
-    int Socket;
-};
-
 // The request is the file's absolute path, as this start's own folder would be unknown to the
 // running copy; a Qt string, whose length comes first, so that any name a file may have survives.
 QByteArray RequestFor(const QString& gameFile)
@@ -95,7 +80,7 @@ bool HandToRunningCopy(const QString& socketPath, const QString& gameFile)
     sockaddr_un address{};
     if (!AddressOf(QFile::encodeName(socketPath), address))
         return false;
-    const OwnedSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const OwnedDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.Get() < 0)
         return false;
     const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(AnswerWait);
@@ -128,9 +113,8 @@ struct SingleCopy::LaterStart : QObject {
     {
         QTimer::singleShot(AnswerWait, this, &QObject::deleteLater);
     }
-    ~LaterStart() override { close(Socket); }
 
-    const int Socket;
+    const OwnedDescriptor Socket;
     QSocketNotifier Readable;
     QByteArray Request;
 };
@@ -139,10 +123,8 @@ SingleCopy::SingleCopy(QObject* parent) : QObject(parent) {}
 
 SingleCopy::~SingleCopy()
 {
-    if (Listening < 0)
-        return;
-    close(Listening);
-    unlink(ListeningPath.constData());
+    if (Listening.IsOpen())
+        unlink(ListeningPath.constData());
 }
 
 // Nothing answered at the path, so whatever is there is left over from a copy that is gone.
@@ -150,21 +132,19 @@ bool SingleCopy::Listen(const QString& socketPath)
 {
     sockaddr_un address{};
     const QByteArray path = QFile::encodeName(socketPath);
-    if (Listening >= 0 || !AddressOf(path, address))
+    if (Listening.IsOpen() || !AddressOf(path, address))
         return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (socket < 0)
+    OwnedDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!socket.IsOpen())
         return false;
     unlink(path.constData());
     // Only the user may connect, as only the user may enter the folder.
-    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || listen(socket, SOMAXCONN) != 0) {
-        close(socket);
+    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || listen(socket.Get(), SOMAXCONN) != 0)
         return false;
-    }
-    Listening = socket;
+    Listening = std::move(socket);
     ListeningPath = path;
-    Incoming = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    Incoming = new QSocketNotifier(Listening.Get(), QSocketNotifier::Read, this);
     connect(Incoming, &QSocketNotifier::activated, this, &SingleCopy::TakeConnections);
     return true;
 }
@@ -172,7 +152,7 @@ bool SingleCopy::Listen(const QString& socketPath)
 void SingleCopy::TakeConnections()
 {
     for (;;) {
-        const int socket = accept4(Listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket = accept4(Listening.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0)
             return;
         auto* start = new LaterStart(socket, this);
@@ -185,7 +165,7 @@ void SingleCopy::ReadRequest(LaterStart* start)
 {
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = read(start->Socket, buffer, sizeof buffer)) > 0)
+    while ((got = read(start->Socket.Get(), buffer, sizeof buffer)) > 0)
         start->Request.append(buffer, got);
     QDataStream request(start->Request);
     QString gameFile;
@@ -196,7 +176,7 @@ void SingleCopy::ReadRequest(LaterStart* start)
             start->deleteLater();
         return;
     }
-    send(start->Socket, &Taken, 1, MSG_NOSIGNAL);
+    send(start->Socket.Get(), &Taken, 1, MSG_NOSIGNAL);
     start->Readable.setEnabled(false);
     start->deleteLater();
     emit StartedAgain(gameFile);

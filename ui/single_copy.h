@@ -5,6 +5,8 @@
 // would lose the other's.
 #pragma once
 
+#include "owned_descriptor.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -42,7 +44,7 @@ private:
     void TakeConnections();
     void ReadRequest(LaterStart* start);
 
-    int Listening = -1;
+    OwnedDescriptor Listening;
     QByteArray ListeningPath;
     QSocketNotifier* Incoming = nullptr;
 };
