@@ -707,7 +707,7 @@ int main(int argc, char* argv[])
         std::fputs(Usage, mode == "--help" ? stdout : stderr);
         return mode == "--help" ? 0 : 2;
     }
-    if (argc > 1 && std::string_view(argv[1]) == "--tables") {
+    if (mode == "--tables") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
         std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
         if (!ReadSizesAfter(3, argc, argv, shapes))
@@ -715,7 +715,7 @@ int main(int argc, char* argv[])
         PrintTableCosts(runs, shapes);
         return 0;
     }
-    if (argc > 1 && std::string_view(argv[1]) == "--first-start") {
+    if (mode == "--first-start") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
         std::vector<Size> shapes{{4, 4}};
         if (!ReadSizesAfter(3, argc, argv, shapes))
@@ -723,9 +723,9 @@ int main(int argc, char* argv[])
         PrintFirstStarts(runs, shapes);
         return 0;
     }
-    if (argc > 1 && std::string_view(argv[1]) == "--plan")
+    if (mode == "--plan")
         return RunPlans(argc, argv);
-    if (argc > 1 && std::string_view(argv[1]) == "--shortest") {
+    if (mode == "--shortest") {
         PrintShortest(argc > 2 ? std::atoi(argv[2]) : 1000, 20000);
         return 0;
     }
