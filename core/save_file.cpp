@@ -148,24 +148,11 @@ int PutByte(std::FILE* file, int byte, const std::string& tempPath, int& written
     return ByteCheck == nullptr || ByteCheck(tempPath, written) ? 0 : ENOSPC;
 }
 
-// The header, then the cells in row order with the blank as 255, then the trailer if any.
-std::vector<unsigned char> FileBytes(const Game& g)
-{
-    const FileBoard board = FileBoardOf(g);
-    std::vector<unsigned char> bytes;
-    bytes.reserve(4 + MaxFileCells + MaxTrailerSize);
-    for (const int byte : {board.Cols, board.Rows, board.MoveCount / 256, board.MoveCount % 256})
-        bytes.push_back(static_cast<unsigned char>(byte));
-    bytes.insert(bytes.end(), board.Cells.begin(), board.Cells.begin() + board.Cols * board.Rows);
-    AppendTrailer(g, board, bytes);
-    return bytes;
-}
-
 // Stops at the first byte that fails and returns its error number, or 0.
-int PutGame(const Game& g, std::FILE* file, const std::string& tempPath)
+int PutBytes(const std::vector<unsigned char>& bytes, std::FILE* file, const std::string& tempPath)
 {
     int written = 0;
-    for (const unsigned char byte : FileBytes(g))
+    for (const unsigned char byte : bytes)
         if (const int error = PutByte(file, byte, tempPath, written); error != 0)
             return error;
     return 0;
@@ -196,13 +183,13 @@ std::FILE* CreateTemporary(const std::string& path, std::string& tempPath)
 
 // Writes the game beside the target and renames it over the old file only once it is complete
 // and closed, so a save that fails part-way never loses the game saved before.
-Failure SaveReplacing(const Game& g, const std::string& path)
+Failure SaveReplacing(const std::vector<unsigned char>& bytes, const std::string& path)
 {
     std::string tempPath;
     std::FILE* file = CreateTemporary(path, tempPath);
     if (file == nullptr)
         return SaveFailure(errno);
-    int error = PutGame(g, file, tempPath);
+    int error = PutBytes(bytes, file, tempPath);
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
     if (error == 0) {
@@ -245,6 +232,19 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
 
 } // namespace
 
+// The header, then the cells in row order with the blank as 255, then the trailer if any.
+std::vector<unsigned char> GameFileBytes(const Game& g)
+{
+    const FileBoard board = FileBoardOf(g);
+    std::vector<unsigned char> bytes;
+    bytes.reserve(4 + MaxFileCells + MaxTrailerSize);
+    for (const int byte : {board.Cols, board.Rows, board.MoveCount / 256, board.MoveCount % 256})
+        bytes.push_back(static_cast<unsigned char>(byte));
+    bytes.insert(bytes.end(), board.Cells.begin(), board.Cells.begin() + board.Cols * board.Rows);
+    AppendTrailer(g, board, bytes);
+    return bytes;
+}
+
 void ReadGame(Game& g)
 {
     SavedGame saved;
@@ -281,12 +281,17 @@ void WriteGame(Game& g)
         && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
         return;
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
-    NoteFailure(g, SaveReplacing(g, g.GamePath));
+    NoteFailure(g, SaveReplacing(GameFileBytes(g), g.GamePath));
 }
 
 bool WriteGameAt(const Game& g, const std::string& path)
 {
-    return SaveReplacing(g, path).Kind == FileFailure::None;
+    return WriteGameBytesAt(GameFileBytes(g), path);
+}
+
+bool WriteGameBytesAt(const std::vector<unsigned char>& bytes, const std::string& path)
+{
+    return SaveReplacing(bytes, path).Kind == FileFailure::None;
 }
 
 SaveByteCheck SetSaveByteCheck(SaveByteCheck check)

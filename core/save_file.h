@@ -6,6 +6,7 @@
 #include "game.h"
 
 #include <string>
+#include <vector>
 
 // Loads the file at GamePath and runs SetupLayout for its size; the caller then shows the board.
 // The start and the moves to undo and redo come from the trailer when it counts; otherwise the
@@ -26,6 +27,11 @@ void WriteGame(Game& g);
 // the game and the window as they were.
 bool ReadGameAt(Game& g, const std::string& path);
 bool WriteGameAt(const Game& g, const std::string& path);
+
+// WriteGameAt in two steps, for a caller that writes the game on another thread: the file's bytes,
+// taken from the record in a few microseconds, and their writing, which touches only the bytes.
+std::vector<unsigned char> GameFileBytes(const Game& g);
+bool WriteGameBytesAt(const std::vector<unsigned char>& bytes, const std::string& path);
 
 // Test seam: when set, called after each byte reaches the temporary file, with that file's path and
 // the number of bytes written so far; returning false fails the save there, as a full disk would.

@@ -105,7 +105,6 @@ void MainWindow::ConnectGameEvents()
         [this](const QString& name) { setWindowTitle(tr("%1 \u2014 Tilvane").arg(name)); });
     // Kept as it is played: every move, undo and redo, and every new board.
     connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
-    Kept->SetBusyTest([this] { return Tiles->Slide.IsDrawing(); });
     connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
     connect(Kept, &Session::KeepingFailed, this, [this] {
         statusBar()->showMessage(tr("Your game cannot be kept for the next start: its folder cannot be written."));

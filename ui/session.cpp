@@ -2,10 +2,10 @@
 #include "session.h"
 
 #include "board.h"
+#include "kept_game_writer.h"
 #include "save_file.h"
 #include "temporary_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -45,8 +45,11 @@ Session::Session(const Game& g, QObject* parent) : QObject(parent), g(g)
 {
     KeepTimer.setSingleShot(true);
     KeepTimer.setInterval(KeepDelay);
-    connect(&KeepTimer, &QTimer::timeout, this, &Session::KeepWhenIdle);
+    connect(&KeepTimer, &QTimer::timeout, this, &Session::KeepGameInPlay);
 }
+
+// The writer's last game reaches the disk before the session goes.
+Session::~Session() = default;
 
 void Session::RememberIn(QSettings& store, const QString& keptGamePath)
 {
@@ -56,6 +59,10 @@ void Session::RememberIn(QSettings& store, const QString& keptGamePath)
     SettingsWritten = Settings;
     // What a run killed in the middle of keeping the game left behind.
     RemoveStaleTemporaries(LocalPath(keptGamePath));
+    if (keptGamePath.isEmpty())
+        return;
+    Writer = std::make_unique<KeptGameWriter>(LocalPath(keptGamePath));
+    connect(Writer.get(), &KeptGameWriter::Failed, this, &Session::TellKeepingFailed);
 }
 
 void Session::GameChanged()
@@ -70,18 +77,6 @@ void Session::SettingChanged()
     WriteSettings();
 }
 
-// A slide lasts a few dozen milliseconds; the write comes right after it.
-void Session::KeepWhenIdle()
-{
-    constexpr int RetryDelay = 10;
-    if (Busy && Busy()) {
-        KeepTimer.start(RetryDelay);
-        return;
-    }
-    KeepTimer.setInterval(KeepDelay);
-    KeepGameInPlay();
-}
-
 void Session::Write()
 {
     if (Store == nullptr)
@@ -89,6 +84,8 @@ void Session::Write()
     WriteSettings();
     if (KeptGameStale)
         KeepGameInPlay();
+    if (Writer)
+        Writer->Finish();
 }
 
 void Session::WriteSettings()
@@ -123,18 +120,20 @@ void Session::KeptGameShown()
 void Session::KeepGameInPlay()
 {
     KeepTimer.stop();
-    if (KeptGamePath.isEmpty() || (g.NumCols == 0 && !KeptGameOffered))
+    if (!Writer || (g.NumCols == 0 && !KeptGameOffered))
         return;
-    if (g.NumCols == 0 || BoardMatchesGoal(g)) {
-        QFile::remove(KeptGamePath);
-        KeptGameStale = false;
-        return;
-    }
-    // A game that cannot be kept is lost as it would be without the keeping, and the player is
-    // told; the exit goes on.
-    QDir().mkpath(QFileInfo(KeptGamePath).absolutePath());
-    if (WriteGameAt(g, LocalPath(KeptGamePath)))
-        KeptGameStale = false;
-    else if (!std::exchange(FailureTold, true))
+    KeptGameStale = false;
+    if (g.NumCols == 0 || BoardMatchesGoal(g))
+        Writer->Remove();
+    else
+        Writer->Keep(GameFileBytes(g));
+}
+
+// A game that cannot be kept is lost as it would be without the keeping, and the player is told
+// once; the next change, or the exit, tries again.
+void Session::TellKeepingFailed()
+{
+    KeptGameStale = true;
+    if (!std::exchange(FailureTold, true))
         emit KeepingFailed();
 }

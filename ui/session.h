@@ -14,8 +14,9 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
+class KeptGameWriter;
 class QSettings;
 
 // Renames whatever stands at the path, unless it is a plain file or nothing, so that the program
@@ -27,6 +28,7 @@ class Session : public QObject {
 
 public:
     explicit Session(const Game& g, QObject* parent = nullptr);
+    ~Session() override;
 
     // Reads the settings from the store; the kept game is read when RestoreKeptGame is asked.
     void RememberIn(QSettings& store, const QString& keptGamePath);
@@ -35,12 +37,10 @@ public:
     PlayerSettings Settings;
 
     // The game has changed in a way the player would miss: it is kept within KeepDelay, so that a
-    // burst of moves or auto-play writes about once a second, never once a move.
+    // burst of moves or auto-play writes about once a second, never once a move, and however fast
+    // the moves follow one another the kept game is never much more than a second behind.
     void GameChanged();
     static constexpr int KeepDelay = 1000;
-    // Asked before a kept game is written: while it says the window is busy, as while a slide is
-    // drawn, the write waits, so that no frame ever waits for the disk.
-    void SetBusyTest(std::function<bool()> busy) { Busy = std::move(busy); }
 
     // The player has changed a setting in Settings: it is written now, so that no way of ending
     // the program loses it. The window's place and size are noted only as the program ends.
@@ -62,14 +62,16 @@ signals:
 
 private:
     void WriteSettings();
+    // Hands the game as it stands to the writer: a copy of a few hundred bytes, taken between two
+    // slides, so that the writing waits for neither.
     void KeepGameInPlay();
-    void KeepWhenIdle();
+    void TellKeepingFailed();
 
     const Game& g;
     QSettings* Store = nullptr;
     QString KeptGamePath;
     QTimer KeepTimer;
-    std::function<bool()> Busy;
+    std::unique_ptr<KeptGameWriter> Writer;
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
     bool FailureTold = false;

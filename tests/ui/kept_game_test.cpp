@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game left in play: kept at the exit, back when the next run's splash goes; nothing kept
 // after a finished game; a damaged kept file set aside.
+#include "key_presses.h"
 #include "remembering_run.h"
 
 #include "recording_view.h"
 #include "save_file.h"
 #include "session.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,8 @@ private slots:
     void keptAsItIsPlayed();
     void anExitWithNothingNewWritesNothing();
     void aGameThatCannotBeKeptIsToldOnce();
+    void keptWhileTheBoardKeepsMoving_data();
+    void keptWhileTheBoardKeepsMoving();
 };
 
 void KeptGameTest::carriesOn_data()
@@ -360,6 +367,75 @@ void KeptGameTest::aGameThatCannotBeKeptIsToldOnce()
     QTest::qWait(2 * Session::KeepDelay);
     QVERIFY(h.form.statusBar()->currentMessage().isEmpty());
     QVERIFY(h.boxes.empty());
+}
+
+// The move count the kept file holds, or -1 while there is none.
+int KeptMoveCount(const QString& path)
+{
+    const QByteArray kept = ReadFile(path);
+    return kept.size() < 4 || kept == "absent" ? -1 : (quint8(kept[2]) << 8) + quint8(kept[3]);
+}
+
+void KeptGameTest::keptWhileTheBoardKeepsMoving_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("AUTO at X 1") << 1 << "AUTO";
+    QTest::newRow("AUTO at X 2") << 2 << "AUTO";
+    QTest::newRow("AUTO at X 4") << 3 << "AUTO";
+    QTest::newRow("arrows held at X 2") << 2 << "arrows";
+    QTest::newRow("H held at X 2") << 2 << "H";
+}
+
+// Slides drawn at the player's pace follow one another with no pause between them, by AUTO or
+// by a held key, and still the kept game is never much more than a second behind the board: at
+// every look, the file has been behind for at most that long.
+void KeptGameTest::keptWhileTheBoardKeepsMoving()
+{
+    QFETCH(int, speed);
+    QFETCH(QString, driver);
+    MemoryPlace place;
+    RememberingRun run(place);
+    run.EndSplash();
+    run.h.form.SetStepHold(std::chrono::microseconds(1000));
+    run.h.form.Actions().SpeedItems[std::size_t(speed)].Item->trigger();
+    run.h.form.Actions().SizeItems[7]->trigger();
+    QVERIFY(Activate(&run.h.form));
+
+    // When the board's count first went past each value, as the moves were made.
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::pair<qint64, int>> counts{{0, run.h.g().MoveCount}};
+    QTimer keys;
+    bool rightNext = true;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (driver == "H")
+            Type("H");
+        else
+            Type(std::exchange(rightNext, !rightNext) ? "Right" : "Left");
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (run.h.g().MoveCount != counts.back().second)
+            counts.emplace_back(clock.elapsed(), run.h.g().MoveCount);
+    });
+    watch.start(5);
+    if (driver == "AUTO")
+        run.h.form.Controls().AutoButton->click();
+    else
+        keys.start(40);
+
+    qint64 longestBehind = 0;
+    while (clock.elapsed() < 4000) {
+        QTest::qWait(100);
+        const int kept = KeptMoveCount(place.KeptGamePath());
+        const auto firstPast = std::find_if(counts.begin(), counts.end(), [kept](const auto& c) { return c.second > kept; });
+        if (firstPast != counts.end())
+            longestBehind = std::max(longestBehind, clock.elapsed() - firstPast->first);
+    }
+    keys.stop();
+    QVERIFY2(counts.size() > 20, "the board kept moving");
+    QVERIFY2(longestBehind <= 1500, qPrintable(QString("the kept game was %1 ms behind").arg(longestBehind)));
 }
 
 QTEST_MAIN(KeptGameTest)
