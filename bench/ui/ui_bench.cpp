@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window paces play on a real X server: the time one slide takes at each speed, the
 // moves per second that auto-play achieves against its timer's interval, and how long an input
-// event posted during auto-play waits before the window handles it.
+// event posted during auto-play waits before the window handles it; the game is kept as it is
+// played, as in the player's window.
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
 #include "main_window.h"
 
@@ -20,6 +21,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -197,6 +200,10 @@ int main(int argc, char* argv[])
     }
 
     MainWindow form;
+    // The game is kept as it is played, as in the player's own window, in a folder of the bench's own.
+    const QTemporaryDir place;
+    QSettings settings(place.filePath(QStringLiteral("tilvane.conf")), QSettings::IniFormat);
+    form.RememberIn(settings, place.filePath(QStringLiteral("kept-game.puz")));
     form.Messages().SetRunner([](QMessageBox&) { return QMessageBox::Ok; });
     form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
     form.show();
