@@ -1,6 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
 
+static_assert(HistoryCapacity == MaxMoveCount, "the history holds every move that Moves can show");
+
+namespace {
+
+bool OnBoard(const Game& g, Cell cell)
+{
+    return cell.Col >= 1 && cell.Col <= g.NumCols && cell.Row >= 1 && cell.Row <= g.NumRows;
+}
+
+// Slides the tile in the given cell into the blank, unless a stale history points off the board.
+bool ShiftTileIntoBlank(Game& g, Cell tile)
+{
+    if (!OnBoard(g, tile))
+        return false;
+    ShiftTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
+    return true;
+}
+
+} // namespace
+
 void MoveTile(Game& g, std::int16_t& tileCol, std::int16_t& tileRow, std::int16_t& blankCol, std::int16_t& blankRow)
 {
     const Cell from{tileCol, tileRow};
@@ -133,4 +153,36 @@ void SetupLayout(Game& g)
     ClearHistory(g);
     g.ManualMode = true;
     g.View.BoardLaidOut(g.NumCols, g.NumRows);
+}
+
+// The last move's tile stands one step beyond the blank, the way it slid; it slides back.
+void UndoMove(Game& g)
+{
+    if (!CanUndo(g))
+        return;
+    const PastMove& last = LastDoneMove(g);
+    const Cell blank{g.BlankCol, g.BlankRow};
+    const Cell tile = blank + StepOf(last.Way);
+    if (!ShiftTileIntoBlank(g, tile))
+        return;
+    MarkLastUndone(g);
+    if (last.Counted && g.MoveCount > 0)
+        --g.MoveCount;
+    ReportMove(g, tile, blank);
+}
+
+// After an undo the tile stands one step before the blank, the way it first slid.
+void RedoMove(Game& g)
+{
+    if (!CanRedo(g))
+        return;
+    PastMove& next = NextUndoneMove(g);
+    const Step way = StepOf(next.Way);
+    const Cell blank{g.BlankCol, g.BlankRow};
+    const Cell tile = blank + Step{std::int16_t(-way.Dx), std::int16_t(-way.Dy)};
+    if (!ShiftTileIntoBlank(g, tile))
+        return;
+    MarkNextRedone(g);
+    next.Counted = CountMove(g);
+    ReportMove(g, tile, blank);
 }

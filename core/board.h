@@ -31,6 +31,15 @@ Step StepOf(SlideWay way);
 // nothing moved, when the blank stands at that edge of the board.
 bool SlideIntoBlank(Game& g, SlideWay way);
 
+// Slides the last move's tile back into the blank and takes the move off MoveCount. Does nothing
+// when there is nothing to undo.
+// Precondition: the history is that of the board in play (SetupLayout clears it for a new one).
+void UndoMove(Game& g);
+
+// Makes the last move taken back again, and counts it as MoveTile does.
+// Does nothing when there is nothing to redo. Precondition as UndoMove's.
+void RedoMove(Game& g);
+
 // Tells the view that the tile now in `to` came from `from`, with the count as it now stands. A
 // cell without a tile reports nothing.
 void ReportMove(Game& g, Cell from, Cell to);

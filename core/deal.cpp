@@ -2,6 +2,7 @@
 #include "deal.h"
 
 #include "board.h"
+#include "game_start.h"
 
 #include <algorithm>
 #include <array>

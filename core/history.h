@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of the game on the board, kept for undo and redo: a ring that holds the newest ones.
+// The ring only keeps and hands out moves; undo and redo slide the tiles with the other moves.
 #pragma once
 
 #include <array>
@@ -38,18 +39,12 @@ void RecordMove(Game& g, SlideWay way, bool counted);
 bool CanUndo(const Game& g);
 bool CanRedo(const Game& g);
 
-// Slides the last move's tile back into the blank and takes the move off MoveCount. Does nothing when there is nothing to undo.
-// Precondition: the history is that of the board in play (SetupLayout clears it for a new one).
-void UndoMove(Game& g);
+// The move that undo would take back, and the one that redo would make again.
+// Precondition: CanUndo, and CanRedo.
+PastMove& LastDoneMove(Game& g);
+PastMove& NextUndoneMove(Game& g);
 
-// Makes the last move taken back again, and counts it as MoveTile does.
-// Does nothing when there is nothing to redo. Precondition as UndoMove's.
-void RedoMove(Game& g);
-
-// The board in play becomes the start of the game: its history leads from here, at the present
-// MoveCount, and the fewest moves that solve it are not known yet.
-void MakeBoardTheStart(Game& g);
-
-// Lays the start out again as a game of its own: Moves 0, nothing to undo or redo, the start's Best
-// kept. Precondition: a board of the start's size is in play.
-void RestartFromTheStart(Game& g);
+// The last move done has been taken back: redo comes to it next. Precondition: CanUndo.
+void MarkLastUndone(Game& g);
+// The next move undone has been made again. Precondition: CanRedo.
+void MarkNextRedone(Game& g);

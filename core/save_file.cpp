@@ -2,6 +2,7 @@
 #include "save_file.h"
 
 #include "board.h"
+#include "game_start.h"
 #include "history_trailer.h"
 #include "regular_file.h"
 #include "temporary_file.h"

@@ -5,6 +5,7 @@
 #include "board_view.h"
 #include "deal.h"
 #include "game_actions.h"
+#include "game_start.h"
 #include "history.h"
 #include "play_controls.h"
 #include "solvable.h"

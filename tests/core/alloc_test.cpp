@@ -4,6 +4,7 @@
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
+#include "game_start.h"
 #include "history.h"
 #include "play_text.h"
 #include "recording_view.h"

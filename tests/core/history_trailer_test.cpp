@@ -2,6 +2,7 @@
 // The history a save keeps after the board: undo and redo carry on after the game is opened
 // again, and a trailer that is damaged, cut short or meant for another board is left unread.
 #include "board_text.h"
+#include "game_start.h"
 #include "history.h"
 #include "history_trailer.h"
 #include "play_text.h"

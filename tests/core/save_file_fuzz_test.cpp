@@ -3,6 +3,7 @@
 // for the reason its bytes give, with the game record and the window exactly as they were. After
 // the board, any bytes at all bring back the whole history of the game saved or none of it.
 #include "board_text.h"
+#include "game_start.h"
 #include "history.h"
 #include "play_text.h"
 #include "recording_view.h"

@@ -17,6 +17,7 @@
 #include "board.h"
 #include "board_text.h"
 #include "deal.h"
+#include "game_start.h"
 #include "solver_state.h"
 
 #include <QAction>

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_start.h"
+
+#include "board.h"
+
+void RestartFromTheStart(Game& g)
+{
+    const LabelGrid start = g.StartBoard;
+    const std::int16_t best = g.StartBest;
+    SetupLayout(g);
+    g.Board = start;
+    MakeBoardTheStart(g);
+    g.StartBest = best;
+}
+
+void MakeBoardTheStart(Game& g)
+{
+    g.StartBoard = g.Board;
+    g.StartMoveCount = g.MoveCount;
+    g.StartBest = -1;
+}
