@@ -21,7 +21,6 @@ GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& action
 {
     connect(&EventHub, &GameEvents::Moved, this, &GamePlay::RefreshMoveItems);
     connect(&EventHub, &GameEvents::Solved, this, [this] { Enter(PlayState::Finished); });
-    connect(&Moves, &MoveSource::HintReady, this, &GamePlay::Hint);
     connect(&Moves, &MoveSource::Working, this, [this](bool busy) {
         busy ? Controls.ShowWorkingNotice() : Controls.HideWorkingNotice();
     });

@@ -6,6 +6,8 @@
 #include "solver_state.h"
 #include "plan_board.h"
 
+#include <utility>
+
 MoveSource::MoveSource(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
 {
     connect(&Worker, &ShortestWorker::Answered, this, &MoveSource::OnAnswered);
@@ -17,8 +19,10 @@ void MoveSource::FollowShortest(bool on)
     Drop();
 }
 
+// AUTO's moves begin with the one a waiting hint would have made.
 void MoveSource::PrepareAutoPlay()
 {
+    HintWaiting = false;
     if (FollowsPlan())
         PlanReady();
 }
@@ -41,6 +45,14 @@ void MoveSource::Hint()
         PlannedTick(g, Plan);
     else
         HintWaiting = true;
+}
+
+// The board is still the one the hint was asked on: a move by the player, a new board or AUTO
+// would have dropped the waiting hint.
+void MoveSource::MakeWaitingHint()
+{
+    if (std::exchange(HintWaiting, false))
+        Hint();
 }
 
 void MoveSource::Drop()
@@ -79,10 +91,7 @@ void MoveSource::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Out
     PlanNow = outcome == ShortestWorker::Outcome::Found ? PlanState::Ready : PlanState::Unusable;
     Plan.BlankSteps = blankSteps;
     Plan.Made = 0;
-    if (HintWaiting) {
-        HintWaiting = false;
-        emit HintReady();
-    }
+    MakeWaitingHint();
 }
 
 void MoveSource::DropPlan()

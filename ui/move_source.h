@@ -40,8 +40,6 @@ public:
 signals:
     // The plan is being worked out, and then no longer.
     void Working(bool busy);
-    // The plan a hint waited for has come: the hint can be made now, if moves still are.
-    void HintReady();
 
 private:
     bool FollowsPlan() const;
@@ -50,6 +48,7 @@ private:
     void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
                     const std::vector<Step>& blankSteps);
     void DropPlan();
+    void MakeWaitingHint();
 
     Game& g;
     ShortestWorker& Worker;
