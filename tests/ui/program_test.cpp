@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +29,7 @@ public:
     QString ConfigFile() const { return Folder.filePath("config/tilvane/tilvane.conf"); }
     QString StateFolder() const { return Folder.filePath("state/tilvane"); }
     QString KeptGame() const { return StateFolder() + "/kept-game.puz"; }
+    QString CacheFolder() const { return Folder.filePath("cache/tilvane"); }
 
     QProcessEnvironment Environment() const
     {
@@ -76,6 +78,17 @@ bool StartGame(QProcess& game, const Home& home, const QStringList& arguments = 
         return false;
     QTest::qWait(3000);
     return game.state() == QProcess::Running;
+}
+
+// The id of a process that has ended: a child that exits at once and is reaped.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
 }
 
 // A socket bound and never listened on, as a copy that crashed leaves its own.
@@ -206,7 +219,9 @@ void ProgramTest::killedLeavesTheKeptGameWhole()
     QCOMPARE(home.Leftovers(), QStringList());
 }
 
-// Ten temporaries of the names an earlier version used, and one of a process long gone.
+// Ten temporaries of the names an earlier version used, and one of a process long gone. In the
+// tables' cache, a table of a size the game does not play here, as a writer that has ended left it,
+// and one that this test's process could be writing still.
 void ProgramTest::leftoversOfKilledRunsAreCleared()
 {
     Home home;
@@ -215,6 +230,12 @@ void ProgramTest::leftoversOfKilledRunsAreCleared()
     for (int n = 1; n <= 9; ++n)
         home.Write(home.KeptGame() + ".tmp" + QString::number(n), "x");
     home.Write(home.KeptGame() + ".tmp-2147483646-0", "x");
+    const QString killedTable = home.CacheFolder()
+        + QStringLiteral("/pattern-4x4-1-2-3-4-5-6-7-8.table.tmp-%1-0").arg(EndedProcess());
+    const QString tableInTheWriting = home.CacheFolder()
+        + QStringLiteral("/pattern-4x4-9-10-11-12-13-14-15.table.tmp-%1-0").arg(getpid());
+    home.Write(killedTable, "x");
+    home.Write(tableInTheWriting, "x");
     QProcess game;
     QVERIFY(StartGame(game, home));
 
@@ -224,6 +245,8 @@ void ProgramTest::leftoversOfKilledRunsAreCleared()
     QCOMPARE(game.exitCode(), 0);
     QCOMPARE(home.Leftovers(), QStringList());
     QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
+    QVERIFY(!QFileInfo::exists(killedTable));
+    QVERIFY(QFileInfo::exists(tableInTheWriting));
 }
 
 // A pipe is set aside rather than read, which would wait for a writer for ever.
