@@ -3,7 +3,7 @@
 #include "command_line.h"
 #include "game_files.h"
 #include "main_window.h"
-#include "session.h"
+#include "settings_file.h"
 #include "single_copy.h"
 #include "termination_signals.h"
 #include "translations.h"
@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -53,15 +55,13 @@ int main(int argc, char* argv[])
     SingleCopy laterStarts;
     laterStarts.Listen(socketPath);
 
-    // Named here, not after the application, whose name the window system shows. QSettings reads
-    // its file as it is made, and a pipe in its place would keep it waiting for ever.
-    SetAsideUnlessAFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tilvane/tilvane.conf"));
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
+    // Named here, not after the application, whose name the window system shows.
+    const std::unique_ptr<QSettings> settings = OpenSettingsFile(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
-    window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
+    window.RememberIn(*settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())
         QTimer::singleShot(0, &window, [&window, &command] { window.Files().OpenFile(command.GameFile); });

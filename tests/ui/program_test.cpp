@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +139,7 @@ private slots:
     void killedLeavesTheKeptGameWhole();
     void leftoversOfKilledRunsAreCleared();
     void aPipeInPlaceOfTheSettingsFile();
+    void junkInPlaceOfTheSettingsFile();
     void aSecondStartHandsItsFileToTheFirst();
     void nothingLeftAtTheSocketStopsAStart_data();
     void nothingLeftAtTheSocketStopsAStart();
@@ -264,6 +266,28 @@ void ProgramTest::aPipeInPlaceOfTheSettingsFile()
     QCOMPARE(game.exitCode(), 0);
     QVERIFY(QFileInfo(home.ConfigFile()).isFile());
     QVERIFY(QFileInfo::exists(home.ConfigFile() + ".damaged"));
+}
+
+// Random bytes far larger than any settings file are set aside unread, as read they would be written
+// whole again at every change and at the exit; the run goes on from the defaults and writes a
+// settings file of its own.
+void ProgramTest::junkInPlaceOfTheSettingsFile()
+{
+    Home home;
+    QByteArray junk(4 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(junk.data()), junk.size() / 4);
+    home.Write(home.ConfigFile(), junk);
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(Read(home.ConfigFile() + ".damaged") == junk);
+    const QByteArray written = Read(home.ConfigFile());
+    QVERIFY2(written.size() < 1024, QByteArray::number(written.size()).constData());
+    QVERIFY(written.contains("\nSpeed="));
 }
 
 // The second start, in another folder with the file named relative to it, ends at once with
