@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "file_name_bytes.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -39,9 +40,10 @@ struct Parser {
     QCommandLineOption version;
 };
 
+// An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
 void Print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(FileNameBytes(text).constData(), stream);
     std::fflush(stream);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "command_line.h"
+#include "file_name_bytes.h"
 #include "game_files.h"
 #include "main_window.h"
 #include "settings_file.h"
@@ -31,10 +32,11 @@ QString StateFolder()
 
 int main(int argc, char* argv[])
 {
-    // Answered before the application is made, which needs a display.
+    // Answered before the application is made, which needs a display. A file's name keeps its
+    // bytes, UTF-8 or not, all the way to the file's opening, in this copy or the one running.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNameFromBytes(QByteArray(argv[i]));
     const CommandLine command = ReadCommandLine(arguments);
     if (command.ExitStatus)
         return *command.ExitStatus;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -118,6 +119,36 @@ bool StartAgainEndsAtOnce(const Home& home, const QStringList& arguments, const 
         again.setWorkingDirectory(folder);
     again.start(TILVANE_PROGRAM, arguments);
     return again.waitForFinished(10000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+}
+
+// The same, with the file named in bytes that need not be UTF-8, as a shell hands them on: a Qt
+// string would carry them no further than the one replacement character.
+bool StartAgainWithBytesEndsAtOnce(const Home& home, const QByteArray& name, const QString& folder)
+{
+    QString printable;
+    for (const char byte : name)
+        printable += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    QProcess again;
+    again.setProcessEnvironment(home.Environment());
+    again.setWorkingDirectory(folder);
+    again.start("/bin/sh", {"-c", QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(printable), TILVANE_PROGRAM});
+    return again.waitForFinished(10000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+}
+
+// Removes the file as the test ends: QTemporaryDir, which names files in Qt strings, cannot when the
+// name is not UTF-8.
+struct RemovedAtEnd {
+    ~RemovedAtEnd() { std::remove(Path.constData()); }
+    QByteArray Path;
+};
+
+bool WriteAtBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
 }
 
 QByteArray Read(const QString& path)
@@ -291,17 +322,26 @@ void ProgramTest::junkInPlaceOfTheSettingsFile()
 }
 
 // The second start, in another folder with the file named relative to it, ends at once with
-// status 0; the first, still the only copy, opens the file and keeps it as its game in play.
+// status 0; the first, still the only copy, opens the file and keeps it as its game in play. So
+// does a third, whose file is named in Latin-1, not UTF-8.
 void ProgramTest::aSecondStartHandsItsFileToTheFirst()
 {
     Home home;
     home.Write(home.Folder.filePath("games/sunday.puz"), KeptGame);
+    const QByteArray oneMoveLeft = QByteArray::fromHex("0303" "0009" "010203" "040506" "07ff08");
+    const QByteArray latin1Name("caf\xe9.puz");
+    const RemovedAtEnd removed{QFile::encodeName(home.Folder.filePath("games/")) + latin1Name};
+    QVERIFY(WriteAtBytes(removed.Path, oneMoveLeft));
     QProcess first;
     QVERIFY(StartGame(first, home));
 
     QVERIFY(StartAgainEndsAtOnce(home, {"sunday.puz"}, home.Folder.filePath("games")));
 
     QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(KeptGame.size()) == KeptGame; }, 10000));
+
+    QVERIFY(StartAgainWithBytesEndsAtOnce(home, latin1Name, home.Folder.filePath("games")));
+
+    QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(oneMoveLeft.size()) == oneMoveLeft; }, 10000));
     QCOMPARE(first.state(), QProcess::Running);
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));
