@@ -188,6 +188,8 @@ void ProgramTest::commandLine_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
     QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "" << "Usage: ";
     QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << "" << "Usage: ";
+    QTest::newRow("a file whose name starts with a dash") << QStringList{"-dash.puz"} << 2 << ""
+        << "\nTo open a file whose name starts with a dash: tilvane -- -dash.puz\n";
 }
 
 // No display at all: the answers come before the application would need one.
