@@ -2,6 +2,7 @@
 #include "history_trailer.h"
 
 #include "board.h"
+#include "move_bound.h"
 
 #include <algorithm>
 
@@ -137,6 +138,18 @@ unsigned NumberAt(std::span<const unsigned char> bytes, std::size_t at, int size
     return number;
 }
 
+// A Best that no solution of the start could have, as a file written by hand or by another program
+// may hold under a right checksum, would stand as the number to beat for good: it is taken as
+// unknown instead, and worked out again where it can be.
+bool BestFits(const FileBoard& board, const std::array<unsigned char, MaxFileCells>& startCells, int best)
+{
+    const std::size_t cells = std::size_t(board.Cols * board.Rows);
+    std::array<std::uint8_t, MaxFileCells> tiles{};
+    std::transform(startCells.begin(), startCells.begin() + std::ptrdiff_t(cells), tiles.begin(),
+                   [](unsigned char cell) { return cell == BlankCellByte ? std::uint8_t(0) : cell; });
+    return BestIsPossible(board.Cols, board.Rows, std::span(tiles).first(cells), best);
+}
+
 } // namespace
 
 FileBoard FileBoardOf(const Game& g)
@@ -238,7 +251,8 @@ bool ReadTrailer(const FileBoard& board, std::span<const unsigned char> bytes, T
 
     history.StartCells = startCells;
     history.StartMoveCount = std::int16_t(startCount);
-    history.StartBest = best == unsigned(UnknownBest) ? std::int16_t(-1) : std::int16_t(best);
+    const bool bestKnown = best != unsigned(UnknownBest) && BestFits(board, startCells, int(best));
+    history.StartBest = bestKnown ? std::int16_t(best) : std::int16_t(-1);
     history.Undo = int(undo);
     history.Redo = int(redo);
     history.Moves = bytes.data() + movesAt;

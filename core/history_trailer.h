@@ -30,7 +30,8 @@
 // right, and when its U moves, made from the start board with the start's move count, lead to the
 // board part exactly, board and move count, and its R moves can be made from there. A move made
 // with the count at 32767 leaves it there, as in play. Anything else after the board part is
-// ignored, and the game begins at the board as opened.
+// ignored, and the game begins at the board as opened. A Best that no solution of the start could
+// have, below the bound of its tiles' distances or of the other parity, is read as unknown.
 
 constexpr int MaxFileCells = 100;
 constexpr unsigned char BlankCellByte = 255;

@@ -281,6 +281,8 @@ void WriteGame(Game& g)
     if (std::filesystem::exists(status)
         && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
         return;
+    // What a save killed before its rename left beside this file goes with this one.
+    RemoveStaleWritesOf(g.GamePath);
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
     NoteFailure(g, SaveReplacing(GameFileBytes(g), g.GamePath));
 }

@@ -17,7 +17,8 @@ void ReadGame(Game& g);
 
 // Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a
 // failure, with FileFailureKind and FileSystemError saying why; the old file then stays as it
-// was, and no file of the save's own is left. A declined save is no failure.
+// was, and no file of the save's own is left. A declined save is no failure. A save that goes
+// ahead clears what saves to the same file killed before their rename left beside it.
 // Precondition: a board of 3..10 columns and rows is in play.
 void WriteGame(Game& g);
 

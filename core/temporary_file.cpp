@@ -52,6 +52,42 @@ Owner OwnerOfSuffix(std::string_view suffix)
     return AllDigits(pid) ? OwnerOf(pid) : Owner::NotATemporary;
 }
 
+bool IsStale(Owner owner)
+{
+    return owner == Owner::Nobody || owner == Owner::Gone;
+}
+
+// "PID-N", as CreateTemporaryBeside names its files, of a process that is no longer running.
+bool IsGoneWritersCount(std::string_view suffix)
+{
+    const std::size_t dash = suffix.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == suffix.size())
+        return false;
+    const std::string_view pid = suffix.substr(0, dash);
+    return AllDigits(pid) && AllDigits(suffix.substr(dash + 1)) && OwnerOf(pid) == Owner::Gone;
+}
+
+// Removes the folder's regular files whose names `stale` picks. The forms that take an error code
+// throw nothing: a folder that cannot be read is left alone.
+template <typename Picker>
+int RemoveFromFolder(const std::filesystem::path& folder, Picker stale)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!stale(std::string_view(name)))
+            continue;
+        std::error_code ignored;
+        if (entry->is_symlink(ignored) || !entry->is_regular_file(ignored))
+            continue;
+        if (std::filesystem::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& target)
 {
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -87,22 +123,25 @@ int RemoveStaleTemporaries(const std::string& targetPath)
 {
     const std::filesystem::path target(targetPath);
     const std::string prefix = target.filename().string() + ".tmp";
-    int removed = 0;
-    // The forms that take an error code throw nothing: a folder that cannot be read is left alone.
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(FolderOf(target), error);
-         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const Owner owner = OwnerOfSuffix(std::string_view(name).substr(prefix.size()));
-        if (owner != Owner::Nobody && owner != Owner::Gone)
-            continue;
-        std::error_code ignored;
-        if (entry->is_symlink(ignored) || !entry->is_regular_file(ignored))
-            continue;
-        if (std::filesystem::remove(entry->path(), ignored))
-            ++removed;
-    }
-    return removed;
+    return RemoveFromFolder(FolderOf(target), [&](std::string_view name) {
+        return name.starts_with(prefix) && IsStale(OwnerOfSuffix(name.substr(prefix.size())));
+    });
+}
+
+int RemoveStaleWritesOf(const std::string& targetPath)
+{
+    const std::filesystem::path target(targetPath);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    return RemoveFromFolder(FolderOf(target), [&](std::string_view name) {
+        return name.starts_with(prefix) && IsGoneWritersCount(name.substr(prefix.size()));
+    });
+}
+
+int RemoveStaleTemporariesIn(const std::string& folder, std::string_view targetEnding)
+{
+    const std::string ending = std::string(targetEnding) + ".tmp";
+    return RemoveFromFolder(folder, [&](std::string_view name) {
+        const std::size_t at = name.rfind(ending);
+        return at != std::string_view::npos && at > 0 && IsStale(OwnerOfSuffix(name.substr(at + ending.size())));
+    });
 }

@@ -6,6 +6,7 @@
 #include "owned_descriptor.h"
 
 #include <string>
+#include <string_view>
 
 // Asked before each temporary file is created, with its path; an error number (errno) refuses the
 // creation as the system would, 0 lets it go ahead. For tests.
@@ -27,3 +28,13 @@ TemporaryFile CreateTemporaryBeside(const std::string& targetPath, CreateCheck c
 // TARGET.tmp and TARGET.tmpN that carry no owner. A live process's temporary stays, and so
 // does anything that is not a regular file. Returns how many it removed.
 int RemoveStaleTemporaries(const std::string& targetPath);
+
+// Removes from the target's folder only the TARGET.tmp-PID-N of a process that is no longer
+// running: in a folder of the player's, a name of any other form may be the player's own file.
+// Returns how many it removed.
+int RemoveStaleWritesOf(const std::string& targetPath);
+
+// Removes from the folder what RemoveStaleTemporaries would for every target there whose name ends
+// in `targetEnding`, for a folder of the program's own, whose targets need not be known by name.
+// Returns how many it removed.
+int RemoveStaleTemporariesIn(const std::string& folder, std::string_view targetEnding);

@@ -21,11 +21,17 @@ void BestMoves::WorkOut()
         return;
     }
     Controls.ShowBestWorkingOut();
+    // A Best kept in a file shows at once, and is worked out again all the same: a file can hold any
+    // number that its board allows, and the one found takes its place. One worked out in this run,
+    // as before a Restart, stands.
     if (g.StartBest >= 0) {
-        Drop();
         Controls.ShowBest(g.StartBest);
-        return;
+        if (start == WorkedOut && g.StartBest == WorkedOutBest) {
+            Drop();
+            return;
+        }
     }
+    Asked = start;
     Worker.Request(ShortestWorker::Purpose::Par, start);
 }
 
@@ -41,7 +47,14 @@ void BestMoves::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outc
         return;
     if (outcome == ShortestWorker::Outcome::Found) {
         g.StartBest = std::int16_t(blankSteps.size());
+        WorkedOut = Asked;
+        WorkedOutBest = g.StartBest;
         Controls.ShowBest(g.StartBest);
-    } else
-        Controls.ShowNoBest(outcome == ShortestWorker::Outcome::Unsolvable);
+    } else if (outcome == ShortestWorker::Outcome::Unsolvable) {
+        g.StartBest = -1;
+        Controls.ShowNoBest(true);
+    } else if (g.StartBest < 0) {
+        // A search that failed, for want of memory most likely, says nothing against a Best kept.
+        Controls.ShowNoBest(false);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "game.h"
+#include "plan_board.h"
 #include "shortest_worker.h"
 
 #include <vector>
@@ -22,7 +23,8 @@ public:
 
     // Best stands for the board the game started from, as dealt or first opened, and does not
     // follow the player's moves; a board the shortest solver cannot serve shows none. A Best
-    // already known, kept in a saved game, is shown as it is; one worked out is kept in the record.
+    // already known, kept in a saved game, is shown until the one worked out replaces it; that one
+    // is kept in the record.
     void WorkOut();
     // The answer under way is no longer wanted.
     void Drop();
@@ -34,4 +36,8 @@ private:
     Game& g;
     ShortestWorker& Worker;
     PlayControls& Controls;
+    // The start last asked about, and the last whose Best was worked out, with that Best.
+    PlanBoard Asked;
+    PlanBoard WorkedOut;
+    std::int16_t WorkedOutBest = -1;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "file_name_bytes.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -39,9 +40,10 @@ struct Parser {
     QCommandLineOption version;
 };
 
+// An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
 void Print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(FileNameBytes(text).constData(), stream);
     std::fflush(stream);
 }
 
@@ -65,6 +67,32 @@ QString ProgramName(const QStringList& arguments)
     return arguments.isEmpty() ? QStringLiteral("tilvane") : arguments.first().section(QLatin1Char('/'), -1);
 }
 
+// An option the parser does not know may be a file whose name begins with a dash, which the usual
+// "--" before it opens: the first such argument, as given, or nothing.
+QString DashedArgument(const QStringList& arguments, const QStringList& unknownNames)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        if (argument.startsWith(QLatin1Char('-')) && unknownNames.contains(name.section(QLatin1Char('='), 0, 0)))
+            return argument;
+    }
+    return QString();
+}
+
+QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
+{
+    const QString program = ProgramName(arguments);
+    QString text = QStringLiteral("%1: %2\n").arg(program,
+        understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
+    if (const QString dashed = DashedArgument(arguments, p.parser.unknownOptionNames()); !dashed.isEmpty())
+        text += QStringLiteral("To open a file whose name starts with a dash: %1 -- %2\n").arg(program, dashed);
+    return text + QStringLiteral("Usage: %1 [--help] [--version] [file]\n").arg(program);
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments)
@@ -75,8 +103,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return {status, QString()};
     const QStringList files = p.parser.positionalArguments();
     if (!understood || files.size() > 1) {
-        const QString error = understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText();
-        Print(stderr, QStringLiteral("%1: %2\nUsage: %1 [--help] [--version] [file]\n").arg(ProgramName(arguments), error));
+        Print(stderr, Refusal(p, arguments, understood));
         return {2, QString()};
     }
     return {std::nullopt, files.value(0)};

@@ -2,6 +2,7 @@
 #include "game_files.h"
 
 #include "file_dialog.h"
+#include "file_name_bytes.h"
 #include "game_play.h"
 #include "player_messages.h"
 #include "save_file.h"
@@ -36,7 +37,7 @@ void GameFiles::Open()
 void GameFiles::OpenFile(const QString& path)
 {
     Game& g = Play.Record();
-    g.GamePath = QFile::encodeName(path).toStdString();
+    g.GamePath = FileNameBytes(path).toStdString();
     ReadGame(g);
     if (g.FileFailed) {
         Messages.ShowReadFailure(g);

@@ -22,7 +22,8 @@ public:
     // why. A name with no file behind it, most likely mistyped, brings the dialog back after the
     // message.
     void Open();
-    // Opens the file as Open would, with the same messages when it fails.
+    // Opens the file as Open would, with the same messages when it fails. A name that is not UTF-8
+    // comes as FileNameFromBytes carries it.
     void OpenFile(const QString& path);
     void Save();
 

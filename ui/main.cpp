@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the one main window, with what it remembers in the standard per-user places.
 #include "command_line.h"
+#include "file_name_bytes.h"
 #include "game_files.h"
 #include "main_window.h"
-#include "session.h"
+#include "settings_file.h"
 #include "single_copy.h"
 #include "termination_signals.h"
 #include "translations.h"
@@ -14,6 +15,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -29,10 +32,11 @@ QString StateFolder()
 
 int main(int argc, char* argv[])
 {
-    // Answered before the application is made, which needs a display.
+    // Answered before the application is made, which needs a display. A file's name keeps its
+    // bytes, UTF-8 or not, all the way to the file's opening, in this copy or the one running.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNameFromBytes(QByteArray(argv[i]));
     const CommandLine command = ReadCommandLine(arguments);
     if (command.ExitStatus)
         return *command.ExitStatus;
@@ -53,15 +57,13 @@ int main(int argc, char* argv[])
     SingleCopy laterStarts;
     laterStarts.Listen(socketPath);
 
-    // Named here, not after the application, whose name the window system shows. QSettings reads
-    // its file as it is made, and a pipe in its place would keep it waiting for ever.
-    SetAsideUnlessAFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tilvane/tilvane.conf"));
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tilvane"), QStringLiteral("tilvane"));
+    // Named here, not after the application, whose name the window system shows.
+    const std::unique_ptr<QSettings> settings = OpenSettingsFile(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
-    window.RememberIn(settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
+    window.RememberIn(*settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())
         QTimer::singleShot(0, &window, [&window, &command] { window.Files().OpenFile(command.GameFile); });

@@ -179,6 +179,8 @@ void MainWindow::OnSplashEnded()
 void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
 {
     Kept->RememberIn(settings, keptGamePath);
+    // As the session clears what a killed run left of the kept game, in a folder of the program's own.
+    Playing->Worker().ClearKilledWrites();
     const PlayerSettings& remembered = Kept->Settings;
     if (Items->CheckSpeed(remembered.Speed))
         Playing->SetSlideStep(remembered.Speed);

@@ -19,6 +19,8 @@ std::string LocalPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+} // namespace
+
 // Renamed rather than deleted, so that whatever is left of the game can still be looked at, and
 // under a name that no start reads again.
 void SetAside(const QString& path)
@@ -31,8 +33,6 @@ void SetAside(const QString& path)
         }
     }
 }
-
-} // namespace
 
 void SetAsideUnlessAFile(const QString& path)
 {

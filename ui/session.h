@@ -22,6 +22,8 @@ class QSettings;
 // Renames whatever stands at the path, unless it is a plain file or nothing, so that the program
 // never opens a pipe or a device in place of a file of its own.
 void SetAsideUnlessAFile(const QString& path);
+// Renames the file to NAME.damaged, or NAME.damaged2 and on when that is taken.
+void SetAside(const QString& path);
 
 class Session : public QObject {
     Q_OBJECT

@@ -22,6 +22,8 @@ const QString CustomColumnsKey = QStringLiteral("Custom/Columns");
 const QString CustomRowsKey = QStringLiteral("Custom/Rows");
 const QString ShortestKey = QStringLiteral("Move/ShortestSolutions");
 const QString LookKey = QStringLiteral("View/Look");
+const QString* const KnownKeys[] = {&SpeedKey, &LeftKey, &TopKey, &WidthKey, &HeightKey, &MaximisedKey, &FolderKey,
+    &CustomColumnsKey, &CustomRowsKey, &ShortestKey, &LookKey};
 
 // A window larger than this is no window a desktop of today has room for.
 constexpr int LargestSide = 16384;
@@ -90,6 +92,14 @@ void SaveSettings(QSettings& store, const PlayerSettings& settings)
     store.setValue(LookKey, settings.ModernLook ? QStringLiteral("Modern") : QStringLiteral("Classic"));
     // A settings file that cannot be written costs the player the settings, never the exit.
     store.sync();
+}
+
+int UnknownKeyCount(const QSettings& store)
+{
+    const QStringList keys = store.allKeys();
+    return int(std::count_if(keys.begin(), keys.end(), [](const QString& key) {
+        return std::none_of(std::begin(KnownKeys), std::end(KnownKeys), [&](const QString* known) { return key == *known; });
+    }));
 }
 
 bool TitleBarOnScreens(const QRect& frame, const QList<QRect>& screens)

@@ -35,6 +35,8 @@ struct PlayerSettings {
 // costs only what is damaged. Nothing here is checked against today's screens or folders.
 PlayerSettings LoadSettings(const QSettings& store);
 void SaveSettings(QSettings& store, const PlayerSettings& settings);
+// How many of the store's keys are none that the program reads or writes.
+int UnknownKeyCount(const QSettings& store);
 
 // True when a window with this outer frame can be seen and taken by its title bar on one of the
 // screens, given their available areas: the middle of its top edge lies on one of them.

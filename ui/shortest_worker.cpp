@@ -2,6 +2,7 @@
 // The worker's thread: one job at a time, the tables loaded for each board size as it comes.
 #include "shortest_worker.h"
 
+#include "pattern_file.h"
 #include "short_plan.h"
 #include "shortest_tables.h"
 #include "plan_board.h"
@@ -180,6 +181,11 @@ ShortestWorker::~ShortestWorker()
 void ShortestWorker::SetCacheFolder(std::filesystem::path folder)
 {
     CacheFolder = std::move(folder);
+}
+
+void ShortestWorker::ClearKilledWrites() const
+{
+    RemoveStalePatternTemporaries(CacheFolder);
 }
 
 void ShortestWorker::Request(Purpose purpose, const PlanBoard& board)

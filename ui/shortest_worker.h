@@ -34,6 +34,8 @@ public:
 
     // Precondition: no request made yet.
     void SetCacheFolder(std::filesystem::path folder);
+    // Removes what runs killed while writing a table left in the cache folder.
+    void ClearKilledWrites() const;
 
     // Asks for the shortest solution of the board; an earlier request for the same purpose is
     // dropped. The answer comes as Answered, from the window's event loop, never within this call.

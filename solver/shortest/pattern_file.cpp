@@ -197,3 +197,8 @@ bool WritePatternTable(const PatternTable& table, const std::filesystem::path& p
     }
     return true;
 }
+
+int RemoveStalePatternTemporaries(const std::filesystem::path& folder)
+{
+    return folder.empty() ? 0 : RemoveStaleTemporariesIn(folder.string(), ".table");
+}

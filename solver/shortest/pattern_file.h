@@ -28,3 +28,8 @@ bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, in
 // Writes the table beside its path and renames it into place, so that no reader, in this process or
 // another, ever sees half a file. False when it could not be written; nothing is left behind then.
 bool WritePatternTable(const PatternTable& table, const std::filesystem::path& path);
+
+// Removes from the folder what writers of tables killed before their rename left there: without it
+// a file of megabytes would stay until a table of the same tiles was written again. Returns how
+// many it removed.
+int RemoveStalePatternTemporaries(const std::filesystem::path& folder);

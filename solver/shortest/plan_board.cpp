@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan_board.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include "move_bound.h"
 
 bool ReadPlanBoard(const Game& g, PlanBoard& board)
 {
@@ -85,54 +84,7 @@ void MakeStep(PlanBoard& board, Step step)
     board.Tiles[std::size_t(target)] = 0;
 }
 
-namespace {
-
-// The line's tiles outside the longest run of them already in home order: each must step out of the
-// line for the others to pass. `homes` lists the home places of the line's tiles that stand in it.
-int LineConflicts(const std::array<int, 10>& homes, int count)
-{
-    std::array<int, 10> longest{};
-    int best = 0;
-    for (int i = 0; i < count; ++i) {
-        longest[std::size_t(i)] = 1;
-        for (int j = 0; j < i; ++j)
-            if (homes[std::size_t(j)] < homes[std::size_t(i)])
-                longest[std::size_t(i)] = std::max(longest[std::size_t(i)], longest[std::size_t(j)] + 1);
-        best = std::max(best, longest[std::size_t(i)]);
-    }
-    return count - best;
-}
-
-} // namespace
-
 int LowerBound(const PlanBoard& board)
 {
-    const int cols = board.Cols;
-    int bound = 0;
-    for (int cell = 0; cell < cols * board.Rows; ++cell) {
-        const int tile = board.Tiles[std::size_t(cell)];
-        if (tile != 0)
-            bound += std::abs((tile - 1) % cols - cell % cols) + std::abs((tile - 1) / cols - cell / cols);
-    }
-    for (int row = 0; row < board.Rows; ++row) {
-        std::array<int, 10> homes{};
-        int count = 0;
-        for (int col = 0; col < cols; ++col) {
-            const int tile = board.Tiles[std::size_t(row * cols + col)];
-            if (tile != 0 && (tile - 1) / cols == row)
-                homes[std::size_t(count++)] = (tile - 1) % cols;
-        }
-        bound += 2 * LineConflicts(homes, count);
-    }
-    for (int col = 0; col < cols; ++col) {
-        std::array<int, 10> homes{};
-        int count = 0;
-        for (int row = 0; row < board.Rows; ++row) {
-            const int tile = board.Tiles[std::size_t(row * cols + col)];
-            if (tile != 0 && (tile - 1) % cols == col)
-                homes[std::size_t(count++)] = (tile - 1) / cols;
-        }
-        bound += 2 * LineConflicts(homes, count);
-    }
-    return bound;
+    return MovesLowerBound(board.Cols, board.Rows, std::span(board.Tiles).first(std::size_t(board.Cols * board.Rows)));
 }

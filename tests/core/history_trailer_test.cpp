@@ -157,10 +157,10 @@ TEST_P(RoundTrip, UndoAndRedoCarryOnAsBeforeTheSave)
 
 INSTANTIATE_TEST_SUITE_P(Histories, RoundTrip, ::testing::Values(
     RoundTripCase{"NoMoves", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, -1, "", 0, 0},
-    RoundTripCase{"NoMovesBestKnown", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, 21, "", 0, 0},
-    RoundTripCase{"MovesOnly", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, 21, "L D R U L", 5, 0},
+    RoundTripCase{"NoMovesBestKnown", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, 14, "", 0, 0},
+    RoundTripCase{"MovesOnly", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, 14, "L D R U L", 5, 0},
     RoundTripCase{"MovesThenUndos", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, -1, "L D R U u u", 2, 2},
-    RoundTripCase{"UndosThenARedo", 4, 3, "1 2 3 4 / 5 6 0 7 / 9 10 11 8", 0, 9, "L D R U u u u r", 2, 2},
+    RoundTripCase{"UndosThenARedo", 4, 3, "1 2 3 4 / 5 6 0 7 / 9 10 11 8", 0, 2, "L D R U u u u r", 2, 2},
     RoundTripCase{"AllTakenBack", 3, 4, "1 2 3 / 4 0 5 / 6 7 8 / 9 10 11", 12, -1, "L D u u", 0, 2},
     RoundTripCase{"ANewMoveEndsRedo", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4, -1, "L D u u U", 1, 0},
     RoundTripCase{"TenByTen", 10, 10,
@@ -171,7 +171,53 @@ INSTANTIATE_TEST_SUITE_P(Histories, RoundTrip, ::testing::Values(
                   250, 0, "D R D R U L u r u", 5, 1},
     // Moves made with the count at its top leave it there, and their undo takes nothing off.
     RoundTripCase{"ReachingTheCap", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 32765, -1, "L U R D L u u", 3, 2},
-    RoundTripCase{"AtTheCapThroughout", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 32767, 3, "L U R u", 2, 1}),
+    RoundTripCase{"AtTheCapThroughout", 3, 3, "1 2 3 / 4 0 5 / 6 7 8", 32767, 14, "L U R u", 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StoredBestCase {
+    const char* name;
+    std::int16_t stored;
+    std::int16_t read;
+};
+
+void PrintTo(const StoredBestCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredBest : public HistoryTrailerTest, public ::testing::WithParamInterface<StoredBestCase> {};
+
+// A start whose tiles are 16 moves from home, with 10 and 11 crossed in their home row: no solution
+// is shorter than 18 moves, and the shortest, by a search, takes 26.
+const char* const CrossedStart = "1 3 8 4 / 5 10 2 7 / 13 11 9 12 / 14 0 6 15";
+
+// A trailer whose checksum is right may still hold a Best that no solution of its start could have:
+// it is read as unknown, the history all the same, and a save of the game opened carries it no
+// further. One the start allows stands, though it may not be the fewest: the window works that out.
+TEST_P(StoredBest, OnlyABestTheStartAllowsIsRead)
+{
+    const StoredBestCase& c = GetParam();
+    Begin(4, 4, CrossedStart, 0, c.stored);
+    Play(g, "L");
+
+    Load(Saved());
+
+    EXPECT_EQ(loaded.StartBest, c.read);
+    EXPECT_EQ(StartText(loaded), CrossedStart);
+    ExpectSameUndoAndRedo();
+    const std::string again = folder.File("again.puz");
+    ASSERT_TRUE(WriteGameAt(loaded, again));
+    const Bytes file = ReadBytes(again);
+    const std::size_t bestAt = TrailerAt() + 7 + 16;
+    ASSERT_GT(file.size(), bestAt + 1);
+    EXPECT_EQ(file[bestAt] * 256 + file[bestAt + 1], c.read < 0 ? 65535 : c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bests, StoredBest, ::testing::Values(
+    StoredBestCase{"Nought", 0, -1},
+    StoredBestCase{"TheFewestAndOneMore", 27, -1},
+    StoredBestCase{"AboveTheBoundOfTheOtherParity", 19, -1},
+    StoredBestCase{"TheDistancesAloneBelowTheBound", 16, -1},
+    StoredBestCase{"TheBound", 18, 18},
+    StoredBestCase{"TheFewest", 26, 26},
+    StoredBestCase{"MoreThanTheFewest", 40, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 32770 moves: the ring keeps the newest 32767, so the trailer begins at the board after the

@@ -5,6 +5,7 @@
 #include "board_text.h"
 #include "game_start.h"
 #include "history.h"
+#include "move_bound.h"
 #include "play_text.h"
 #include "recording_view.h"
 #include "save_file.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 
 namespace {
 
@@ -220,6 +224,19 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
     EXPECT_GT(damaged, FileCount / 20);
 }
 
+// A Best that the board in play allows, as the reader takes only such a one: at least the bound of
+// its tiles, and of their distances' parity.
+int PossibleBest(const Game& g)
+{
+    std::array<std::uint8_t, 100> tiles{};
+    for (int row = 1; row <= g.NumRows; ++row)
+        for (int col = 1; col <= g.NumCols; ++col) {
+            const Label& label = g.Board[row][col];
+            tiles[std::size_t((row - 1) * g.NumCols + col - 1)] = label == BlankLabel ? 0 : std::uint8_t(label.TileNumber());
+        }
+    return MovesLowerBound(g.NumCols, g.NumRows, std::span(tiles).first(std::size_t(g.NumCols * g.NumRows)));
+}
+
 // A game in play as a player leaves it: any size and board, a count that is sometimes near its
 // top, Best known or not, and a few dozen moves, undos and redos.
 void PlayRandomGame(Random& random, Game& g)
@@ -235,7 +252,7 @@ void PlayRandomGame(Random& random, Game& g)
     ClearHistory(g);
     g.MoveCount = std::int16_t(Below(random, 3) == 0 ? 32767 - Below(random, 20) : Below(random, 1000));
     MakeBoardTheStart(g);
-    g.StartBest = std::int16_t(Below(random, 2) == 0 ? -1 : Below(random, 400));
+    g.StartBest = std::int16_t(Below(random, 2) == 0 ? -1 : PossibleBest(g) + 2 * Below(random, 200));
     static constexpr char actions[] = {'L', 'R', 'U', 'D', 'u', 'u', 'r'};
     for (int action = Below(random, 40); action > 0; --action) {
         const char what = actions[Below(random, int(std::size(actions)))];

@@ -39,7 +39,7 @@ struct TemporaryFileTest : ::testing::Test {
 };
 
 // Ten of the names saves used to try in turn, and ten of a writer that was killed: none is in the
-// way of a save, and the clearing removes them all.
+// way of a save, which clears the killed writer's own, and the clearing removes the rest.
 TEST_F(TemporaryFileTest, StaleTemporariesNeitherStopASaveNorStay)
 {
     Put("SAVE1.puz.tmp");
@@ -54,9 +54,9 @@ TEST_F(TemporaryFileTest, StaleTemporariesNeitherStopASaveNorStay)
 
     ASSERT_FALSE(g.FileFailed);
     EXPECT_EQ(ReadBytes(target), (Bytes{3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 8}));
-    EXPECT_EQ(folder.Names().size(), 21u);
+    EXPECT_EQ(folder.Names().size(), 11u);
 
-    EXPECT_EQ(RemoveStaleTemporaries(target), 20);
+    EXPECT_EQ(RemoveStaleTemporaries(target), 10);
 
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
@@ -86,6 +86,72 @@ TEST_F(TemporaryFileTest, ClearingLeavesWhatIsNotAStaleTemporaryOfTheTarget)
     Put("SAVE1.puz.tmp" + std::to_string(ended) + "-0-123456");
 
     EXPECT_EQ(RemoveStaleTemporaries(target), 1);
+
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(folder.Names(), sorted);
+}
+
+// In the player's folder a save removes only what a save of its own file, killed before its rename,
+// left: TARGET.tmp-PID-N of a process that has ended. A name of any other form may be the player's.
+TEST_F(TemporaryFileTest, ASaveClearsOnlyItsOwnFilesKilledWrites)
+{
+    const std::string gone = std::to_string(ended);
+    const std::vector<std::string> kept{
+        "OTHER.puz.tmp-" + gone + "-0",
+        "SAVE1.puz",
+        "SAVE1.puz.tmp",
+        "SAVE1.puz.tmp-" + gone + "-",
+        "SAVE1.puz.tmp-" + gone + "-0.bak",
+        "SAVE1.puz.tmp-" + gone + "-1", // a folder
+        "SAVE1.puz.tmp-" + std::to_string(getppid()) + "-0",
+        "SAVE1.puz.tmp-x-0",
+        "SAVE1.puz.tmp3",
+        "SAVE1.puz.tmp" + gone + "-0-123456",
+    };
+    for (const std::string& name : kept)
+        if (name != "SAVE1.puz.tmp-" + gone + "-1")
+            Put(name);
+    std::filesystem::create_directory(folder.File("SAVE1.puz.tmp-" + gone + "-1"));
+    for (const char* count : {"0", "7", "123456789"})
+        Put("SAVE1.puz.tmp-" + gone + "-" + count);
+    SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+    g.GamePath = target;
+    view.AgreeToQuestions = true;
+
+    WriteGame(g);
+
+    ASSERT_FALSE(g.FileFailed);
+    EXPECT_EQ(ReadBytes(target), (Bytes{3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 8}));
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(folder.Names(), sorted);
+}
+
+// A folder of the program's own, the tables' cache, is cleared of every target's leavings whose name
+// ends as asked, in each form RemoveStaleTemporaries knows; a live writer's and other names stay.
+TEST_F(TemporaryFileTest, AFolderIsClearedOfEveryTargetsStaleTemporaries)
+{
+    const std::string gone = std::to_string(ended);
+    const std::vector<std::string> removed{
+        "pattern-3x3-1-2-3-4.table.tmp",
+        "pattern-4x4-1-2-3.table.tmp-" + gone + "-0",
+        "pattern-4x4-5-6-7.table.tmp" + gone + "-0-123456",
+        "pattern-4x4-5-6-7.table.tmp4",
+    };
+    const std::vector<std::string> kept{
+        ".table.tmp-" + gone + "-0",
+        "notes.txt.tmp-" + gone + "-0",
+        "pattern-3x3-1-2-3-4.table",
+        "pattern-3x3-5-6-7-8.table.tmp-" + std::to_string(getpid()) + "-0",
+        "pattern-4x4-1-2-3.table.tmp-" + gone + "-0.bak",
+        "pattern-4x4-1-2-3.tables.tmp-" + gone + "-0",
+    };
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names)
+            Put(name);
+
+    EXPECT_EQ(RemoveStaleTemporariesIn(folder.Path.string(), ".table"), int(removed.size()));
 
     std::vector<std::string> sorted = kept;
     std::sort(sorted.begin(), sorted.end());

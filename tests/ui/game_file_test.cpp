@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game and its file: New and Restart, a file handed on by a later start of the program, the title that names the file, a saved game that keeps its
-// history and its Best, and files whose board is solved already or cannot be solved.
+// history and its Best, files whose board is solved already or cannot be solved, and names that are not UTF-8.
 #include "saved_game_support.h"
 
+#include "file_name_bytes.h"
 #include "history.h"
+
+#include <QDataStream>
+
+#include <cstdio>
 
 namespace {
 
 const QByteArray TwoMovesFromTheGoal = QByteArray::fromHex("0303" "0007" "010203" "040506" "ff0708");
+
+// Removes the file as the test ends: QTemporaryDir, which names files in Qt strings, cannot when the
+// name is not UTF-8.
+struct RemovedAtEnd {
+    ~RemovedAtEnd() { std::remove(Path.constData()); }
+    QByteArray Path;
+};
 
 QString MoveItems(const MainWindow& form)
 {
@@ -29,6 +41,9 @@ private slots:
     void solvedFileOpensFinished();
     void unsolvableFileSaysSo();
     void laterStartsFileWaitsForAutoPlay();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
+    void aNameThatIsNotUtf8Opens();
 };
 
 void GameFileTest::newDealsTheSizeInPlay()
@@ -162,6 +177,68 @@ void GameFileTest::laterStartsFileWaitsForAutoPlay()
     QVERIFY(QTest::qWaitFor([&] { return h.g().NumCols == 3; }, 5000));
     QCOMPARE(h.g().MoveCount, std::int16_t(7));
     QCOMPARE(h.form.windowTitle(), QString::fromUtf8("later.puz \u2014 Tilvane"));
+}
+
+void GameFileTest::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ASCII") << QByteArray("sunday.puz");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80.puz");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.puz");
+    QTest::newRow("a continuation byte alone") << QByteArray("\x80x\xbf");
+    QTest::newRow("a sequence cut short") << QByteArray("a\xe2\x82.puz\xf0\x9f\x98");
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf\xe0\x80\xaf\xf0\x80\x80\xaf");
+    QTest::newRow("a surrogate encoded") << QByteArray("\xed\xa0\x80\xed\xb2\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\xf8\x88\x80\x80\x80");
+    // U+10080 is a pair whose low half is the first stray byte's: a character, not a byte.
+    QTest::newRow("U+10080, then a stray byte") << QByteArray("\xf0\x90\x82\x80\x80");
+    QByteArray every;
+    for (int byte = 1; byte < 256; ++byte)
+        every += char(byte);
+    QTest::newRow("every byte but 0") << every;
+}
+
+// Any bytes come back exactly, after a trip through the later start's request and a folder put in
+// front, as the running copy gets them; UTF-8 reads as UTF-8.
+void GameFileTest::namesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString name = FileNameFromBytes(bytes);
+    QByteArray request;
+    QDataStream sent(&request, QIODevice::WriteOnly);
+    sent << QDir(QStringLiteral("/games")).absoluteFilePath(name);
+    QDataStream arrived(request);
+    QString received;
+    arrived >> received;
+
+    QCOMPARE(FileNameBytes(name), bytes);
+    QCOMPARE(FileNameBytes(received), "/games/" + bytes);
+    if (QString::fromUtf8(bytes).toUtf8() == bytes)
+        QCOMPARE(name, QString::fromUtf8(bytes));
+    else
+        QVERIFY(name != QString::fromUtf8(bytes));
+}
+
+// "caf\xe9.puz", named in Latin-1 on a system that speaks UTF-8, opens as any file does, and the
+// title shows its name as well as it can.
+void GameFileTest::aNameThatIsNotUtf8Opens()
+{
+    Scratch scratch;
+    const QByteArray path = QFile::encodeName(scratch.Folder()) + "/caf\xe9.puz";
+    const RemovedAtEnd removed{path};
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    QVERIFY(file != nullptr);
+    QCOMPARE(std::fwrite(TwoMovesFromTheGoal.constData(), 1, std::size_t(TwoMovesFromTheGoal.size()), file),
+             std::size_t(TwoMovesFromTheGoal.size()));
+    QCOMPARE(std::fclose(file), 0);
+    WindowHarness h;
+
+    h.form.Files().OpenFile(FileNameFromBytes(path));
+
+    QVERIFY(h.boxes.empty());
+    QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 0 7 8"));
+    QCOMPARE(h.g().GamePath, path.toStdString());
+    QCOMPARE(h.form.windowTitle(), QString::fromUtf8("caf\uFFFD.puz \u2014 Tilvane"));
 }
 
 QTEST_MAIN(GameFileTest)

@@ -6,15 +6,18 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +31,7 @@ public:
     QString ConfigFile() const { return Folder.filePath("config/tilvane/tilvane.conf"); }
     QString StateFolder() const { return Folder.filePath("state/tilvane"); }
     QString KeptGame() const { return StateFolder() + "/kept-game.puz"; }
+    QString CacheFolder() const { return Folder.filePath("cache/tilvane"); }
 
     QProcessEnvironment Environment() const
     {
@@ -78,6 +82,17 @@ bool StartGame(QProcess& game, const Home& home, const QStringList& arguments = 
     return game.state() == QProcess::Running;
 }
 
+// The id of a process that has ended: a child that exits at once and is reaped.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
 // A socket bound and never listened on, as a copy that crashed leaves its own.
 bool LeaveDeadSocket(const QString& path)
 {
@@ -106,6 +121,36 @@ bool StartAgainEndsAtOnce(const Home& home, const QStringList& arguments, const 
     return again.waitForFinished(10000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
 }
 
+// The same, with the file named in bytes that need not be UTF-8, as a shell hands them on: a Qt
+// string would carry them no further than the one replacement character.
+bool StartAgainWithBytesEndsAtOnce(const Home& home, const QByteArray& name, const QString& folder)
+{
+    QString printable;
+    for (const char byte : name)
+        printable += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    QProcess again;
+    again.setProcessEnvironment(home.Environment());
+    again.setWorkingDirectory(folder);
+    again.start("/bin/sh", {"-c", QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(printable), TILVANE_PROGRAM});
+    return again.waitForFinished(10000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
+}
+
+// Removes the file as the test ends: QTemporaryDir, which names files in Qt strings, cannot when the
+// name is not UTF-8.
+struct RemovedAtEnd {
+    ~RemovedAtEnd() { std::remove(Path.constData()); }
+    QByteArray Path;
+};
+
+bool WriteAtBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
+}
+
 QByteArray Read(const QString& path)
 {
     QFile file(path);
@@ -125,6 +170,7 @@ private slots:
     void killedLeavesTheKeptGameWhole();
     void leftoversOfKilledRunsAreCleared();
     void aPipeInPlaceOfTheSettingsFile();
+    void junkInPlaceOfTheSettingsFile();
     void aSecondStartHandsItsFileToTheFirst();
     void nothingLeftAtTheSocketStopsAStart_data();
     void nothingLeftAtTheSocketStopsAStart();
@@ -142,6 +188,8 @@ void ProgramTest::commandLine_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
     QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "" << "Usage: ";
     QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << "" << "Usage: ";
+    QTest::newRow("a file whose name starts with a dash") << QStringList{"-dash.puz"} << 2 << ""
+        << "\nTo open a file whose name starts with a dash: tilvane -- -dash.puz\n";
 }
 
 // No display at all: the answers come before the application would need one.
@@ -206,7 +254,9 @@ void ProgramTest::killedLeavesTheKeptGameWhole()
     QCOMPARE(home.Leftovers(), QStringList());
 }
 
-// Ten temporaries of the names an earlier version used, and one of a process long gone.
+// Ten temporaries of the names an earlier version used, and one of a process long gone. In the
+// tables' cache, a table of a size the game does not play here, as a writer that has ended left it,
+// and one that this test's process could be writing still.
 void ProgramTest::leftoversOfKilledRunsAreCleared()
 {
     Home home;
@@ -215,6 +265,12 @@ void ProgramTest::leftoversOfKilledRunsAreCleared()
     for (int n = 1; n <= 9; ++n)
         home.Write(home.KeptGame() + ".tmp" + QString::number(n), "x");
     home.Write(home.KeptGame() + ".tmp-2147483646-0", "x");
+    const QString killedTable = home.CacheFolder()
+        + QStringLiteral("/pattern-4x4-1-2-3-4-5-6-7-8.table.tmp-%1-0").arg(EndedProcess());
+    const QString tableInTheWriting = home.CacheFolder()
+        + QStringLiteral("/pattern-4x4-9-10-11-12-13-14-15.table.tmp-%1-0").arg(getpid());
+    home.Write(killedTable, "x");
+    home.Write(tableInTheWriting, "x");
     QProcess game;
     QVERIFY(StartGame(game, home));
 
@@ -224,6 +280,8 @@ void ProgramTest::leftoversOfKilledRunsAreCleared()
     QCOMPARE(game.exitCode(), 0);
     QCOMPARE(home.Leftovers(), QStringList());
     QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
+    QVERIFY(!QFileInfo::exists(killedTable));
+    QVERIFY(QFileInfo::exists(tableInTheWriting));
 }
 
 // A pipe is set aside rather than read, which would wait for a writer for ever.
@@ -243,18 +301,49 @@ void ProgramTest::aPipeInPlaceOfTheSettingsFile()
     QVERIFY(QFileInfo::exists(home.ConfigFile() + ".damaged"));
 }
 
+// Random bytes far larger than any settings file are set aside unread, as read they would be written
+// whole again at every change and at the exit; the run goes on from the defaults and writes a
+// settings file of its own.
+void ProgramTest::junkInPlaceOfTheSettingsFile()
+{
+    Home home;
+    QByteArray junk(4 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(junk.data()), junk.size() / 4);
+    home.Write(home.ConfigFile(), junk);
+    QProcess game;
+    QVERIFY(StartGame(game, home));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(Read(home.ConfigFile() + ".damaged") == junk);
+    const QByteArray written = Read(home.ConfigFile());
+    QVERIFY2(written.size() < 1024, QByteArray::number(written.size()).constData());
+    QVERIFY(written.contains("\nSpeed="));
+}
+
 // The second start, in another folder with the file named relative to it, ends at once with
-// status 0; the first, still the only copy, opens the file and keeps it as its game in play.
+// status 0; the first, still the only copy, opens the file and keeps it as its game in play. So
+// does a third, whose file is named in Latin-1, not UTF-8.
 void ProgramTest::aSecondStartHandsItsFileToTheFirst()
 {
     Home home;
     home.Write(home.Folder.filePath("games/sunday.puz"), KeptGame);
+    const QByteArray oneMoveLeft = QByteArray::fromHex("0303" "0009" "010203" "040506" "07ff08");
+    const QByteArray latin1Name("caf\xe9.puz");
+    const RemovedAtEnd removed{QFile::encodeName(home.Folder.filePath("games/")) + latin1Name};
+    QVERIFY(WriteAtBytes(removed.Path, oneMoveLeft));
     QProcess first;
     QVERIFY(StartGame(first, home));
 
     QVERIFY(StartAgainEndsAtOnce(home, {"sunday.puz"}, home.Folder.filePath("games")));
 
     QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(KeptGame.size()) == KeptGame; }, 10000));
+
+    QVERIFY(StartAgainWithBytesEndsAtOnce(home, latin1Name, home.Folder.filePath("games")));
+
+    QVERIFY(QTest::qWaitFor([&] { return Read(home.KeptGame()).left(oneMoveLeft.size()) == oneMoveLeft; }, 10000));
     QCOMPARE(first.state(), QProcess::Running);
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));

@@ -5,8 +5,10 @@
 
 #include "file_dialog.h"
 #include "settings.h"
+#include "settings_file.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScreen>
 
 #include <functional>
@@ -59,6 +61,14 @@ void WriteSettings(const MemoryPlace& place, const QString& written)
         settings.setValue(pair.section('=', 0, 0), QString(pair.section('=', 1)).replace("<scratch>", place.Folder.path()));
 }
 
+// Bytes of no meaning, the same at every run.
+QByteArray RandomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(size).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
 // The sizes and positions below are drawn for the offscreen platform's one screen.
 const QRect OffscreenScreen(0, 0, 800, 800);
 
@@ -80,6 +90,8 @@ private slots:
     void rememberedAcrossRuns_data();
     void rememberedAcrossRuns();
     void maximisedRunsKeepTheNormalFrame();
+    void whatCannotBeTheProgramsFileIsSetAside_data();
+    void whatCannotBeTheProgramsFileIsSetAside();
 };
 
 void SettingsTest::initTestCase()
@@ -369,6 +381,57 @@ void SettingsTest::maximisedRunsKeepTheNormalFrame()
 
     QCOMPARE(Aspect(last.h.form, "maximised"), QString("normal"));
     QCOMPARE(Aspect(last.h.form, "place") + " " + Aspect(last.h.form, "size"), normal);
+}
+
+void SettingsTest::whatCannotBeTheProgramsFileIsSetAside_data()
+{
+    const QByteArray written = "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
+                               "[Move]\nShortestSolutions=true\n\n[View]\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
+                               "Maximised=false\nTop=80\nWidth=440\n";
+    QByteArray aFewMore = written + "\n[Sound]\n";
+    for (int key = 1; key <= 32; ++key)
+        aFewMore += "Key" + QByteArray::number(key) + "=on\n";
+    const QByteArray oneKeyTooMany = aFewMore + "Key33=on\n";
+    // Padding that QSettings reads past, so that the size alone sets the file aside.
+    const QByteArray justTooLarge = written + "; " + QByteArray(64 * 1024 - int(written.size()) - 2, 'x') + "\n";
+
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("as the program writes it") << written << false;
+    QTest::newRow("32 keys it does not know") << aFewMore << false;
+    QTest::newRow("33 keys it does not know") << oneKeyTooMany << true;
+    QTest::newRow("64 KiB") << justTooLarge.left(64 * 1024 - 1) + "\n" << false;
+    QTest::newRow("a byte over 64 KiB") << justTooLarge << true;
+    QTest::newRow("random bytes under 64 KiB") << RandomBytes(60 * 1024) << true;
+    QTest::newRow("8 MiB of random bytes") << RandomBytes(8 << 20) << true;
+}
+
+// A file that cannot be the program's own is renamed whole, and the settings are the defaults; one
+// that can is read as it stands.
+void SettingsTest::whatCannotBeTheProgramsFileIsSetAside()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, setAside);
+    MemoryPlace place;
+    QFile settingsFile(place.SettingsPath());
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    QCOMPARE(settingsFile.write(file), file.size());
+    settingsFile.close();
+
+    const std::unique_ptr<QSettings> store = OpenSettingsFile(place.SettingsPath());
+    const PlayerSettings settings = LoadSettings(*store);
+
+    QCOMPARE(QFileInfo::exists(place.SettingsPath() + ".damaged"), setAside);
+    QCOMPARE(settings == PlayerSettings(), setAside);
+    if (setAside) {
+        QFile damaged(place.SettingsPath() + ".damaged");
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QVERIFY(damaged.readAll() == file);
+        QVERIFY(!QFileInfo::exists(place.SettingsPath()));
+    } else {
+        QCOMPARE(settings.Speed, std::int16_t(18));
+        QCOMPARE(settings.CustomSize, QSize(5, 7));
+    }
 }
 
 QTEST_MAIN(SettingsTest)
