@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "best_moves.h"
 
-#include "play_controls.h"
 #include "plan_board.h"
 #include "tile_board.h"
 
-BestMoves::BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QObject* parent)
-    : QObject(parent), g(g), Worker(worker), Controls(controls)
+BestMoves::BestMoves(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
 {
     connect(&Worker, &ShortestWorker::Answered, this, &BestMoves::OnAnswered);
 }
@@ -16,16 +14,16 @@ void BestMoves::WorkOut()
     // Only where it is the fewest moves: the planner's length beyond 16 cells is no par.
     PlanBoard start;
     if (!ShortestSupported(g.NumCols, g.NumRows) || !ReadPlanGrid(g, g.StartBoard, start)) {
-        Controls.HideBest();
+        emit Hidden();
         Drop();
         return;
     }
-    Controls.ShowBestWorkingOut();
+    emit WorkingOut();
     // A Best kept in a file shows at once, and is worked out again all the same: a file can hold any
     // number that its board allows, and the one found takes its place. One worked out in this run,
     // as before a Restart, stands.
     if (g.StartBest >= 0) {
-        Controls.ShowBest(g.StartBest);
+        emit Found(g.StartBest);
         if (start == WorkedOut && g.StartBest == WorkedOutBest) {
             Drop();
             return;
@@ -49,12 +47,12 @@ void BestMoves::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outc
         g.StartBest = std::int16_t(blankSteps.size());
         WorkedOut = Asked;
         WorkedOutBest = g.StartBest;
-        Controls.ShowBest(g.StartBest);
+        emit Found(g.StartBest);
     } else if (outcome == ShortestWorker::Outcome::Unsolvable) {
         g.StartBest = -1;
-        Controls.ShowNoBest(true);
+        emit NotFound(true);
     } else if (g.StartBest < 0) {
         // A search that failed, for want of memory most likely, says nothing against a Best kept.
-        Controls.ShowNoBest(false);
+        emit NotFound(false);
     }
 }

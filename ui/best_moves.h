@@ -13,13 +13,11 @@
 
 #include <vector>
 
-class PlayControls;
-
 class BestMoves : public QObject {
     Q_OBJECT
 
 public:
-    BestMoves(Game& g, ShortestWorker& worker, PlayControls& controls, QObject* parent = nullptr);
+    BestMoves(Game& g, ShortestWorker& worker, QObject* parent = nullptr);
 
     // Best stands for the board the game started from, as dealt or first opened, and does not
     // follow the player's moves; a board the shortest solver cannot serve shows none. A Best
@@ -29,13 +27,20 @@ public:
     // The answer under way is no longer wanted.
     void Drop();
 
+signals:
+    // No Best for this board; one being worked out; found; or not found, the board being one that
+    // no moves can solve or the search having failed.
+    void Hidden();
+    void WorkingOut();
+    void Found(int moves);
+    void NotFound(bool unsolvable);
+
 private:
     void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
                     const std::vector<Step>& blankSteps);
 
     Game& g;
     ShortestWorker& Worker;
-    PlayControls& Controls;
     // The start last asked about, and the last whose Best was worked out, with that Best.
     PlanBoard Asked;
     PlanBoard WorkedOut;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history.h"
+#include "play_state.h"
 
 #include <QObject>
 
@@ -21,16 +22,6 @@ struct SpeedItem {
     std::int16_t Speed = 0;
 };
 
-// What the items may do: the game items (every item that changes the game on the board; e&Xit
-// and the menus themselves are not among them), Save, and the moves of the Move menu.
-struct ActionsEnabled {
-    bool GameItems = true;
-    bool Restart = false;
-    bool Save = false;
-    bool Undo = false;
-    bool Redo = false;
-    bool Hint = false;
-};
 
 class GameActions : public QObject {
     Q_OBJECT

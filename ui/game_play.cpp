@@ -2,30 +2,25 @@
 #include "game_play.h"
 
 #include "board.h"
-#include "board_view.h"
 #include "deal.h"
-#include "game_actions.h"
 #include "game_start.h"
 #include "history.h"
-#include "play_controls.h"
 #include "solvable.h"
-#include "player_messages.h"
 #include "win_details.h"
 
 #include <cmath>
 
-GamePlay::GamePlay(BoardView& tiles, PlayControls& controls, GameActions& actions, PlayerMessages& messages,
-                   QObject* parent)
-    : QObject(parent), Tiles(tiles), Controls(controls), Actions(actions), Messages(messages),
-      Best(g, Shortest, controls)
+GamePlay::GamePlay(QObject* parent) : QObject(parent)
 {
     connect(&EventHub, &GameEvents::Moved, this, &GamePlay::RefreshMoveItems);
     connect(&EventHub, &GameEvents::Solved, this, [this] { Enter(PlayState::Finished); });
-    connect(&Moves, &MoveSource::Working, this, [this](bool busy) {
-        busy ? Controls.ShowWorkingNotice() : Controls.HideWorkingNotice();
-    });
+    connect(&Moves, &MoveSource::Working, this, &GamePlay::PlanWorking);
     connect(&AutoPlayTimer, &QTimer::timeout, this, &GamePlay::OnAutoPlayTick);
     connect(&EventHub, &GameEvents::AutoPlayDone, this, &GamePlay::AnnounceAutoPlayWin);
+    connect(&Best, &BestMoves::Hidden, this, &GamePlay::BestHidden);
+    connect(&Best, &BestMoves::WorkingOut, this, &GamePlay::BestWorkingOut);
+    connect(&Best, &BestMoves::Found, this, &GamePlay::BestFound);
+    connect(&Best, &BestMoves::NotFound, this, &GamePlay::BestNotFound);
 }
 
 // The end of auto-play, or a hint that made the last move: only auto-play has moves to count.
@@ -33,7 +28,7 @@ void GamePlay::AnnounceAutoPlayWin()
 {
     const QString details = g.ManualMode ? QString() : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
     //: The message of the box at the end of auto-play and of a win.
-    Messages.Show(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
+    emit MessageForPlayer(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
 }
 
 void GamePlay::Deal(int cols, int rows)
@@ -55,7 +50,7 @@ void GamePlay::DealAgain()
 
 void GamePlay::Restart()
 {
-    if (StateNow == PlayState::Empty || StateNow == PlayState::AutoPlaying)
+    if (!Allowed().Restart)
         return;
     RestartFromTheStart(g);
     ShowBoard();
@@ -67,13 +62,9 @@ void GamePlay::ShowBoard()
     g.BlankCol = blank.Col;
     g.BlankRow = blank.Row;
     Moves.Drop();
-    Controls.ShowMoveCount(g.MoveCount);
-    Controls.PlaceFor(g.NumCols, g.NumRows);
     Enter(PlayState::Playing);
-    Tiles.ShowTiles(g);
-    Controls.ShowForBoard();
-    Best.WorkOut();
     emit BoardShown();
+    Best.WorkOut();
 }
 
 // A file may hold the goal itself: it opens as a game just won, without the congratulation.
@@ -91,8 +82,8 @@ bool GamePlay::TellIfUnsolvable()
 {
     if (CanBeSolved(g))
         return false;
-    Messages.Show(tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
-        PlayerMessages::AlertTitle(), MessageStyle::ExclamationOk);
+    emit MessageForPlayer(tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
+        AlertTitle(), MessageStyle::ExclamationOk, QString());
     return true;
 }
 
@@ -102,19 +93,23 @@ void GamePlay::Enter(PlayState state)
     StateNow = state;
     if (state != PlayState::AutoPlaying)
         AutoPlayTimer.stop();
-    const ControlsEnabled enabled = ControlsIn(state);
-    Controls.Enable(enabled.MoveButtons, enabled.AutoButton, !g.ManualMode);
+    emit ControlsAllowed(ControlsIn(state), !g.ManualMode);
     RefreshMoveItems();
+}
+
+ActionsEnabled GamePlay::Allowed() const
+{
+    return ActionsIn(StateNow, CanUndo(g), CanRedo(g));
 }
 
 void GamePlay::RefreshMoveItems()
 {
-    Actions.Enable(ActionsIn(StateNow, CanUndo(g), CanRedo(g)));
+    emit ActionsAllowed(Allowed());
 }
 
 void GamePlay::PlayMove(SlideWay way)
 {
-    if (StateNow != PlayState::Playing)
+    if (!ControlsIn(StateNow).MoveButtons)
         return;
     Moves.Drop();
     if (SlideIntoBlank(g, way))
@@ -135,7 +130,7 @@ void GamePlay::ClickTile(int tile)
 // finished as the move that solves it would finish it.
 void GamePlay::Undo()
 {
-    if (StateNow != PlayState::Playing || !CanUndo(g))
+    if (!Allowed().Undo)
         return;
     Moves.Drop();
     UndoMove(g);
@@ -144,7 +139,7 @@ void GamePlay::Undo()
 
 void GamePlay::Redo()
 {
-    if (StateNow != PlayState::Playing || !CanRedo(g))
+    if (!Allowed().Redo)
         return;
     Moves.Drop();
     RedoMove(g);
@@ -154,7 +149,7 @@ void GamePlay::Redo()
 // A hint that solves the board ends as auto-play does.
 void GamePlay::Hint()
 {
-    if (StateNow == PlayState::Playing && !TellIfUnsolvable())
+    if (Allowed().Hint && !TellIfUnsolvable())
         Moves.Hint();
 }
 
@@ -163,7 +158,7 @@ void GamePlay::FinishPlayerMove()
 {
     CheckSolved(g);
     if (g.Solved)
-        Messages.Show(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk,
+        emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk,
             PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest));
 }
 
@@ -178,7 +173,7 @@ void GamePlay::ToggleAutoPlay()
     }
     Enter(PlayState::AutoPlaying);
     AutoPlayFrom = g.MoveCount;
-    AutoPlayTimer.start(int(std::lround(360.0 / Tiles.SlideStepTwips())));
+    AutoPlayTimer.start(int(std::lround(360.0 / SlideStep)));
     Moves.PrepareAutoPlay();
 }
 
@@ -195,15 +190,9 @@ void GamePlay::FollowShortest(bool on)
     Moves.FollowShortest(on);
 }
 
-void GamePlay::SetSlideStep(std::int16_t twips)
-{
-    Tiles.SetSlideStep(twips);
-}
-
 void GamePlay::Stop()
 {
     AutoPlayTimer.stop();
-    Tiles.Slide.Finish();
     // The solver's thread stops its work at once; it ends with the window.
     Moves.Drop();
     Best.Drop();

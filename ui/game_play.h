@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GamePlay, the game in the window: the one game record, the play state, and every command that
-// plays the board, whether it comes from a button, a key, a tile or the auto-play timer.
+// plays the board, whether it comes from a button, a key, a tile or the auto-play timer. It holds
+// no widget: it says what happened, and the window's parts, connected in MainWindow, show it.
 #pragma once
 
 // Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
@@ -11,21 +12,19 @@
 #include "best_moves.h"
 #include "game.h"
 #include "game_events.h"
+#include "message_style.h"
 #include "move_source.h"
 #include "play_state.h"
 #include "shortest_worker.h"
+#include "slide_speeds.h"
 
-class BoardView;
-class GameActions;
-class PlayControls;
-class PlayerMessages;
+#include <QString>
 
 class GamePlay : public QObject {
     Q_OBJECT
 
 public:
-    GamePlay(BoardView& tiles, PlayControls& controls, GameActions& actions, PlayerMessages& messages,
-             QObject* parent = nullptr);
+    explicit GamePlay(QObject* parent = nullptr);
 
     Game& Record() { return g; }
     GameEvents& Events() { return EventHub; }
@@ -59,8 +58,8 @@ public:
     void OnAutoPlayTick();
     // The Move menu's "Shortest Solutions".
     void FollowShortest(bool on);
-    // The speed of slides, and of auto-play's ticks with them.
-    void SetSlideStep(std::int16_t twips);
+    // The speed of slides, which auto-play's ticks follow.
+    void SetSlideStep(std::int16_t twips) { SlideStep = twips; }
 
     // Stops every timer and the shortest worker's work, as the window closes.
     void Stop();
@@ -68,26 +67,40 @@ public:
     QTimer AutoPlayTimer;
 
 signals:
+    // A board to play: laid out, dealt, read or restarted, and now the record's.
     void BoardShown();
+    // The play state entered, or the moves to undo and redo changed: what the controls around the
+    // board and the menu items may do now, and whether AUTO stands for auto-play under way.
+    void ControlsAllowed(const ControlsEnabled& enabled, bool autoPlaying);
+    void ActionsAllowed(const ActionsEnabled& enabled);
+    // A plan for AUTO or Hint is being worked out, and then no longer.
+    void PlanWorking(bool busy);
+    // Best for the board: none, being worked out, found, or not found.
+    void BestHidden();
+    void BestWorkingOut();
+    void BestFound(int moves);
+    void BestNotFound(bool unsolvable);
+    // Something the player must read before playing on: a win, the end of auto-play, a board
+    // that cannot be solved.
+    void MessageForPlayer(const QString& text, const QString& title, MessageStyle style, const QString& details);
 
 private:
     void Enter(PlayState state);
+    // What the menu items may do as the state and the history stand: the one guard of every command.
+    ActionsEnabled Allowed() const;
     void RefreshMoveItems();
     void FinishPlayerMove();
     void AnnounceAutoPlayWin();
     // A board that no moves can solve comes only from a file; the player is told so.
     bool TellIfUnsolvable();
 
-    BoardView& Tiles;
-    PlayControls& Controls;
-    GameActions& Actions;
-    PlayerMessages& Messages;
     GameEvents EventHub;
     Game g{EventHub};
     PlayState StateNow = PlayState::Empty;
     ShortestWorker Shortest{{}};
     MoveSource Moves{g, Shortest};
-    BestMoves Best;
+    BestMoves Best{g, Shortest};
+    std::int16_t SlideStep = DefaultSlideStep;
     // The move count when auto-play last started, to tell the player how many moves it made.
     std::int16_t AutoPlayFrom = 0;
 };

@@ -56,7 +56,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Sizing = new WindowSizer(*this, *BoardArea, Tiles->Slide);
     Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
     Boxes->SetExitItem(Items->ExitItem);
-    Playing = new GamePlay(*Tiles, *Around, *Items, *Boxes, this);
+    Playing = new GamePlay(this);
     Kept = new Session(Record(), this);
     SavedGames = new GameFiles(*this, *Playing, *Boxes);
     Drawing = new BoardLook(*BoardArea, *Tiles, *Around, *Start->StartHint);
@@ -91,13 +91,32 @@ void MainWindow::ConnectGameEvents()
         Items->CheckSize(cols, rows);
     });
     connect(&events, &GameEvents::Dealing, Around, &PlayControls::HideForDeal);
-    connect(&events, &GameEvents::Working, this, [this](bool busy) {
-        busy ? Around->ShowWorkingNotice() : Around->HideWorkingNotice();
-    });
+    const auto showWorking = [this](bool busy) { busy ? Around->ShowWorkingNotice() : Around->HideWorkingNotice(); };
+    connect(&events, &GameEvents::Working, this, showWorking);
+    connect(Playing, &GamePlay::PlanWorking, this, showWorking);
     connect(&events, &GameEvents::Moved, this, [this](int tile, Cell from, Cell to, std::int16_t moveCount) {
         Tiles->SlideTile(tile, from, to);
         Around->ShowMoveCount(moveCount);
     });
+    connect(Playing, &GamePlay::BoardShown, this, [this] {
+        const Game& g = Record();
+        Around->ShowMoveCount(g.MoveCount);
+        Around->PlaceFor(g.NumCols, g.NumRows);
+        Tiles->ShowTiles(g);
+        Around->ShowForBoard();
+    });
+    connect(Playing, &GamePlay::ControlsAllowed, this, [this](const ControlsEnabled& allowed, bool autoPlaying) {
+        Around->Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
+    });
+    connect(Playing, &GamePlay::ActionsAllowed, Items, &GameActions::Enable);
+    connect(Playing, &GamePlay::BestHidden, Around, &PlayControls::HideBest);
+    connect(Playing, &GamePlay::BestWorkingOut, Around, &PlayControls::ShowBestWorkingOut);
+    connect(Playing, &GamePlay::BestFound, Around, &PlayControls::ShowBest);
+    connect(Playing, &GamePlay::BestNotFound, Around, &PlayControls::ShowNoBest);
+    connect(Playing, &GamePlay::MessageForPlayer, this,
+        [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
+            Boxes->Show(text, title, style, details);
+        });
     connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
     // The title names the game's file, and a new board has none until it is saved.
     connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
@@ -124,6 +143,7 @@ void MainWindow::ConnectCommands()
     connect(Items->HintItem, &QAction::triggered, Playing, &GamePlay::Hint);
     connect(Items, &GameActions::SizeChosen, Playing, [this](int n) { Playing->Deal(n, n); });
     connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
+    connect(Items, &GameActions::SpeedChosen, Tiles, &BoardView::SetSlideStep);
     connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
     // Settings are written as the player changes them.
     connect(Items, &GameActions::SpeedChosen, Kept, [this](std::int16_t step) {
@@ -182,8 +202,10 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     Playing->Worker().ClearKilledWrites();
     const PlayerSettings& remembered = Kept->Settings;
-    if (Items->CheckSpeed(remembered.Speed))
+    if (Items->CheckSpeed(remembered.Speed)) {
         Playing->SetSlideStep(remembered.Speed);
+        Tiles->SetSlideStep(remembered.Speed);
+    }
     Items->ShortestItem->setChecked(remembered.ShortestSolutions);
     (remembered.ModernLook ? Items->ModernLookItem : Items->ClassicLookItem)->setChecked(true);
     Sizing->RestorePlace(remembered);
@@ -292,6 +314,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     Start->SplashTimer.stop();
     LaterStartsWait->stop();
     Playing->Stop();
+    Tiles->Slide.Finish();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

@@ -2,10 +2,19 @@
 // The window's play state, and the one table that says what each state lets the player do.
 #pragma once
 
-#include "game_actions.h"
-
 // No board yet; a board the player moves; the solver moving it; a board that is solved.
 enum class PlayState { Empty, Playing, AutoPlaying, Finished };
+
+// What the menu items may do: the game items (every item that changes the game on the board; e&Xit
+// and the menus themselves are not among them), Save, and the moves of the Move menu.
+struct ActionsEnabled {
+    bool GameItems = true;
+    bool Restart = false;
+    bool Save = false;
+    bool Undo = false;
+    bool Redo = false;
+    bool Hint = false;
+};
 
 // What the controls around the board may do in a state.
 struct ControlsEnabled {

@@ -123,10 +123,10 @@ QString SaveReason(FileFailure failure, int error, const QString& path)
 
 } // namespace
 
-QString PlayerMessages::AlertTitle()
+QString AlertTitle()
 {
     //: The title of a box that tells of an error; one word, in capitals.
-    return tr("ALERT");
+    return PlayerMessages::tr("ALERT");
 }
 
 PlayerMessages::PlayerMessages(QWidget& owner, TileSlide& slide)

@@ -3,6 +3,8 @@
 // and buttons, and the words that tell the player why a saved game could not be read or saved.
 #pragma once
 
+#include "message_style.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -11,9 +13,6 @@
 
 struct Game;
 class TileSlide;
-
-enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
-enum class MessageAnswer { Ok, Yes, No };
 
 class PlayerMessages {
     Q_DECLARE_TR_FUNCTIONS(PlayerMessages)
@@ -43,8 +42,6 @@ public:
     {
         return Show(std::string_view(text), std::string_view(title), style, details);
     }
-    // The title of every box that tells of a failure.
-    static QString AlertTitle();
 
     // Tell the player why the last ReadGame or WriteGame of GamePath failed.
     void ShowReadFailure(const Game& g);
