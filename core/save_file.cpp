@@ -264,27 +264,28 @@ bool ReadGameAt(Game& g, const std::string& path)
     return true;
 }
 
-void WriteGame(Game& g)
+bool WriteGame(Game& g)
 {
     NoteFailure(g, NoFailure);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(g.GamePath, error);
     if (error && status.type() != std::filesystem::file_type::not_found) {
         NoteFailure(g, SaveFailure(error.value()));
-        return;
+        return false;
     }
     // A folder is no saved game to replace: there is nothing to ask.
     if (std::filesystem::is_directory(status)) {
         NoteFailure(g, {FileFailure::IsFolder, EISDIR});
-        return;
+        return false;
     }
     if (std::filesystem::exists(status)
         && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
-        return;
+        return false;
     // What a save killed before its rename left beside this file goes with this one.
     RemoveStaleWritesOf(g.GamePath);
     // After a Yes the old file is not deleted first: it stays until the new one has taken its place.
     NoteFailure(g, SaveReplacing(GameFileBytes(g), g.GamePath));
+    return !g.FileFailed;
 }
 
 bool WriteGameAt(const Game& g, const std::string& path)

@@ -18,9 +18,10 @@ void ReadGame(Game& g);
 // Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a
 // failure, with FileFailureKind and FileSystemError saying why; the old file then stays as it
 // was, and no file of the save's own is left. A declined save is no failure. A save that goes
-// ahead clears what saves to the same file killed before their rename left beside it.
+// ahead clears what saves to the same file killed before their rename left beside it. Returns
+// whether the game reached the file: false after a failure and after a declined replacement.
 // Precondition: a board of 3..10 columns and rows is in play.
-void WriteGame(Game& g);
+bool WriteGame(Game& g);
 
 // ReadGame and WriteGame for a file the program keeps for itself rather than the player's: the
 // path is given, an existing file is replaced without a question, and GamePath and the failure

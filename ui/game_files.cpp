@@ -53,18 +53,15 @@ void GameFiles::Save()
     AskSavePath(g, GameFileDialog::Of(Owner));
     if (g.PathRejected)
         return;
-    SaveDeclined = false;
-    WriteGame(g);
-    if (g.FileFailed)
-        Messages.ShowSaveFailure(g);
-    else if (!SaveDeclined)
+    if (WriteGame(g))
         NameFile(g.GamePath);
+    else if (g.FileFailed)
+        Messages.ShowSaveFailure(g);
 }
 
 bool GameFiles::AskToReplace()
 {
-    SaveDeclined = Messages.Show(tr("Save game exists. Overwrite?"), tr("Replace"), MessageStyle::QuestionYesNo) != MessageAnswer::Yes;
-    return !SaveDeclined;
+    return Messages.Show(tr("Save game exists. Overwrite?"), tr("Replace"), MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
 }
 
 void GameFiles::NameFile(const std::string& path)

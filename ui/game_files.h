@@ -38,6 +38,4 @@ private:
     QWidget& Owner;
     GamePlay& Play;
     PlayerMessages& Messages;
-    // The player answered no to replacing the file a save was to go to.
-    bool SaveDeclined = false;
 };

@@ -172,7 +172,7 @@ TEST_F(SaveFileTest, YesReplacesALongerFileWithOneOfExactlyTheNewLength)
     g.MoveCount = 300;
     view.AgreeToQuestions = true;
 
-    WriteGame(g);
+    EXPECT_TRUE(WriteGame(g));
 
     EXPECT_FALSE(g.FileFailed);
     EXPECT_EQ(view.Questions, 1);
@@ -188,7 +188,8 @@ TEST_F(SaveFileTest, NoLeavesTheOldFileUntouched)
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     view.AgreeToQuestions = false;
 
-    WriteGame(g);
+    // Declined, the save has not happened, though nothing failed.
+    EXPECT_FALSE(WriteGame(g));
 
     EXPECT_FALSE(g.FileFailed);
     EXPECT_EQ(view.Questions, 1);
@@ -217,7 +218,7 @@ TEST_P(UnusablePath, FailsWithTheReason)
     g.GamePath = folder.File(c.path);
     view.AgreeToQuestions = true;
 
-    WriteGame(g);
+    EXPECT_FALSE(WriteGame(g));
 
     ExpectFailure(c.failure, c.systemError);
     EXPECT_TRUE(view.Questions == 0);
