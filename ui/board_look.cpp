@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_look.h"
 
-#include "board_view.h"
 #include "fonts.h"
-#include "play_controls.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,24 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-BoardLook::BoardLook(QWidget& area, BoardView& tiles, PlayControls& controls, QWidget& startHint)
-    : QObject(&area), Area(area)
+BoardLook::BoardLook(QWidget& area) : QObject(&area), Area(area)
 {
-    Keep(&area, Part::Ground);
-    for (QPushButton* tile : tiles.TileButtons)
-        Keep(tile, Part::Tile);
-    for (QWidget* button : {controls.LeftButton, controls.RightButton, controls.UpButton, controls.DownButton, controls.AutoButton})
-        Keep(button, Part::Button);
-    for (QWidget* caption : {static_cast<QWidget*>(controls.SizeLabel), static_cast<QWidget*>(controls.MovesCaption),
-             static_cast<QWidget*>(controls.BestCaption), &startHint})
-        Keep(caption, Part::Caption);
-    Keep(controls.MoveCountField, Part::Field);
-    Keep(controls.BestField, Part::Field);
-    Keep(controls.WorkingNotice, Part::Notice);
+    Keep(&area, ControlPart::Ground);
     area.installEventFilter(this);
 }
 
-void BoardLook::Keep(QWidget* control, Part kind)
+void BoardLook::Draw(const StyledControls& controls)
+{
+    for (const StyledControl& control : controls)
+        Keep(control.Control, control.Part);
+}
+
+void BoardLook::Keep(QWidget* control, ControlPart kind)
 {
     const auto* field = qobject_cast<const QLineEdit*>(control);
     Controls.push_back({control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame()});
@@ -65,26 +58,26 @@ void BoardLook::DrawModern(const ClassicControl& control, const ModernColours& c
     QWidget* widget = control.Control;
     QPalette palette = control.Palette;
     switch (control.Kind) {
-    case Part::Ground:
+    case ControlPart::Ground:
         palette.setColor(QPalette::Window, colours.Background);
         break;
-    case Part::Tile:
+    case ControlPart::Tile:
         SetDesignedFont(widget, SansFont(9.75, true));
         [[fallthrough]];
-    case Part::Button:
+    case ControlPart::Button:
         widget->setStyle(style);
         palette.setColor(QPalette::Button, colours.FaceTop);
         palette.setColor(QPalette::ButtonText, colours.Number);
         palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours.Caption);
         break;
-    case Part::Caption:
+    case ControlPart::Caption:
         palette.setColor(QPalette::WindowText, colours.Caption);
         palette.setColor(QPalette::Window, colours.Background);
         break;
-    case Part::Field:
-    case Part::Notice:
+    case ControlPart::Field:
+    case ControlPart::Notice:
         static_cast<QLineEdit*>(widget)->setFrame(false);
-        palette.setColor(QPalette::Text, control.Kind == Part::Field ? colours.Number : colours.Notice);
+        palette.setColor(QPalette::Text, control.Kind == ControlPart::Field ? colours.Number : colours.Notice);
         palette.setColor(QPalette::Base, colours.Background);
         palette.setColor(QPalette::Window, colours.Background);
         break;
@@ -95,9 +88,9 @@ void BoardLook::DrawModern(const ClassicControl& control, const ModernColours& c
 void BoardLook::DrawClassic(const ClassicControl& control)
 {
     QWidget* widget = control.Control;
-    if (control.Kind == Part::Tile || control.Kind == Part::Button)
+    if (control.Kind == ControlPart::Tile || control.Kind == ControlPart::Button)
         widget->setStyle(nullptr);
-    if (control.Kind == Part::Tile)
+    if (control.Kind == ControlPart::Tile)
         SetDesignedFont(widget, control.DesignedFont);
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         field->setFrame(control.Frame);

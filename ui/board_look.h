@@ -5,6 +5,7 @@
 #pragma once
 
 #include "modern_style.h"
+#include "styled_control.h"
 
 #include <QObject>
 #include <QFont>
@@ -12,8 +13,6 @@
 
 #include <vector>
 
-class BoardView;
-class PlayControls;
 class QWidget;
 
 enum class Look { Classic, Modern };
@@ -22,8 +21,10 @@ class BoardLook : public QObject {
     Q_OBJECT
 
 public:
-    // `area` is the window's central widget; `startHint` the caption the splash leaves behind.
-    BoardLook(QWidget& area, BoardView& tiles, PlayControls& controls, QWidget& startHint);
+    // `area` is the window's central widget, the ground the board stands on.
+    explicit BoardLook(QWidget& area);
+    // The controls the look draws, as each part hands its own over.
+    void Draw(const StyledControls& controls);
 
     void Apply(Look look);
     Look Current() const { return Shown; }
@@ -35,17 +36,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Part { Ground, Tile, Button, Caption, Field, Notice };
     // A control as Classic draws it, kept to bring Classic back exactly.
     struct ClassicControl {
         QWidget* Control;
-        Part Kind;
+        ControlPart Kind;
         QPalette Palette;
         QFont DesignedFont;
         bool Frame;
     };
 
-    void Keep(QWidget* control, Part kind);
+    void Keep(QWidget* control, ControlPart kind);
     void DrawModern(const ClassicControl& control, const ModernColours& colours, ModernStyle* style);
     void DrawClassic(const ClassicControl& control);
 

@@ -75,3 +75,11 @@ QPointF BoardView::TileTwips(int tile) const
 {
     return TwipsGeometry(TileButtons[std::size_t(tile)]).topLeft();
 }
+
+StyledControls BoardView::ControlsToStyle() const
+{
+    StyledControls tiles;
+    for (QPushButton* tile : TileButtons)
+        tiles.push_back({tile, ControlPart::Tile});
+    return tiles;
+}

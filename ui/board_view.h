@@ -9,6 +9,7 @@
 
 #include "game.h"
 #include "slide_speeds.h"
+#include "styled_control.h"
 #include "tile_slide.h"
 
 #include <QPointF>
@@ -50,6 +51,9 @@ public:
 
     // Where the tile stands once its slide is drawn, in twips: never a value rounded to pixels.
     QPointF TileTwips(int tile) const;
+
+    // The tiles, for the look to draw.
+    StyledControls ControlsToStyle() const;
 
     // How long each slide step lasts on screen; zero shows every slide at its end at once.
     void SetStepHold(std::chrono::microseconds hold) { Slide.SetStepHold(hold); }

@@ -59,7 +59,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Playing = new GamePlay(this);
     Kept = new Session(Record(), this);
     SavedGames = new GameFiles(*this, *Playing, *Boxes);
-    Drawing = new BoardLook(*BoardArea, *Tiles, *Around, *Start->StartHint);
+    Drawing = new BoardLook(*BoardArea);
+    Drawing->Draw(Tiles->ControlsToStyle());
+    Drawing->Draw(Around->ControlsToStyle());
+    Drawing->Draw(Start->ControlsToStyle());
 
     ConnectGameEvents();
     ConnectCommands();
@@ -311,7 +314,7 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberAtExit();
-    Start->SplashTimer.stop();
+    Start->Stop();
     LaterStartsWait->stop();
     Playing->Stop();
     Tiles->Slide.Finish();

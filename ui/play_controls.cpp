@@ -243,3 +243,16 @@ QPushButton* PlayControls::DirectionButton(SlideWay way) const
     }
     return DownButton;
 }
+
+StyledControls PlayControls::ControlsToStyle() const
+{
+    StyledControls controls;
+    for (QWidget* button : {LeftButton, RightButton, UpButton, DownButton, AutoButton})
+        controls.push_back({button, ControlPart::Button});
+    for (QWidget* caption : std::initializer_list<QWidget*>{SizeLabel, MovesCaption, BestCaption})
+        controls.push_back({caption, ControlPart::Caption});
+    controls.push_back({MoveCountField, ControlPart::Field});
+    controls.push_back({BestField, ControlPart::Field});
+    controls.push_back({WorkingNotice, ControlPart::Notice});
+    return controls;
+}

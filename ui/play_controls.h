@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "history.h"
+#include "styled_control.h"
 
 #include <array>
 #include <cstdint>
@@ -52,6 +53,8 @@ public:
     void ShowNoBest(bool unsolvable);
 
     QPushButton* DirectionButton(SlideWay way) const;
+    // The controls for the look to draw.
+    StyledControls ControlsToStyle() const;
 
     QPushButton* AutoButton = nullptr;
     QPushButton* LeftButton = nullptr;

@@ -45,3 +45,8 @@ void SplashScreen::HideStartHint()
 {
     StartHint->hide();
 }
+
+StyledControls SplashScreen::ControlsToStyle() const
+{
+    return {{StartHint, ControlPart::Caption}};
+}

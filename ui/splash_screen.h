@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawn_picture.h"
+#include "styled_control.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,6 +26,10 @@ public:
     // Says how to begin, where the splash was; a board hides it.
     void ShowStartHint();
     void HideStartHint();
+    // The caption the splash leaves behind, for the look to draw.
+    StyledControls ControlsToStyle() const;
+    // The window closes: the splash ends where it is.
+    void Stop() { SplashTimer.stop(); }
 
     DrawnPicture* SplashPicture = nullptr;
     QLabel* StartHint = nullptr;
