@@ -1,24 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's entry: the one main window, with what it remembers in the standard per-user places.
+// The program's entry: one copy per user, with the one main window, and what it remembers in the
+// standard per-user places.
 #include "command_line.h"
+#include "copy_role.h"
 #include "file_name_bytes.h"
 #include "game_files.h"
 #include "main_window.h"
+#include "message_style.h"
+#include "player_messages.h"
 #include "settings_file.h"
-#include "single_copy.h"
+#include "splash_screen.h"
 #include "termination_signals.h"
 #include "translations.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// Long enough for a copy started at the same moment as many others to come to its event loop on
+// a busy machine; a copy that answers ends the wait at once.
+constexpr std::chrono::seconds HandOverWait(10);
 
 // The XDG state folder: for what should outlast a restart of the program but is no document of
 // the user's, as a game left in play is.
@@ -26,6 +36,23 @@ QString StateFolder()
 {
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+// On the terminal, and in a box for a player who started the game from a menu and sees no terminal.
+int SayNoAnswer()
+{
+    const QString text = CopyRoleWords::NoAnswer();
+    std::fprintf(stderr, "tilvane: %s\n", qPrintable(text));
+    QMessageBox::warning(nullptr, AlertTitle(), text);
+    return 1;
+}
+
+// Once the splash has gone, so that the box stands over the window the player is to read it in.
+void WarnOfUnguardedGame(MainWindow& window)
+{
+    QObject::connect(&window.Splash(), &SplashScreen::Ended, &window, [&window] {
+        window.Messages().Show(CopyRoleWords::Unguarded(), AlertTitle(), MessageStyle::ExclamationOk);
+    }, Qt::SingleShotConnection);
 }
 
 } // namespace
@@ -41,6 +68,13 @@ int main(int argc, char* argv[])
     if (command.ExitStatus)
         return *command.ExitStatus;
 
+    // One copy per user, decided before the application is made: a later start has only to hand
+    // its file over, and does not hold up the running copy's start with a start of its own.
+    const QString stateFolder = StateFolder() + QStringLiteral("/tilvane");
+    CopyRole role = TakeCopyRole(CopyFolders(stateFolder), command.GameFile, HandOverWait);
+    if (role.Part == CopyPart::HandedOver)
+        return 0;
+
     // Under X the name is the class half of the window's WM_CLASS, which the desktop entry's
     // StartupWMClass names; under Wayland the desktop file name is the window's app id. Both let
     // the desktop match the window to its menu entry and icon.
@@ -50,12 +84,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InstallTranslations();
 
-    // One copy per user: a later start hands its file to the running copy, which keeps the game.
-    const QString socketPath = SingleCopySocketPath();
-    if (HandToRunningCopy(socketPath, command.GameFile))
-        return 0;
-    SingleCopy laterStarts;
-    laterStarts.Listen(socketPath);
+    if (role.Part == CopyPart::NoAnswer)
+        return SayNoAnswer();
+    SingleCopy laterStarts(std::move(role.Socket));
 
     // Named here, not after the application, whose name the window system shows.
     const std::unique_ptr<QSettings> settings = OpenSettingsFile(
@@ -63,7 +94,9 @@ int main(int argc, char* argv[])
     MainWindow window;
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
-    window.RememberIn(*settings, StateFolder() + QStringLiteral("/tilvane/kept-game.puz"));
+    window.RememberIn(*settings, stateFolder + QStringLiteral("/kept-game.puz"));
+    if (role.Part == CopyPart::Unguarded)
+        WarnOfUnguardedGame(window);
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())
         QTimer::singleShot(0, &window, [&window, &command] { window.Files().OpenFile(command.GameFile); });

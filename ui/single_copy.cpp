@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -23,9 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long either side waits for the other: a copy that answers slower than this is taken for
-// gone, and a start that connects but says nothing is let go.
-constexpr int AnswerWait = 1000;
+// How long the running copy waits for a start that connected to say what it wants before letting
+// it go.
+constexpr int RequestWait = 1000;
 
 // The running copy's answer that it took the request.
 constexpr char Taken = 'y';
@@ -69,49 +70,69 @@ QByteArray RequestFor(const QString& gameFile)
 
 } // namespace
 
-QString SingleCopySocketPath()
+QString SingleCopySocketPath(const QString& folder)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tilvane.socket");
+    return folder + QStringLiteral("/tilvane.socket");
 }
 
-bool HandToRunningCopy(const QString& socketPath, const QString& gameFile)
+ListeningSocket ListenAt(const QString& path)
+{
+    ListeningSocket listening;
+    sockaddr_un address{};
+    const QByteArray name = QFile::encodeName(path);
+    if (!AddressOf(name, address))
+        return listening;
+    OwnedDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!socket.IsOpen())
+        return listening;
+    unlink(name.constData());
+    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return listening;
+    // Only the user may connect, as only the user may enter the folder.
+    struct stat bound {};
+    if (chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || lstat(name.constData(), &bound) != 0 || listen(socket.Get(), SOMAXCONN) != 0) {
+        unlink(name.constData());
+        return listening;
+    }
+    listening = {std::move(socket), name, bound.st_dev, bound.st_ino};
+    return listening;
+}
+
+HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile, Clock::time_point giveUp)
 {
     sockaddr_un address{};
     if (!AddressOf(QFile::encodeName(socketPath), address))
-        return false;
+        return HandOver::NotYet;
     const OwnedDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (socket.Get() < 0)
-        return false;
-    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(AnswerWait);
-    if (connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        && !((errno == EINPROGRESS || errno == EAGAIN) && AwaitReady(socket.Get(), POLLOUT, giveUp)))
-        return false;
+    // Refused while the copy has yet to listen, and while its queue of starts is full.
+    if (!socket.IsOpen() || connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return HandOver::NotYet;
     const QByteArray request = RequestFor(gameFile);
     for (qsizetype sent = 0; sent < request.size();) {
         if (!AwaitReady(socket.Get(), POLLOUT, giveUp))
-            return false;
+            return HandOver::Unanswered;
         const ssize_t written = send(socket.Get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
         if (written < 0 && errno != EAGAIN && errno != EINTR)
-            return false;
+            return HandOver::NotYet;
         sent += std::max<ssize_t>(written, 0);
     }
     char answer = 0;
     while (AwaitReady(socket.Get(), POLLIN, giveUp)) {
         const ssize_t got = read(socket.Get(), &answer, 1);
         if (got == 1)
-            return answer == Taken;
+            return answer == Taken ? HandOver::Taken : HandOver::NotYet;
+        // Closed unanswered: the copy is ending, or let the request go unread.
         if (got == 0 || (errno != EAGAIN && errno != EINTR))
-            return false;
+            return HandOver::NotYet;
     }
-    return false;
+    return HandOver::Unanswered;
 }
 
 // One later start's connection, until its request is read whole or its wait is over.
 struct SingleCopy::LaterStart : QObject {
     LaterStart(int socket, QObject* parent) : QObject(parent), Socket(socket), Readable(socket, QSocketNotifier::Read, this)
     {
-        QTimer::singleShot(AnswerWait, this, &QObject::deleteLater);
+        QTimer::singleShot(RequestWait, this, &QObject::deleteLater);
     }
 
     const OwnedDescriptor Socket;
@@ -119,40 +140,27 @@ struct SingleCopy::LaterStart : QObject {
     QByteArray Request;
 };
 
-SingleCopy::SingleCopy(QObject* parent) : QObject(parent) {}
-
-SingleCopy::~SingleCopy()
+SingleCopy::SingleCopy(ListeningSocket socket, QObject* parent) : QObject(parent), Listening(std::move(socket))
 {
-    if (Listening.IsOpen())
-        unlink(ListeningPath.constData());
+    if (!Listening.Socket.IsOpen())
+        return;
+    Incoming = new QSocketNotifier(Listening.Socket.Get(), QSocketNotifier::Read, this);
+    connect(Incoming, &QSocketNotifier::activated, this, &SingleCopy::TakeConnections);
 }
 
-// Nothing answered at the path, so whatever is there is left over from a copy that is gone.
-bool SingleCopy::Listen(const QString& socketPath)
+// Another copy's socket at the path stays: its later starts still reach it.
+SingleCopy::~SingleCopy()
 {
-    sockaddr_un address{};
-    const QByteArray path = QFile::encodeName(socketPath);
-    if (Listening.IsOpen() || !AddressOf(path, address))
-        return false;
-    OwnedDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!socket.IsOpen())
-        return false;
-    unlink(path.constData());
-    // Only the user may connect, as only the user may enter the folder.
-    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || listen(socket.Get(), SOMAXCONN) != 0)
-        return false;
-    Listening = std::move(socket);
-    ListeningPath = path;
-    Incoming = new QSocketNotifier(Listening.Get(), QSocketNotifier::Read, this);
-    connect(Incoming, &QSocketNotifier::activated, this, &SingleCopy::TakeConnections);
-    return true;
+    struct stat there {};
+    if (Listening.Socket.IsOpen() && lstat(Listening.Path.constData(), &there) == 0 && there.st_dev == Listening.Device
+        && there.st_ino == Listening.Inode)
+        unlink(Listening.Path.constData());
 }
 
 void SingleCopy::TakeConnections()
 {
     for (;;) {
-        const int socket = accept4(Listening.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket = accept4(Listening.Socket.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0)
             return;
         auto* start = new LaterStart(socket, this);
@@ -176,8 +184,9 @@ void SingleCopy::ReadRequest(LaterStart* start)
             start->deleteLater();
         return;
     }
-    send(start->Socket.Get(), &Taken, 1, MSG_NOSIGNAL);
     start->Readable.setEnabled(false);
     start->deleteLater();
-    emit StartedAgain(gameFile);
+    // A start that stopped waiting has told its player the game did not answer: its file stays shut.
+    if (send(start->Socket.Get(), &Taken, 1, MSG_NOSIGNAL) == 1)
+        emit StartedAgain(gameFile);
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One copy of the game per user. A second start hands what it was asked to open to the copy
-// already running, over a local socket in the user's runtime folder, and ends; the running copy
-// comes to the front with it. Two copies would each keep the game in play, and the last to close
-// would lose the other's.
+// The running copy's socket: a later start hands it what it was asked to open, and the copy comes
+// to the front with it. The socket is the system's own rather than Qt's network module's, which
+// would bring a dozen libraries into every start for this one message.
 #pragma once
 
 #include "owned_descriptor.h"
@@ -11,28 +10,44 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <sys/types.h>
+
 class QSocketNotifier;
 
-// Where the running copy listens: in the user's runtime folder, which only the user can enter.
-QString SingleCopySocketPath();
+// Where the running copy listens in a folder.
+QString SingleCopySocketPath(const QString& folder);
 
-// Hands the game file (empty for none) to the copy listening at the path. True when that copy took
-// it; false when there is none, or it does not answer within about a second, as a copy that
-// crashed or hangs would not: this start then runs as the one copy.
-bool HandToRunningCopy(const QString& socketPath, const QString& gameFile);
+// A socket listening at a path, and which file there is its own: only that one is ever removed.
+struct ListeningSocket {
+    OwnedDescriptor Socket; // not open when it could not listen
+    QByteArray Path;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
 
-// The socket is the system's own rather than Qt's network module's, which would bring a dozen
-// libraries into every start for this one message.
+// Listens at the path, replacing whatever a copy that is gone left there. Called only with the
+// lock of the path's folder held, which no running copy would let go of.
+ListeningSocket ListenAt(const QString& path);
+
+enum class HandOver {
+    Taken,      // the running copy took the file
+    NotYet,     // nothing took the request: no copy listens yet, or it went: worth another try
+    Unanswered, // the request went out and no answer came in time: sent again, it might be taken twice
+};
+
+// Hands the game file (empty for none) to the copy listening at the path, waiting for its answer
+// until giveUp at the latest.
+HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile, std::chrono::steady_clock::time_point giveUp);
+
+// The running copy's side: it takes the later starts in while the event loop runs.
 class SingleCopy : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleCopy(QObject* parent = nullptr);
+    explicit SingleCopy(ListeningSocket socket, QObject* parent = nullptr);
+    // Removes the socket if it is still its own.
     ~SingleCopy() override;
-
-    // Listens at the path, replacing a socket a crashed copy left behind. False when it cannot;
-    // the game then runs all the same, only without taking later starts in.
-    bool Listen(const QString& socketPath);
 
 signals:
     // A later start, with the game file it was given, or an empty path for none.
@@ -44,7 +59,6 @@ private:
     void TakeConnections();
     void ReadRequest(LaterStart* start);
 
-    OwnedDescriptor Listening;
-    QByteArray ListeningPath;
+    ListeningSocket Listening;
     QSocketNotifier* Incoming = nullptr;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a process: its command line, even without a display; ended by a signal, it
-// writes what it keeps and exits 0; killed, it leaves nothing half-written; and nothing a killed
-// run left behind, or a pipe where a file of its own should be, stops the next start.
+// writes what it keeps and exits 0; killed, it leaves nothing half-written; nothing a killed run
+// left behind, or a pipe where a file of its own should be, stops the next start; and however
+// many start at once, or whatever is in the way, one copy runs.
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -10,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -40,7 +44,10 @@ public:
         env.insert("XDG_CONFIG_HOME", Folder.filePath("config"));
         env.insert("XDG_STATE_HOME", Folder.filePath("state"));
         env.insert("XDG_CACHE_HOME", Folder.filePath("cache"));
-        env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+        if (Runtime.isEmpty())
+            env.remove("XDG_RUNTIME_DIR");
+        else
+            env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         return env;
     }
@@ -48,12 +55,15 @@ public:
     // The runtime folder as the session makes it: only its user may enter it.
     QString RuntimeFolder() const
     {
-        const QString runtime = Folder.filePath("runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return runtime;
+        if (!QFileInfo::exists(Runtime)) {
+            QDir().mkpath(Runtime);
+            QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        return Runtime;
     }
     QString Socket() const { return RuntimeFolder() + "/tilvane.socket"; }
+    // Where the game listens when the runtime folder will not do.
+    QString StateSocket() const { return StateFolder() + "/tilvane.socket"; }
 
     void Write(const QString& path, const QByteArray& bytes) const
     {
@@ -69,6 +79,7 @@ public:
     }
 
     QTemporaryDir Folder;
+    QString Runtime = Folder.filePath("runtime"); // none when empty
 };
 
 // Starts the game and gives it time to end its splash and bring the kept game back.
@@ -151,6 +162,29 @@ bool WriteAtBytes(const QByteArray& path, const QByteArray& bytes)
     return std::fclose(file) == 0 && written;
 }
 
+// Started together, as a double click repeated in haste or a desktop restoring a session would.
+std::vector<std::unique_ptr<QProcess>> StartAtOnce(const Home& home, int count)
+{
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int n = 0; n < count; ++n) {
+        starts.push_back(std::make_unique<QProcess>());
+        starts.back()->setProcessEnvironment(home.Environment());
+        starts.back()->start(TILVANE_PROGRAM, QStringList{});
+    }
+    return starts;
+}
+
+bool EndedHandingOver(const QProcess& start)
+{
+    return start.state() == QProcess::NotRunning && start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0;
+}
+
+bool IsSocket(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
 QByteArray Read(const QString& path)
 {
     QFile file(path);
@@ -174,6 +208,8 @@ private slots:
     void aSecondStartHandsItsFileToTheFirst();
     void nothingLeftAtTheSocketStopsAStart_data();
     void nothingLeftAtTheSocketStopsAStart();
+    void startsAtTheSameMomentLeaveOneCopy();
+    void aStoppedCopyKeepsItsPlace();
 };
 
 void ProgramTest::commandLine_data()
@@ -353,9 +389,15 @@ void ProgramTest::aSecondStartHandsItsFileToTheFirst()
 void ProgramTest::nothingLeftAtTheSocketStopsAStart_data()
 {
     QTest::addColumn<QString>("left");
-    QTest::newRow("a socket of a crashed copy") << "dead socket";
-    QTest::newRow("a copy that never answers") << "silent listener";
-    QTest::newRow("a plain file") << "file";
+    QTest::addColumn<bool>("inTheRuntimeFolder");
+    QTest::newRow("a socket of a crashed copy") << "dead socket" << true;
+    QTest::newRow("a copy that never answers") << "silent listener" << true;
+    QTest::newRow("a plain file") << "file" << true;
+    QTest::newRow("a folder at the socket") << "socket folder" << false;
+    QTest::newRow("a folder at the lock") << "lock folder" << false;
+    QTest::newRow("a runtime folder too deep for a socket") << "deep runtime" << false;
+    QTest::newRow("a read-only runtime folder") << "read-only runtime" << false;
+    QTest::newRow("no runtime folder") << "no runtime" << false;
 }
 
 // Whatever is found where the running copy would listen, the game starts, and takes in the
@@ -369,16 +411,79 @@ void ProgramTest::nothingLeftAtTheSocketStopsAStart()
         QVERIFY(LeaveDeadSocket(home.Socket()));
     } else if (left == "silent listener") {
         QVERIFY(silent.listen(home.Socket()));
-    } else {
+    } else if (left == "file") {
         home.Write(home.Socket(), "x");
+    } else if (left == "socket folder") {
+        QVERIFY(QDir().mkpath(home.Socket()));
+    } else if (left == "lock folder") {
+        QVERIFY(QDir().mkpath(home.RuntimeFolder() + "/tilvane.lock"));
+    } else if (left == "deep runtime") {
+        home.Runtime = home.Folder.filePath(QString(110, 'r'));
+    } else if (left == "read-only runtime") {
+        if (::geteuid() == 0)
+            QSKIP("root writes in a read-only folder");
+        QFile::setPermissions(home.RuntimeFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    } else {
+        home.Runtime.clear();
     }
     QProcess first;
     QVERIFY(StartGame(first, home));
 
     QVERIFY(StartAgainEndsAtOnce(home, {}));
     QCOMPARE(first.state(), QProcess::Running);
+    QFETCH(bool, inTheRuntimeFolder);
+    QVERIFY(IsSocket(inTheRuntimeFolder ? home.Socket() : home.StateSocket()));
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));
+}
+
+// No copy running, twenty start: one runs, the others hand over to it and end with status 0.
+void ProgramTest::startsAtTheSameMomentLeaveOneCopy()
+{
+    Home home;
+    const auto starts = StartAtOnce(home, 20);
+
+    const auto handedOver = [&] { return std::count_if(starts.begin(), starts.end(), [](const auto& start) { return EndedHandingOver(*start); }); };
+    QVERIFY(QTest::qWaitFor([&] { return handedOver() == 19; }, 30000));
+    QTest::qWait(500);
+    QCOMPARE(handedOver(), 19);
+    const auto running = std::find_if(starts.begin(), starts.end(), [](const auto& start) { return start->state() == QProcess::Running; });
+    QVERIFY(running != starts.end());
+    ::kill(pid_t((*running)->processId()), SIGTERM);
+    QVERIFY((*running)->waitForFinished(10000));
+    QCOMPARE((*running)->exitStatus(), QProcess::NormalExit);
+    QCOMPARE((*running)->exitCode(), 0);
+}
+
+// A copy that answers nothing for a while, stopped here, is still the one: a later start waits for
+// it rather than run beside it, and hands over once it goes on. The copy removes its own socket
+// as it ends, and the next start finds no other copy in its way.
+void ProgramTest::aStoppedCopyKeepsItsPlace()
+{
+    Home home;
+    QProcess first;
+    QVERIFY(StartGame(first, home));
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    QProcess later;
+    later.setProcessEnvironment(home.Environment());
+    later.start(TILVANE_PROGRAM, QStringList{});
+
+    QTest::qWait(2000);
+    QCOMPARE(later.state(), QProcess::Running);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    QVERIFY(later.waitForFinished(5000));
+    QVERIFY(EndedHandingOver(later));
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(home.Socket()));
+
+    QProcess next;
+    QVERIFY(StartGame(next, home));
+    QVERIFY(StartAgainEndsAtOnce(home, {}));
+    QCOMPARE(next.state(), QProcess::Running);
+    ::kill(pid_t(next.processId()), SIGTERM);
+    QVERIFY(next.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
