@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>CopyRoleWords</name>
+    <message>
+        <source>Tilvane is already running but does not answer. Close it, or wait a moment and try again.</source>
+        <translation>Tilvane läuft bereits, antwortet aber nicht. Schließen Sie es, oder warten Sie einen Moment und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Tilvane cannot tell whether another copy of it is running. If one is, the game that copy keeps for its next start may replace the one this copy keeps.</source>
+        <translation>Tilvane kann nicht feststellen, ob eine weitere Kopie läuft. Falls ja, kann das Spiel, das jene Kopie für ihren nächsten Start aufbewahrt, das Spiel dieser Kopie ersetzen.</translation>
+    </message>
+</context>
+<context>
     <name>CustomSizeWindow</name>
     <message>
         <source>Custom</source>

@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>CopyRoleWords</name>
+    <message>
+        <source>Tilvane is already running but does not answer. Close it, or wait a moment and try again.</source>
+        <translation>Tilvane ya se está ejecutando pero no responde. Ciérrelo, o espere un momento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Tilvane cannot tell whether another copy of it is running. If one is, the game that copy keeps for its next start may replace the one this copy keeps.</source>
+        <translation>Tilvane no puede saber si hay otra copia en ejecución. Si la hay, la partida que esa copia guarda para su próximo inicio puede sustituir a la que guarda esta.</translation>
+    </message>
+</context>
+<context>
     <name>CustomSizeWindow</name>
     <message>
         <source>Custom</source>

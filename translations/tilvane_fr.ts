@@ -38,6 +38,17 @@
     </message>
 </context>
 <context>
+    <name>CopyRoleWords</name>
+    <message>
+        <source>Tilvane is already running but does not answer. Close it, or wait a moment and try again.</source>
+        <translation>Tilvane est déjà lancé mais ne répond pas. Fermez-le, ou patientez un instant et réessayez.</translation>
+    </message>
+    <message>
+        <source>Tilvane cannot tell whether another copy of it is running. If one is, the game that copy keeps for its next start may replace the one this copy keeps.</source>
+        <translation>Tilvane ne peut pas savoir si une autre copie est lancée. Si c’est le cas, la partie que cette copie garde pour son prochain démarrage peut remplacer celle que garde cette copie-ci.</translation>
+    </message>
+</context>
+<context>
     <name>CustomSizeWindow</name>
     <message>
         <source>Custom</source>
