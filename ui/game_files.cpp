@@ -7,13 +7,19 @@
 #include "player_messages.h"
 #include "save_file.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 GameFiles::GameFiles(QWidget& owner, GamePlay& play, PlayerMessages& messages)
     : QObject(&owner), Owner(owner), Play(play), Messages(messages)
 {
     play.Events().SetQuestionAnswerer([this](Question) { return AskToReplace(); });
+    WaitingFileTimer.setSingleShot(true);
+    WaitingFileTimer.setInterval(250);
+    connect(&WaitingFileTimer, &QTimer::timeout, this, &GameFiles::OpenWaitingFile);
 }
 
 void GameFiles::Open()
@@ -57,6 +63,23 @@ void GameFiles::Save()
         NameFile(g.GamePath);
     else if (g.FileFailed)
         Messages.ShowSaveFailure(g);
+}
+
+void GameFiles::OpenWhenAllowed(const QString& path)
+{
+    WaitingFile = path;
+    OpenWaitingFile();
+}
+
+void GameFiles::OpenWaitingFile()
+{
+    if (WaitingFile.isEmpty())
+        return;
+    if (QApplication::activeModalWidget() != nullptr || !Play.Allowed().GameItems) {
+        WaitingFileTimer.start();
+        return;
+    }
+    OpenFile(std::exchange(WaitingFile, QString()));
 }
 
 bool GameFiles::AskToReplace()

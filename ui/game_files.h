@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <string>
 
@@ -26,6 +27,12 @@ public:
     // comes as FileNameFromBytes carries it.
     void OpenFile(const QString& path);
     void Save();
+    // A file handed over by a later start opens as soon as the player could open it: not under a
+    // box or a dialog, whose answer the player still owes, nor while auto-play keeps Open out of
+    // reach. A later one takes the place of one still waiting.
+    void OpenWhenAllowed(const QString& path);
+    // The window closes: a file still waiting is not opened.
+    void Stop() { WaitingFileTimer.stop(); }
 
 signals:
     // The game on the board now has this file: opened from it or saved to it.
@@ -33,9 +40,12 @@ signals:
 
 private:
     bool AskToReplace();
+    void OpenWaitingFile();
     void NameFile(const std::string& path);
 
     QWidget& Owner;
     GamePlay& Play;
     PlayerMessages& Messages;
+    QString WaitingFile;
+    QTimer WaitingFileTimer;
 };

@@ -30,6 +30,8 @@ public:
     GameEvents& Events() { return EventHub; }
     ShortestWorker& Worker() { return Shortest; }
     PlayState State() const { return StateNow; }
+    // What the menu items may do as the state and the history stand: the one guard of every command.
+    ActionsEnabled Allowed() const;
 
     // A new deal of this size; the game on the board is dropped without a question.
     void Deal(int cols, int rows);
@@ -86,8 +88,6 @@ signals:
 
 private:
     void Enter(PlayState state);
-    // What the menu items may do as the state and the history stand: the one guard of every command.
-    ActionsEnabled Allowed() const;
     void RefreshMoveItems();
     void FinishPlayerMove();
     void AnnounceAutoPlayWin();

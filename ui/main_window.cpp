@@ -22,13 +22,11 @@
 #include "window_sizer.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <utility>
 
@@ -66,10 +64,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     ConnectGameEvents();
     ConnectCommands();
-    LaterStartsWait = new QTimer(this);
-    LaterStartsWait->setSingleShot(true);
-    LaterStartsWait->setInterval(250);
-    connect(LaterStartsWait, &QTimer::timeout, this, &MainWindow::OpenLaterStartsFile);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     Sizing->LayOutStart();
@@ -248,23 +242,8 @@ void MainWindow::TakeLaterStart(const QString& gameFile)
     show();
     raise();
     activateWindow();
-    if (gameFile.isEmpty())
-        return;
-    LaterStartsFile = gameFile;
-    OpenLaterStartsFile();
-}
-
-// Not under a box or a dialog, whose answer the player still owes, nor while Open is out of
-// reach during auto-play: the file waits, and opens as soon as the player could open it.
-void MainWindow::OpenLaterStartsFile()
-{
-    if (LaterStartsFile.isEmpty())
-        return;
-    if (QApplication::activeModalWidget() != nullptr || !Items->OpenItem->isEnabled()) {
-        LaterStartsWait->start();
-        return;
-    }
-    SavedGames->OpenFile(std::exchange(LaterStartsFile, QString()));
+    if (!gameFile.isEmpty())
+        SavedGames->OpenWhenAllowed(gameFile);
 }
 
 // One About box at a time: choosing About again brings the open one to the front.
@@ -315,7 +294,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberAtExit();
     Start->Stop();
-    LaterStartsWait->stop();
+    SavedGames->Stop();
     Playing->Stop();
     Tiles->Slide.Finish();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -16,7 +16,6 @@ class GamePlay;
 class PlayControls;
 class PlayerMessages;
 class QSettings;
-class QTimer;
 class Session;
 class SplashScreen;
 class WindowSizer;
@@ -73,7 +72,6 @@ private:
     void ConnectGameEvents();
     void ConnectCommands();
     void OnSplashEnded();
-    void OpenLaterStartsFile();
 
     QWidget* BoardArea = nullptr;
     BoardView* Tiles = nullptr;
@@ -87,6 +85,4 @@ private:
     Session* Kept = nullptr;
     GameFiles* SavedGames = nullptr;
     bool ExitRemembered = false;
-    QString LaterStartsFile;
-    QTimer* LaterStartsWait = nullptr;
 };
