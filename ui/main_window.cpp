@@ -6,7 +6,6 @@
 #include "board_view.h"
 #include "custom_size_window.h"
 #include "drawn_icon.h"
-#include "file_dialog.h"
 #include "frame_fitting.h"
 #include "game_files.h"
 #include "game_actions.h"
@@ -17,13 +16,13 @@
 #include "play_controls.h"
 #include "player_messages.h"
 #include "session.h"
+#include "setting_bindings.h"
 #include "splash_screen.h"
 #include "twips.h"
 #include "window_sizer.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QStatusBar>
@@ -142,20 +141,8 @@ void MainWindow::ConnectCommands()
     connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
     connect(Items, &GameActions::SpeedChosen, Tiles, &BoardView::SetSlideStep);
     connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
-    // Settings are written as the player changes them.
-    connect(Items, &GameActions::SpeedChosen, Kept, [this](std::int16_t step) {
-        Kept->Settings.Speed = step;
-        Kept->SettingChanged();
-    });
-    connect(Items->ShortestItem, &QAction::toggled, Kept, [this](bool on) {
-        Kept->Settings.ShortestSolutions = on;
-        Kept->SettingChanged();
-    });
-    connect(Items->ModernLookItem, &QAction::toggled, this, [this](bool modern) {
-        Drawing->Apply(modern ? Look::Modern : Look::Classic);
-        Kept->Settings.ModernLook = modern;
-        Kept->SettingChanged();
-    });
+    connect(Items->ModernLookItem, &QAction::toggled, Drawing,
+        [this](bool modern) { Drawing->Apply(modern ? Look::Modern : Look::Classic); });
 
     connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
     connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
@@ -198,33 +185,16 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     Kept->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     Playing->Worker().ClearKilledWrites();
-    const PlayerSettings& remembered = Kept->Settings;
-    if (Items->CheckSpeed(remembered.Speed)) {
-        Playing->SetSlideStep(remembered.Speed);
-        Tiles->SetSlideStep(remembered.Speed);
-    }
-    Items->ShortestItem->setChecked(remembered.ShortestSolutions);
-    (remembered.ModernLook ? Items->ModernLookItem : Items->ClassicLookItem)->setChecked(true);
-    Sizing->RestorePlace(remembered);
-    // A folder that has gone since leaves the dialog where it starts on a first run.
-    if (!remembered.GameFolder.isEmpty() && QFileInfo(remembered.GameFolder).isDir())
-        GameFileDialog::Of(*this).SetStartingFolder(remembered.GameFolder);
+    BindSettings(*Kept, {*Items, *Playing, *Tiles, *Sizing, *this});
 }
 
 void MainWindow::ShowAsLeft()
 {
-    if (Kept->Settings.Maximised)
-        showMaximized();
-    else
-        show();
+    Sizing->ShowAsLeft();
 }
 
 void MainWindow::RememberForNextStart()
 {
-    PlayerSettings& settings = Kept->Settings;
-    Sizing->NotePlace(settings);
-    if (const auto* dialog = findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
-        settings.GameFolder = dialog->StartingFolder();
     Kept->Write();
 }
 
@@ -269,12 +239,8 @@ void MainWindow::ShowCustomSize()
 {
     CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
     if (custom == nullptr) {
-        custom = new CustomSizeWindow(this, Kept->Settings.CustomSize);
-        connect(custom, &CustomSizeWindow::SizeChosen, this, [this](QSize size) {
-            Kept->Settings.CustomSize = size;
-            Kept->SettingChanged();
-            Playing->Deal(size.width(), size.height());
-        });
+        custom = NewCustomSizeWindow(*Kept, this);
+        connect(custom, &CustomSizeWindow::SizeChosen, Playing, [this](QSize size) { Playing->Deal(size.width(), size.height()); });
     }
     custom->ShowInFront(Sizing->ScaleFactor());
 }

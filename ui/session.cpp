@@ -72,15 +72,12 @@ void Session::GameChanged()
         KeepTimer.start();
 }
 
-void Session::SettingChanged()
-{
-    WriteSettings();
-}
-
 void Session::Write()
 {
     if (Store == nullptr)
         return;
+    if (Noter)
+        Noter(Settings);
     WriteSettings();
     if (KeptGameStale)
         KeepGameInPlay();

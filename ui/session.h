@@ -14,7 +14,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class KeptGameWriter;
 class QSettings;
@@ -44,9 +46,16 @@ public:
     void GameChanged();
     static constexpr int KeepDelay = 1000;
 
-    // The player has changed a setting in Settings: it is written now, so that no way of ending
-    // the program loses it. The window's place and size are noted only as the program ends.
-    void SettingChanged();
+    // The player has changed a setting: it is written now, so that no way of ending the program
+    // loses it. What changes without the player choosing it, as the window's place, is noted only
+    // as the settings are written, by the noter.
+    template <typename Value>
+    void Change(Value PlayerSettings::*setting, Value value)
+    {
+        Settings.*setting = std::move(value);
+        WriteSettings();
+    }
+    void SetNoter(std::function<void(PlayerSettings&)> noter) { Noter = std::move(noter); }
 
     // Writes the settings and keeps the game in play at once, or removes the kept one when there
     // is none to carry on with.
@@ -74,6 +83,7 @@ private:
     QString KeptGamePath;
     QTimer KeepTimer;
     std::unique_ptr<KeptGameWriter> Writer;
+    std::function<void(PlayerSettings&)> Noter;
     // Until the kept game has been offered, a run that showed no board must leave it for the next.
     bool KeptGameOffered = false;
     bool FailureTold = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's settings in QSettings: each value checked on its way in.
+// The player's settings in QSettings: one table of every setting's keys, each value checked on its
+// way in.
 #include "settings.h"
 
 #include "slide_speeds.h"
@@ -7,38 +8,118 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <array>
+#include <climits>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
-
-const QString SpeedKey = QStringLiteral("Speed");
-const QString LeftKey = QStringLiteral("Window/Left");
-const QString TopKey = QStringLiteral("Window/Top");
-const QString WidthKey = QStringLiteral("Window/Width");
-const QString HeightKey = QStringLiteral("Window/Height");
-const QString MaximisedKey = QStringLiteral("Window/Maximised");
-const QString FolderKey = QStringLiteral("Files/Folder");
-const QString CustomColumnsKey = QStringLiteral("Custom/Columns");
-const QString CustomRowsKey = QStringLiteral("Custom/Rows");
-const QString ShortestKey = QStringLiteral("Move/ShortestSolutions");
-const QString LookKey = QStringLiteral("View/Look");
-const QString* const KnownKeys[] = {&SpeedKey, &LeftKey, &TopKey, &WidthKey, &HeightKey, &MaximisedKey, &FolderKey,
-    &CustomColumnsKey, &CustomRowsKey, &ShortestKey, &LookKey};
 
 // A window larger than this is no window a desktop of today has room for.
 constexpr int LargestSide = 16384;
 
-std::optional<int> ReadInt(const QSettings& store, const QString& key)
-{
-    bool ok = false;
-    const int value = store.value(key).toString().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
+// One setting: its keys in the file, how it is read back, and how it is written. A value that is
+// missing or makes no sense is not read, and the setting keeps its default, one by one, so a
+// damaged file costs only what is damaged. Each row reaches its setting through a lambda that
+// returns it, `[](auto& s) -> auto& { return s.Speed; }`, for reading and writing alike.
+struct SettingRow {
+    QStringList Keys;
+    std::function<void(const QSettings&, PlayerSettings&)> Read;
+    std::function<void(QSettings&, const PlayerSettings&)> Write;
+};
 
 std::optional<int> ReadIntIn(const QSettings& store, const QString& key, int lowest, int highest)
 {
-    const std::optional<int> value = ReadInt(store, key);
-    return value && *value >= lowest && *value <= highest ? value : std::nullopt;
+    bool ok = false;
+    const int value = store.value(key).toString().trimmed().toInt(&ok);
+    return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
+}
+
+// Yes or no, as one of two words; only the word the program writes for yes is a yes.
+template <typename Field>
+SettingRow Choice(const char* key, Field field, const char* yes, const char* no)
+{
+    const QString name = QString::fromLatin1(key);
+    return {{name}, [=](const QSettings& store, PlayerSettings& s) { field(s) = store.value(name).toString() == QLatin1String(yes); },
+        [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, QLatin1String(field(s) ? yes : no)); }};
+}
+
+template <typename Field>
+SettingRow Flag(const char* key, Field field)
+{
+    return Choice(key, field, "true", "false");
+}
+
+template <typename Field>
+SettingRow Number(const char* key, Field field, bool (*valid)(int))
+{
+    const QString name = QString::fromLatin1(key);
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            if (const std::optional<int> value = ReadIntIn(store, name, INT_MIN, INT_MAX); value && valid(*value))
+                field(s) = std::remove_reference_t<decltype(field(s))>(*value);
+        },
+        [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, int(field(s))); }};
+}
+
+// Words, written once there are any.
+template <typename Field>
+SettingRow Text(const char* key, Field field)
+{
+    const QString name = QString::fromLatin1(key);
+    return {{name}, [=](const QSettings& store, PlayerSettings& s) { field(s) = store.value(name).toString(); },
+        [=](QSettings& store, const PlayerSettings& s) {
+            if (!field(s).isEmpty())
+                store.setValue(name, field(s));
+        }};
+}
+
+std::pair<int, int> NumbersOf(const QPoint& point) { return {point.x(), point.y()}; }
+std::pair<int, int> NumbersOf(const QSize& size) { return {size.width(), size.height()}; }
+
+// Two numbers that stand together, a point or a size, both in range or neither read; one the
+// settings may not have yet, as a window's place before the window was shown, is not written.
+template <typename Field>
+SettingRow Pair(const char* firstKey, const char* secondKey, Field field, int lowest, int highest)
+{
+    const QString first = QString::fromLatin1(firstKey);
+    const QString second = QString::fromLatin1(secondKey);
+    return {{first, second},
+        [=](const QSettings& store, PlayerSettings& s) {
+            const std::optional<int> a = ReadIntIn(store, first, lowest, highest);
+            const std::optional<int> b = ReadIntIn(store, second, lowest, highest);
+            if (a && b)
+                field(s) = {*a, *b};
+        },
+        [=](QSettings& store, const PlayerSettings& s) {
+            const auto& value = field(s);
+            if constexpr (requires { value.has_value(); }) {
+                if (!value)
+                    return;
+                store.setValue(first, NumbersOf(*value).first);
+                store.setValue(second, NumbersOf(*value).second);
+            } else {
+                store.setValue(first, NumbersOf(value).first);
+                store.setValue(second, NumbersOf(value).second);
+            }
+        }};
+}
+
+// Every setting the program keeps: a new setting is a field of PlayerSettings and a row here.
+const std::vector<SettingRow>& Table()
+{
+    static const std::vector<SettingRow> table{
+        Number("Speed", [](auto& s) -> auto& { return s.Speed; }, IsSlideStep),
+        Pair("Window/Left", "Window/Top", [](auto& s) -> auto& { return s.Window.Position; }, -LargestSide, LargestSide),
+        Pair("Window/Width", "Window/Height", [](auto& s) -> auto& { return s.Window.Size; }, 1, LargestSide),
+        Flag("Window/Maximised", [](auto& s) -> auto& { return s.Window.Maximised; }),
+        Text("Files/Folder", [](auto& s) -> auto& { return s.GameFolder; }),
+        Pair("Custom/Columns", "Custom/Rows", [](auto& s) -> auto& { return s.CustomSize; }, 3, 10),
+        Flag("Move/ShortestSolutions", [](auto& s) -> auto& { return s.ShortSolutions; }),
+        Choice("View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
+    };
+    return table;
 }
 
 } // namespace
@@ -46,50 +127,15 @@ std::optional<int> ReadIntIn(const QSettings& store, const QString& key, int low
 PlayerSettings LoadSettings(const QSettings& store)
 {
     PlayerSettings settings;
-    if (const std::optional<int> speed = ReadInt(store, SpeedKey);
-        speed && IsSlideStep(*speed))
-        settings.Speed = std::int16_t(*speed);
-
-    const std::optional<int> left = ReadIntIn(store, LeftKey, -LargestSide, LargestSide);
-    const std::optional<int> top = ReadIntIn(store, TopKey, -LargestSide, LargestSide);
-    if (left && top)
-        settings.WindowPosition = QPoint(*left, *top);
-    const std::optional<int> width = ReadIntIn(store, WidthKey, 1, LargestSide);
-    const std::optional<int> height = ReadIntIn(store, HeightKey, 1, LargestSide);
-    if (width && height)
-        settings.WindowSize = QSize(*width, *height);
-    // Only the word the program writes counts: anything else is not a yes.
-    settings.Maximised = store.value(MaximisedKey).toString() == QStringLiteral("true");
-    settings.ShortestSolutions = store.value(ShortestKey).toString() == QStringLiteral("true");
-    settings.ModernLook = store.value(LookKey).toString() == QStringLiteral("Modern");
-
-    settings.GameFolder = store.value(FolderKey).toString();
-
-    const std::optional<int> columns = ReadIntIn(store, CustomColumnsKey, 3, 10);
-    const std::optional<int> rows = ReadIntIn(store, CustomRowsKey, 3, 10);
-    if (columns && rows)
-        settings.CustomSize = QSize(*columns, *rows);
+    for (const SettingRow& row : Table())
+        row.Read(store, settings);
     return settings;
 }
 
 void SaveSettings(QSettings& store, const PlayerSettings& settings)
 {
-    store.setValue(SpeedKey, int(settings.Speed));
-    if (settings.WindowPosition) {
-        store.setValue(LeftKey, settings.WindowPosition->x());
-        store.setValue(TopKey, settings.WindowPosition->y());
-    }
-    if (settings.WindowSize) {
-        store.setValue(WidthKey, settings.WindowSize->width());
-        store.setValue(HeightKey, settings.WindowSize->height());
-    }
-    store.setValue(MaximisedKey, settings.Maximised ? QStringLiteral("true") : QStringLiteral("false"));
-    if (!settings.GameFolder.isEmpty())
-        store.setValue(FolderKey, settings.GameFolder);
-    store.setValue(CustomColumnsKey, settings.CustomSize.width());
-    store.setValue(CustomRowsKey, settings.CustomSize.height());
-    store.setValue(ShortestKey, settings.ShortestSolutions ? QStringLiteral("true") : QStringLiteral("false"));
-    store.setValue(LookKey, settings.ModernLook ? QStringLiteral("Modern") : QStringLiteral("Classic"));
+    for (const SettingRow& row : Table())
+        row.Write(store, settings);
     // A settings file that cannot be written costs the player the settings, never the exit.
     store.sync();
 }
@@ -98,7 +144,7 @@ int UnknownKeyCount(const QSettings& store)
 {
     const QStringList keys = store.allKeys();
     return int(std::count_if(keys.begin(), keys.end(), [](const QString& key) {
-        return std::none_of(std::begin(KnownKeys), std::end(KnownKeys), [&](const QString* known) { return key == *known; });
+        return std::none_of(Table().begin(), Table().end(), [&](const SettingRow& row) { return row.Keys.contains(key); });
     }));
 }
 

@@ -15,17 +15,24 @@
 
 class QSettings;
 
+// The main window as the player left it, in pixels on the desktop: where its inside stands, below
+// the title bar, as Qt places a window, and the size of its outer frame, as the layout sizes it. A
+// maximised window keeps those it has when it is brought back to normal.
+struct WindowPlace {
+    std::optional<QPoint> Position;
+    std::optional<QSize> Size;
+    bool Maximised = false;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Every setting with its default; settings.cpp has the table of their keys.
 struct PlayerSettings {
     std::int16_t Speed = DefaultSlideStep; // the slide step of the Speed item last chosen
-    // The main window as the player left it, in pixels on the desktop: where its inside stands,
-    // below the title bar, as Qt places a window, and the size of its outer frame, as the layout
-    // sizes it. A maximised window keeps those it has when it is brought back to normal.
-    std::optional<QPoint> WindowPosition;
-    std::optional<QSize> WindowSize;
-    bool Maximised = false;
+    WindowPlace Window;
     QString GameFolder; // where Open or Save last found or put a game
     QSize CustomSize{3, 3}; // columns and rows last dealt from the Custom window
-    bool ShortestSolutions = false; // AUTO and Hint follow a shortest solution where one is found
+    bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
     bool ModernLook = false; // the board drawn in the Modern look rather than the Classic one
 
     bool operator==(const PlayerSettings&) const = default;

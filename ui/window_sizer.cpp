@@ -227,7 +227,7 @@ bool WindowSizer::eventFilter(QObject* watched, QEvent* event)
 
 // The screens may have changed since: a size is cut down to the room there is, and a place the
 // player could not reach is forgotten for the place a first run has.
-void WindowSizer::RestorePlace(const PlayerSettings& settings)
+void WindowSizer::RestorePlace(const WindowPlace& place)
 {
     QList<QRect> screens;
     QSize room;
@@ -235,21 +235,28 @@ void WindowSizer::RestorePlace(const PlayerSettings& settings)
         screens << screen->availableGeometry();
         room = room.expandedTo(screen->availableGeometry().size());
     }
-    if (settings.WindowSize)
-        RestoreWindowSize(settings.WindowSize->boundedTo(room));
+    if (place.Size)
+        RestoreWindowSize(place.Size->boundedTo(room));
     else
         SetScaleFactor(ComfortableFactor());
     // The frame is not known before the window is shown; the inside is near enough to judge by.
-    const QSize frame = settings.WindowSize.value_or(Window.size());
-    if (settings.WindowPosition && TitleBarOnScreens(QRect(*settings.WindowPosition, frame), screens))
-        Window.setGeometry(QRect(*settings.WindowPosition, Window.size()));
+    const QSize frame = place.Size.value_or(Window.size());
+    if (place.Position && TitleBarOnScreens(QRect(*place.Position, frame), screens))
+        Window.setGeometry(QRect(*place.Position, Window.size()));
+    ShowMaximised = place.Maximised;
 }
 
-void WindowSizer::NotePlace(PlayerSettings& settings) const
+void WindowSizer::ShowAsLeft()
 {
-    settings.WindowPosition = Window.normalGeometry().topLeft();
-    settings.WindowSize = NormalFrameSize();
-    settings.Maximised = Window.isMaximized();
+    if (ShowMaximised)
+        Window.showMaximized();
+    else
+        Window.show();
+}
+
+WindowPlace WindowSizer::Place() const
+{
+    return {Window.normalGeometry().topLeft(), NormalFrameSize(), Window.isMaximized()};
 }
 
 // The outer size the window has, or would have if it were not maximised. Qt keeps the normal

@@ -15,7 +15,7 @@ class FrameFitting;
 class QMainWindow;
 class QWidget;
 class TileSlide;
-struct PlayerSettings;
+struct WindowPlace;
 
 class WindowSizer : public QObject {
     Q_OBJECT
@@ -45,11 +45,12 @@ public:
     // The room the layout takes below the menu bar at scale 1, in pixels: the window's least.
     QSize LayoutSize() const;
 
-    // Puts the window where the settings left it, as far as today's screens allow, or on a first
-    // start draws it at a comfortable factor for the screen; and notes where it is now, for the
-    // next run.
-    void RestorePlace(const PlayerSettings& settings);
-    void NotePlace(PlayerSettings& settings) const;
+    // Puts the window where an earlier run left it, as far as today's screens allow, or on a first
+    // start draws it at a comfortable factor for the screen; shows it maximised or in its normal
+    // frame, as it was left; and tells where it is now, for the next run.
+    void RestorePlace(const WindowPlace& place);
+    void ShowAsLeft();
+    WindowPlace Place() const;
 
     // Called from the window's event(), after the window has handled an event FrameFitting
     // concerns.
@@ -80,6 +81,8 @@ private:
     int WindowHeight = 3810;
     QSize AppliedFrame;
     double Scale = 1.0;
+    // Shown maximised, as the last run left the window.
+    bool ShowMaximised = false;
     // The size, menu bar included, that the window last gave itself.
     QSize SizeAskedFor;
     bool KeepSizeForNextLayout = false;
