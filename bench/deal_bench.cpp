@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the deal of one board per size, as a median over many deals, with the mean number of
 // attempts that the parity test needed.
-#include "deal.h"
-#include "recording_view.h"
+#include "core/deal.h"
+#include "tests/support/recording_view.h"
 
 #include <algorithm>
 #include <chrono>

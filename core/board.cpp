@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board.h"
+#include "core/board.h"
 
 static_assert(HistoryCapacity == MaxMoveCount, "the history holds every move that Moves can show");
 

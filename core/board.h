@@ -2,7 +2,7 @@
 // The board and its moves: sliding a tile, finding labels, testing for the solve.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "deal.h"
+#include "core/deal.h"
 
-#include "board.h"
-#include "game_start.h"
+#include "core/board.h"
+#include "core/game_start.h"
 
 #include <algorithm>
 #include <array>

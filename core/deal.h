@@ -2,7 +2,7 @@
 // Dealing: random arrangements of the tiles, dealt again until the parity test shows they can be solved.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_failure.h"
+#include "core/file_failure.h"
 
 #include <cerrno>
 

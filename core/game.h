@@ -2,12 +2,12 @@
 // The one game record: every piece of state the game has, shared by the core, the solver and the window.
 #pragma once
 
-#include "cell.h"
-#include "file_failure.h"
-#include "history.h"
-#include "label.h"
-#include "random.h"
-#include "view.h"
+#include "core/cell.h"
+#include "core/file_failure.h"
+#include "core/history.h"
+#include "core/label.h"
+#include "core/random.h"
+#include "core/view.h"
 
 #include <array>
 #include <cstdint>

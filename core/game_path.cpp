@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_path.h"
+#include "core/game_path.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_start.h"
+#include "core/game_start.h"
 
-#include "board.h"
+#include "core/board.h"
 
 void RestartFromTheStart(Game& g)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history.h"
+#include "core/history.h"
 
-#include "game.h"
+#include "core/game.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_trailer.h"
+#include "core/history_trailer.h"
 
-#include "board.h"
-#include "move_bound.h"
+#include "core/board.h"
+#include "core/move_bound.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // it reads the board part alone, as before.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <array>
 #include <cstddef>

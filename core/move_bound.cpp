@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_bound.h"
+#include "core/move_bound.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // Opening a file to read it so that nothing the program reads can keep it waiting.
 #pragma once
 
-#include "file_failure.h"
-#include "owned_descriptor.h"
+#include "core/file_failure.h"
+#include "core/owned_descriptor.h"
 
 #include <cstddef>
 #include <string>

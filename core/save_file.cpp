@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_file.h"
+#include "core/save_file.h"
 
-#include "board.h"
-#include "game_start.h"
-#include "history_trailer.h"
-#include "regular_file.h"
-#include "temporary_file.h"
+#include "core/board.h"
+#include "core/game_start.h"
+#include "core/history_trailer.h"
+#include "core/regular_file.h"
+#include "core/temporary_file.h"
 
 #include <array>
 #include <cerrno>

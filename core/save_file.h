@@ -3,7 +3,7 @@
 // cell, then the trailer that history_trailer.h lays out, which keeps undo and redo.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solvable.h"
+#include "core/solvable.h"
 
-#include "deal.h"
+#include "core/deal.h"
 
 namespace {
 

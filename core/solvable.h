@@ -2,7 +2,7 @@
 // Whether the board in play can still be solved, wherever its blank stands.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 // True when sliding can turn the board into the goal. BoardMatchesGoal says whether it already is.
 // Precondition: the board holds the goal's labels, each once, and the blank once.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "temporary_file.h"
+#include "core/temporary_file.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,7 +3,7 @@
 // writes them, so that names never run out and the leavings of a killed writer can be cleared.
 #pragma once
 
-#include "owned_descriptor.h"
+#include "core/owned_descriptor.h"
 
 #include <string>
 #include <string_view>

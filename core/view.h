@@ -3,7 +3,7 @@
 // terms. The core never draws, animates or sizes anything; the window decides how each event shows.
 #pragma once
 
-#include "cell.h"
+#include "core/cell.h"
 
 #include <cstdint>
 

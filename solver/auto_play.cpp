@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "auto_play.h"
+#include "solver/auto_play.h"
 
-#include "board.h"
-#include "row_stage.h"
-#include "two_row_stage.h"
+#include "core/board.h"
+#include "solver/row_stage.h"
+#include "solver/two_row_stage.h"
 
 void AutoPlayTick(Game& g)
 {

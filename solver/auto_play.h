@@ -2,7 +2,7 @@
 // The solver's entry point: one step of the current stage, at most one move, then the test for the solve.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 // Called once per auto-play tick; a move that solves the board is reported as auto-play finished.
 void AutoPlayTick(Game& g);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hint.h"
+#include "solver/hint.h"
 
-#include "auto_play.h"
+#include "solver/auto_play.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "row_stage.h"
+#include "solver/row_stage.h"
 
-#include "board.h"
-#include "solver_state.h"
-#include "tile_stepper.h"
+#include "core/board.h"
+#include "solver/solver_state.h"
+#include "solver/tile_stepper.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The row stage: fills every row but the last two, left to right, one move per call.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <cstdint>
 

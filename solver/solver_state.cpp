@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver_state.h"
+#include "solver/solver_state.h"
 
 void ClearLocks(Game& g)
 {

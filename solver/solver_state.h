@@ -2,7 +2,7 @@
 // The solver's progress and locks, and the reset that returns it to its start.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 // Both stages back at their start and every lock cleared. The cursors and the tile stepper's
 // per-call fields are left as they are: each is set before it is read.

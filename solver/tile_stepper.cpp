@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tile_stepper.h"
+#include "solver/tile_stepper.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The tile stepper: one move that brings a tile nearer its target, walking the blank around it.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "two_row_stage.h"
+#include "solver/two_row_stage.h"
 
-#include "board.h"
-#include "solver_state.h"
-#include "tile_stepper.h"
+#include "core/board.h"
+#include "solver/solver_state.h"
+#include "solver/tile_stepper.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The two-row stage: the last two rows column by column, then the bottom-right 2 x 2 corner.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <cstdint>
 

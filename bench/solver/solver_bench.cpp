@@ -24,12 +24,12 @@
 // --first-start times what a player waits for on a first start: the tables built into an empty
 // cache folder and the first dealt board solved, a different board each run, and prints the medians.
 //   tilvane-solver-bench --plan [boards per size, default 100] [--no-classic] [CxR ...]
-#include "auto_play.h"
-#include "board.h"
-#include "deal.h"
-#include "short_plan.h"
-#include "shortest_search.h"
-#include "solver_state.h"
+#include "solver/auto_play.h"
+#include "core/board.h"
+#include "core/deal.h"
+#include "solver/plan/short_plan.h"
+#include "solver/exact/shortest_search.h"
+#include "solver/solver_state.h"
 
 #include <algorithm>
 #include <array>

@@ -13,13 +13,13 @@
 // the same form, then "shortest <moves>"; on a larger board the planner's short solution, then
 // "short <moves>"; or "unsolvable" for a board that no slides can solve. The pattern tables are kept
 // in FOLDER, by default $XDG_CACHE_HOME/tilvane or ~/.cache/tilvane.
-#include "auto_play.h"
-#include "pattern_file.h"
-#include "planned_move.h"
-#include "recording_view.h"
-#include "short_plan.h"
-#include "shortest_search.h"
-#include "solver_state.h"
+#include "solver/auto_play.h"
+#include "solver/exact/pattern_file.h"
+#include "solver/plan/planned_move.h"
+#include "tests/support/recording_view.h"
+#include "solver/plan/short_plan.h"
+#include "solver/exact/shortest_search.h"
+#include "solver/solver_state.h"
 
 #include <atomic>
 #include <charconv>

@@ -5,18 +5,18 @@
 // being built, which stops the work, and how soon a second deal a second into a first start has its
 // Best, the tables built for the first serving it too.
 //   ./build/release/tilvane-best-bench [deals per size]     (QT_QPA_PLATFORM=offscreen will do)
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "board_view.h"
-#include "game_actions.h"
-#include "game_play.h"
-#include "play_controls.h"
-#include "player_messages.h"
-#include "splash_screen.h"
-#include "window_sizer.h"
+#include "ui/board/board_view.h"
+#include "ui/board/game_actions.h"
+#include "ui/play/game_play.h"
+#include "ui/board/play_controls.h"
+#include "ui/windows/player_messages.h"
+#include "ui/board/splash_screen.h"
+#include "ui/layout/window_sizer.h"
 
-#include "board.h"
-#include "deal.h"
+#include "core/board.h"
+#include "core/deal.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,17 +4,17 @@
 // event posted during auto-play waits before the window handles it; the game is kept as it is
 // played, as in the player's window.
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "board_view.h"
-#include "game_actions.h"
-#include "game_play.h"
-#include "play_controls.h"
-#include "player_messages.h"
-#include "splash_screen.h"
-#include "window_sizer.h"
+#include "ui/board/board_view.h"
+#include "ui/board/game_actions.h"
+#include "ui/play/game_play.h"
+#include "ui/board/play_controls.h"
+#include "ui/windows/player_messages.h"
+#include "ui/board/splash_screen.h"
+#include "ui/layout/window_sizer.h"
 
-#include "board.h"
+#include "core/board.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board.h"
-#include "board_text.h"
-#include "recording_view.h"
+#include "core/board.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the game core: the tile slides back, the count follows it, and the ring keeps
 // the newest moves.
-#include "board.h"
-#include "board_text.h"
-#include "history.h"
-#include "play_text.h"
-#include "recording_view.h"
-#include "save_file.h"
-#include "save_file_support.h"
+#include "core/board.h"
+#include "tests/support/board_text.h"
+#include "core/history.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
+#include "tests/core/save_file_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history a save keeps after the board: undo and redo carry on after the game is opened
 // again, and a trailer that is damaged, cut short or meant for another board is left unread.
-#include "board_text.h"
-#include "game_start.h"
-#include "history.h"
-#include "history_trailer.h"
-#include "play_text.h"
-#include "recording_view.h"
-#include "save_file.h"
-#include "save_file_support.h"
+#include "tests/support/board_text.h"
+#include "core/game_start.h"
+#include "core/history.h"
+#include "core/history_trailer.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
+#include "tests/core/save_file_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "label.h"
+#include "core/label.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files to read: only a regular file is opened, and nothing the reader meets keeps it
 // waiting, not even a pipe with no writer at its other end.
-#include "board_text.h"
-#include "recording_view.h"
-#include "regular_file.h"
-#include "save_file.h"
-#include "save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
+#include "core/regular_file.h"
+#include "core/save_file.h"
+#include "tests/core/save_file_support.h"
 
 #include <gtest/gtest.h>
 

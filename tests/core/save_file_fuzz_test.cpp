@@ -2,14 +2,14 @@
 // Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
 // for the reason its bytes give, with the game record and the window exactly as they were. After
 // the board, any bytes at all bring back the whole history of the game saved or none of it.
-#include "board_text.h"
-#include "game_start.h"
-#include "history.h"
-#include "move_bound.h"
-#include "play_text.h"
-#include "recording_view.h"
-#include "save_file.h"
-#include "save_file_support.h"
+#include "tests/support/board_text.h"
+#include "core/game_start.h"
+#include "core/history.h"
+#include "core/move_bound.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
+#include "tests/core/save_file_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Helpers for the saved-game tests: a scratch folder, raw file bytes, and "the game was kept".
 #pragma once
 
-#include "game.h"
-#include "recording_view.h"
+#include "core/game.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_text.h"
-#include "recording_view.h"
-#include "save_file.h"
-#include "save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
+#include "tests/core/save_file_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the board in play can be solved, wherever its blank stands, and whether it is.
-#include "board.h"
-#include "board_text.h"
-#include "recording_view.h"
-#include "solvable.h"
+#include "core/board.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
+#include "core/solvable.h"
 
 #include <gtest/gtest.h>
 

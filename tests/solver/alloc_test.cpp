@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver must not touch the heap: this binary counts every allocation over whole solves.
-#include "allocation_counter.h"
-#include "auto_play.h"
-#include "deal.h"
-#include "hint.h"
-#include "recording_view.h"
-#include "solver_state.h"
+#include "tests/support/allocation_counter.h"
+#include "solver/auto_play.h"
+#include "core/deal.h"
+#include "solver/hint.h"
+#include "tests/support/recording_view.h"
+#include "solver/solver_state.h"
 
 #include <gtest/gtest.h>
 

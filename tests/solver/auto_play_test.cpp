@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "auto_play.h"
+#include "solver/auto_play.h"
 
-#include "board.h"
-#include "deal.h"
-#include "solver_support.h"
+#include "core/board.h"
+#include "core/deal.h"
+#include "tests/solver/solver_support.h"
 
 #include <gtest/gtest.h>
 

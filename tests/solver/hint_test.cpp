@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: one move of the solve that auto-play makes, tick for tick the moves tilvane-trace prints.
-#include "hint.h"
+#include "solver/hint.h"
 
-#include "board.h"
-#include "history.h"
-#include "solver_support.h"
+#include "core/board.h"
+#include "core/history.h"
+#include "tests/solver/solver_support.h"
 
 #include <gtest/gtest.h>
 

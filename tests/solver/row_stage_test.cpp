@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "row_stage.h"
+#include "solver/row_stage.h"
 
-#include "solver_support.h"
+#include "tests/solver/solver_support.h"
 
 #include <gtest/gtest.h>
 

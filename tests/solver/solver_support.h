@@ -2,11 +2,11 @@
 // Helpers for the solver tests: starting a board as the window shows one, and reading a tick's move.
 #pragma once
 
-#include "auto_play.h"
-#include "board_text.h"
-#include "game.h"
-#include "recording_view.h"
-#include "solver_state.h"
+#include "solver/auto_play.h"
+#include "tests/support/board_text.h"
+#include "core/game.h"
+#include "tests/support/recording_view.h"
+#include "solver/solver_state.h"
 
 #include <gtest/gtest.h>
 

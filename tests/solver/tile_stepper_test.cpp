@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tile_stepper.h"
+#include "solver/tile_stepper.h"
 
-#include "solver_support.h"
+#include "tests/solver/solver_support.h"
 
 #include <gtest/gtest.h>
 

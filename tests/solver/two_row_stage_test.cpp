@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "two_row_stage.h"
+#include "solver/two_row_stage.h"
 
-#include "solver_support.h"
+#include "tests/solver/solver_support.h"
 
 #include <gtest/gtest.h>
 

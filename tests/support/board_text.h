@@ -3,7 +3,7 @@
 // reader's eye, the blank as 0. "1 2 3 / 4 5 6 / 7 8 0" is the solved 3 x 3 board.
 #pragma once
 
-#include "game.h"
+#include "core/game.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -3,9 +3,9 @@
 // a redo, in the order written.
 #pragma once
 
-#include "board.h"
-#include "game.h"
-#include "history.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/history.h"
 
 #include <sstream>
 #include <string>

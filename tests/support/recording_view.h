@@ -3,8 +3,8 @@
 // every event. It allocates nothing after construction.
 #pragma once
 
-#include "game.h"
-#include "view.h"
+#include "core/game.h"
+#include "core/view.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // button, the direction buttons and AUTO by what they do, values with their captions, WORKING!
 // as a status. That each change reaches a screen reader is for tests/accessibility to hear: Qt
 // sends no accessibility events without a platform bridge, which the offscreen platform lacks.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 #include <QAccessible>
 

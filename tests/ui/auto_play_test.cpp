@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AUTO and MANUAL: the solver on AutoPlayTimer, stopped and resumed, and a whole board solved by it.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 namespace {
 

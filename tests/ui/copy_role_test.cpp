@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per user, inside one process: the lock, which folder a start ends in when something
 // is in the way, a copy that removes only its own socket, and a start that hands its file over.
-#include "copy_role.h"
+#include "ui/one_copy/copy_role.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Custom window and the About box: dealing from Custom, one window of each at a time, both
 // usable while auto-play runs, and their layout in twips.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "about_window.h"
-#include "custom_size_window.h"
-#include "drawn_picture.h"
-#include "twips.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/art/drawn_picture.h"
+#include "ui/layout/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real Open dialog, run modally and driven as a player would: nothing of it stays behind.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "file_dialog.h"
+#include "ui/windows/file_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens and saves that fail: one message that names the file and the reason, and nothing else changed.
-#include "saved_game_support.h"
+#include "tests/ui/saved_game_support.h"
 
-#include "save_file.h"
+#include "core/save_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

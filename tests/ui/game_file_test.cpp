@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game and its file: New and Restart, a file handed on by a later start of the program, the title that names the file, a saved game that keeps its
 // history and its Best, files whose board is solved already or cannot be solved, and names that are not UTF-8.
-#include "saved_game_support.h"
+#include "tests/ui/saved_game_support.h"
 
-#include "file_name_bytes.h"
-#include "history.h"
+#include "ui/app/file_name_bytes.h"
+#include "core/history.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint from the keyboard and the Move menu: the solve's next move, animated, without auto-play.
-#include "key_presses.h"
+#include "tests/ui/key_presses.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game left in play: kept at the exit, back when the next run's splash goes; nothing kept
 // after a finished game; a damaged kept file set aside.
-#include "key_presses.h"
-#include "remembering_run.h"
+#include "tests/ui/key_presses.h"
+#include "tests/ui/remembering_run.h"
 
-#include "recording_view.h"
-#include "save_file.h"
-#include "session.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
+#include "ui/files/session.h"
 
 #include <QElapsedTimer>
 #include <QFile>

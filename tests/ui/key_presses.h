@@ -3,7 +3,7 @@
 // them, to whatever has the focus in the active window.
 #pragma once
 
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 #include <QApplication>
 #include <QHash>

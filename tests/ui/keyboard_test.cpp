@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the arrow keys on the board, Enter and Escape in the Custom window and the About
 // box, and Ctrl+X from every window. Every key is a real key event to the active window.
-#include "key_presses.h"
+#include "tests/ui/key_presses.h"
 
-#include "about_window.h"
-#include "custom_size_window.h"
-#include "help_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/help_window.h"
 
 #include <QClipboard>
 #include <QComboBox>

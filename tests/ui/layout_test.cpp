@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window laid out for each board size, in twips, and the board's tiles on their cells.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "twips.h"
+#include "ui/layout/twips.h"
 
 #include <QMenuBar>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's looks: Classic is the window as it always was, Modern follows the desktop's light or
 // dark palette with strong contrast, and the choice is remembered.
-#include "remembering_run.h"
+#include "tests/ui/remembering_run.h"
 
-#include "board_look.h"
+#include "ui/looks/board_look.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Manual play: the L, R, U and D buttons and tile clicks.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 namespace {
 

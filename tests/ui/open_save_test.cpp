@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open and File > Save: the file dialog, the name rules, and saved games through the window.
-#include "saved_game_support.h"
+#include "tests/ui/saved_game_support.h"
 
-#include "save_file.h"
+#include "core/save_file.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 // does in the player's own: never the settings or the kept game of whoever runs the tests.
 #pragma once
 
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "custom_size_window.h"
+#include "ui/windows/custom_size_window.h"
 
 #include <QComboBox>
 #include <QDir>

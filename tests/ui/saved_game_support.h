@@ -3,9 +3,9 @@
 // bytes, and everything on screen that a loaded game sets, in one line.
 #pragma once
 
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "file_dialog.h"
+#include "ui/windows/file_dialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scale: its factor, the controls drawn at it, the least size, new boards, dialogs.
-#include "remembering_run.h"
+#include "tests/ui/remembering_run.h"
 
-#include "about_window.h"
-#include "custom_size_window.h"
-#include "twips.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/layout/twips.h"
 
 #include <QComboBox>
 #include <QMenuBar>

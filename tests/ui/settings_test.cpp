@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings from one run to the next: what a settings file brings back, what nonsense
 // in it costs, where a window off every screen goes, and what an exit writes for the next run.
-#include "remembering_run.h"
+#include "tests/ui/remembering_run.h"
 
-#include "file_dialog.h"
-#include "settings.h"
-#include "settings_file.h"
+#include "ui/windows/file_dialog.h"
+#include "ui/files/settings.h"
+#include "ui/files/settings_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shortest solutions in the window: Best beside Moves, and AUTO and Hint following a shortest plan
 // when "Short Solutions" is on. The answers come from the solver's own thread.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "recording_view.h"
-#include "save_file.h"
+#include "tests/support/recording_view.h"
+#include "core/save_file.h"
 
 #include <QFile>
 #include <QMenu>

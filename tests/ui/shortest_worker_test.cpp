@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest worker on its own: answers come through the event loop, only for the newest
 // request of each purpose, never for a dropped one, and closing stops a table build at once.
-#include "shortest_worker.h"
+#include "ui/play/shortest_worker.h"
 
-#include "board_text.h"
-#include "recording_view.h"
-#include "plan_board.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
+#include "solver/exact/plan_board.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slides drawn by the event loop: one after another, before a message, and during auto-play.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "twips.h"
+#include "ui/layout/twips.h"
 
 namespace {
 

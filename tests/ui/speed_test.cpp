@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Speed menu: the step each item sets, its one check mark, and the auto-play interval it gives.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "twips.h"
+#include "ui/layout/twips.h"
 
 #include <QActionGroup>
 

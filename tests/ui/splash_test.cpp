@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash picture and the timer that takes it away.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 class SplashTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every button and menu item shows in each state of the window.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
 #include <QMenu>
 

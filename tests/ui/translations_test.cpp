@@ -2,13 +2,13 @@
 // The catalogues: each one finished, each text fitting the control it stands in, the counts in
 // the plural the language needs, and, under a pseudo-language that brackets every catalogued text,
 // no text on screen that escaped translation.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "about_window.h"
-#include "custom_size_window.h"
-#include "help_window.h"
-#include "translations.h"
-#include "win_details.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/app/translations.h"
+#include "ui/windows/win_details.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

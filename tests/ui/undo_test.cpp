@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Move menu, and undo and redo from the keyboard: what each takes back or makes again, the
 // count, and when Undo, Redo and Hint can be used.
-#include "key_presses.h"
+#include "tests/ui/key_presses.h"
 
-#include "custom_size_window.h"
-#include "file_dialog.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/file_dialog.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -3,22 +3,22 @@
 // deals repeatable.
 #pragma once
 
-#include "main_window.h"
+#include "ui/app/main_window.h"
 
-#include "board_view.h"
-#include "game_actions.h"
-#include "game_files.h"
-#include "game_play.h"
-#include "play_controls.h"
-#include "player_messages.h"
-#include "splash_screen.h"
-#include "window_sizer.h"
+#include "ui/board/board_view.h"
+#include "ui/board/game_actions.h"
+#include "ui/files/game_files.h"
+#include "ui/play/game_play.h"
+#include "ui/board/play_controls.h"
+#include "ui/windows/player_messages.h"
+#include "ui/board/splash_screen.h"
+#include "ui/layout/window_sizer.h"
 
-#include "board.h"
-#include "board_text.h"
-#include "deal.h"
-#include "game_start.h"
-#include "solver_state.h"
+#include "core/board.h"
+#include "tests/support/board_text.h"
+#include "core/deal.h"
+#include "core/game_start.h"
+#include "solver/solver_state.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menus, its message boxes, and Exit.
-#include "window_harness.h"
+#include "tests/ui/window_harness.h"
 
-#include "custom_size_window.h"
-#include "win_details.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/win_details.h"
 
 #include <QActionGroup>
 #include <QFontDatabase>

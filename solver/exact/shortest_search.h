@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shortest solution of a board: iterative-deepening A* guided by the pattern tables.
+#pragma once
+
+#include "core/game.h"
+#include "solver/exact/shortest_tables.h"
+#include "solver/exact/tile_board.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+enum class ShortestStatus { Found, Unsolvable, Cancelled };
+
+// Finds a solution of the fewest moves and leaves it in blankSteps, one step of the blank per move
+// (the tile in the cell the blank steps into slides the other way); an already solved board needs
+// none. blankSteps is emptied first, and left empty unless the status is Found. Returns Cancelled
+// within a millisecond or so of `cancel` being set. Safe on any thread; the tables are only read.
+// Precondition: TablesFit(tables, board.Cols, board.Rows).
+ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
+                                    const std::atomic<bool>& cancel);
+
+// The same search, given up as if cancelled once it has entered `maxPositions` positions, for a
+// caller with another way to a solution when this one takes long. A count rather than a clock, so
+// that a board gets the same answer however busy the machine is.
+ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const TileBoard& board,
+                                          std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
+                                          std::uint64_t maxPositions);

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/board/game_actions.h"
+
+#include "ui/board/slide_speeds.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace {
+
+// The desktop's own redo keys, and both of the two that players know from elsewhere whatever the
+// desktop's scheme: Ctrl+Shift+Z first, so that the menu shows it, and Ctrl+Y.
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    keys.removeAll(shiftZ);
+    keys.prepend(shiftZ);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    return keys;
+}
+
+} // namespace
+
+GameActions::GameActions(QMainWindow& window) : QObject(&window)
+{
+    CreateFileMenu(window);
+    CreateMoveMenu(window);
+    CreateTypeMenu(window);
+    CreateSpeedMenu(window);
+    CreateViewMenu(window);
+    CreateHelpMenu(window);
+    CreateDirectionKeys(window);
+}
+
+void GameActions::CreateFileMenu(QMainWindow& window)
+{
+    FileMenu = window.menuBar()->addMenu(tr("&File"));
+    NewItem = FileMenu->addAction(tr("&New"));
+    NewItem->setShortcuts(QKeySequence::New);
+    RestartItem = FileMenu->addAction(tr("&Restart"));
+    RestartItem->setEnabled(false);
+    FileMenu->addSeparator();
+    OpenItem = FileMenu->addAction(tr("&Open"));
+    SaveItem = FileMenu->addAction(tr("&Save"));
+    SaveItem->setEnabled(false);
+    AboutItem = FileMenu->addAction(tr("&About"));
+    //: The access key X matches the Ctrl+X shortcut; keep it if the word allows.
+    ExitItem = FileMenu->addAction(tr("e&Xit"));
+    // Ctrl+X as it always was, and the desktop's own Quit key.
+    ExitItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(QKeySequence::Quit)});
+    // From the Custom window and the About box too: the program is left from wherever the player is.
+    ExitItem->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+// Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
+void GameActions::CreateMoveMenu(QMainWindow& window)
+{
+    MoveMenu = window.menuBar()->addMenu(tr("&Move"));
+    UndoItem = MoveMenu->addAction(tr("&Undo"));
+    UndoItem->setShortcuts(QKeySequence::Undo);
+    RedoItem = MoveMenu->addAction(tr("Re&do"));
+    RedoItem->setShortcuts(RedoKeys());
+    HintItem = MoveMenu->addAction(tr("&Hint"));
+    HintItem->setShortcut(QKeySequence(Qt::Key_H));
+    for (QAction* item : {UndoItem, RedoItem, HintItem})
+        item->setEnabled(false);
+    MoveMenu->addSeparator();
+    // A setting, like the speed: off, AUTO and Hint make the classic solver's moves. On, they follow
+    // the fewest moves on a board of at most 16 cells and a short plan beyond.
+    ShortestItem = MoveMenu->addAction(tr("Short Solutions"));
+    ShortestItem->setCheckable(true);
+}
+
+// The check marks the board in play, not the item chosen last: an item starts a deal or opens the
+// Custom window, and only a board laid out moves the check.
+void GameActions::CreateTypeMenu(QMainWindow& window)
+{
+    TypeMenu = window.menuBar()->addMenu(tr("&Type"));
+    SizeGroup = new QActionGroup(this);
+    SizeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    CustomSizeItem = TypeMenu->addAction(tr("Custom"));
+    SizeGroup->addAction(CustomSizeItem);
+    for (std::size_t i = 0; i < SizeItems.size(); ++i) {
+        const int n = int(i) + 3;
+        // The access key is the size's last digit: 3 to 9, and 0 for 10 × 10.
+        const QString size = n < 10 ? QStringLiteral("&%1").arg(n) : QStringLiteral("1&0");
+        //: A board size in the Type menu: columns × rows.
+        SizeItems[i] = TypeMenu->addAction(tr("%1 \u00D7 %2").arg(size).arg(n));
+        SizeGroup->addAction(SizeItems[i]);
+        connect(SizeItems[i], &QAction::triggered, this, [this, n] { emit SizeChosen(n); });
+    }
+    for (QAction* item : SizeGroup->actions())
+        item->setCheckable(true);
+    connect(SizeGroup, &QActionGroup::triggered, this, [this] { CheckSize(ColsInPlay, RowsInPlay); });
+}
+
+void GameActions::CheckSize(int cols, int rows)
+{
+    ColsInPlay = cols;
+    RowsInPlay = rows;
+    for (QAction* item : SizeGroup->actions())
+        item->setChecked(false);
+    if (cols == 0)
+        return;
+    const bool listed = cols == rows && cols >= 3 && cols - 3 < int(SizeItems.size());
+    (listed ? SizeItems[std::size_t(cols - 3)] : CustomSizeItem)->setChecked(true);
+}
+
+// Choosing an item checks it alone; the group keeps one checked.
+void GameActions::CreateSpeedMenu(QMainWindow& window)
+{
+    SpeedMenu = window.menuBar()->addMenu(tr("&Speed"));
+    SpeedGroup = new QActionGroup(this);
+    SpeedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (std::size_t i = 0; i < SlideSpeeds.size(); ++i) {
+        const std::int16_t step = SlideSpeeds[i].Step;
+        SpeedItems[i] = {SpeedMenu->addAction(tr(SlideSpeeds[i].MenuText)), step};
+        SpeedItems[i].Item->setCheckable(true);
+        SpeedItems[i].Item->setChecked(step == DefaultSlideStep);
+        SpeedGroup->addAction(SpeedItems[i].Item);
+        connect(SpeedItems[i].Item, &QAction::triggered, this, [this, step] { emit SpeedChosen(step); });
+    }
+}
+
+// The look of the board: Classic, the window as it always was, and Modern.
+void GameActions::CreateViewMenu(QMainWindow& window)
+{
+    ViewMenu = window.menuBar()->addMenu(tr("&View"));
+    auto* looks = new QActionGroup(this);
+    //: A look of the board: the window as it always was.
+    ClassicLookItem = ViewMenu->addAction(tr("&Classic"));
+    //: A look of the board: rounded tiles after the desktop's light or dark colours.
+    ModernLookItem = ViewMenu->addAction(tr("&Modern"));
+    for (QAction* item : {ClassicLookItem, ModernLookItem}) {
+        item->setCheckable(true);
+        looks->addAction(item);
+    }
+    ClassicLookItem->setChecked(true);
+}
+
+// At the end of the menu bar, where players look for it. About is under File too, where it
+// always was.
+void GameActions::CreateHelpMenu(QMainWindow& window)
+{
+    HelpMenu = window.menuBar()->addMenu(tr("&Help"));
+    HelpItem = HelpMenu->addAction(tr("Tilvane &Help"));
+    HelpItem->setShortcuts(QKeySequence::HelpContents);
+    HelpAboutItem = HelpMenu->addAction(tr("&About Tilvane"));
+}
+
+// Shortcuts of the whole window, so a key works wherever the focus is inside it, and ones that
+// repeat while the key is held, one press per repeat. The keypad's arrows match them too.
+void GameActions::CreateDirectionKeys(QMainWindow& window)
+{
+    constexpr std::array<std::pair<Qt::Key, SlideWay>, 4> Keys{{{Qt::Key_Left, SlideWay::Left},
+        {Qt::Key_Right, SlideWay::Right}, {Qt::Key_Up, SlideWay::Up}, {Qt::Key_Down, SlideWay::Down}}};
+    for (const auto& [key, way] : Keys) {
+        auto* action = new QAction(&window);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(true);
+        window.addAction(action);
+        connect(action, &QAction::triggered, this, [this, way = way] { emit DirectionKeyPressed(way); });
+    }
+}
+
+void GameActions::Enable(const ActionsEnabled& enabled)
+{
+    for (const SpeedItem& speed : SpeedItems)
+        speed.Item->setEnabled(enabled.GameItems);
+    for (QAction* item : SizeItems)
+        item->setEnabled(enabled.GameItems);
+    for (QAction* item : {NewItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortestItem})
+        item->setEnabled(enabled.GameItems);
+    RestartItem->setEnabled(enabled.Restart);
+    SaveItem->setEnabled(enabled.Save);
+    UndoItem->setEnabled(enabled.Undo);
+    RedoItem->setEnabled(enabled.Redo);
+    HintItem->setEnabled(enabled.Hint);
+}
+
+bool GameActions::CheckSpeed(std::int16_t slideStep)
+{
+    for (const SpeedItem& speed : SpeedItems)
+        if (speed.Speed == slideStep) {
+            speed.Item->setChecked(true);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GameActions, every menu item and key of the main window in one place: the File, Move, Type,
+// Speed, View and Help menus with their access keys and shortcuts, and the arrow keys.
+#pragma once
+
+#include "core/history.h"
+#include "ui/play/play_state.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+// A Speed menu item and the slide step, in twips, that it sets.
+struct SpeedItem {
+    QAction* Item = nullptr;
+    std::int16_t Speed = 0;
+};
+
+
+class GameActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the menus in the window's menu bar and gives the window the arrow keys.
+    explicit GameActions(QMainWindow& window);
+
+    void Enable(const ActionsEnabled& enabled);
+
+    // Checks the Speed item of the slide step; returns false when no item has it.
+    bool CheckSpeed(std::int16_t slideStep);
+    // Checks the Type item of the board in play: its size, Custom for a size the menu does not
+    // list, or none before the first board.
+    void CheckSize(int cols, int rows);
+
+    QMenu* FileMenu = nullptr;
+    QAction* NewItem = nullptr;
+    QAction* RestartItem = nullptr;
+    QAction* OpenItem = nullptr;
+    QAction* SaveItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QMenu* MoveMenu = nullptr;
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* ShortestItem = nullptr;
+    QMenu* TypeMenu = nullptr;
+    QAction* CustomSizeItem = nullptr;
+    std::array<QAction*, 8> SizeItems{}; // 3 × 3 to 10 × 10
+    QActionGroup* SizeGroup = nullptr;
+    QMenu* SpeedMenu = nullptr;
+    std::array<SpeedItem, 4> SpeedItems{};
+    QActionGroup* SpeedGroup = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QAction* ClassicLookItem = nullptr;
+    QAction* ModernLookItem = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* HelpAboutItem = nullptr;
+
+signals:
+    // An arrow key: the tile on that side of the blank slides the key's way.
+    void DirectionKeyPressed(SlideWay way);
+    // A board size from the Type menu, and a Speed item, chosen.
+    void SizeChosen(int n);
+    void SpeedChosen(std::int16_t slideStep);
+
+private:
+    void CreateFileMenu(QMainWindow& window);
+    void CreateMoveMenu(QMainWindow& window);
+    void CreateTypeMenu(QMainWindow& window);
+    void CreateSpeedMenu(QMainWindow& window);
+    void CreateViewMenu(QMainWindow& window);
+    void CreateHelpMenu(QMainWindow& window);
+    void CreateDirectionKeys(QMainWindow& window);
+
+    // The board in play, which the Type menu's check follows whatever item was chosen last.
+    int ColsInPlay = 0;
+    int RowsInPlay = 0;
+};

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PlayControls, the controls around the board: the size caption, the L, R, U and D buttons, AUTO,
+// Moves and Best, and the working notice.
+#pragma once
+
+// Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
+// bring it in before Qt's do.
+#include <QObject>
+
+#include "core/history.h"
+#include "ui/board/styled_control.h"
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TileSlide;
+
+class PlayControls : public QObject {
+    Q_OBJECT
+
+public:
+    // The controls are made in `area`, hidden. The move count waits for `slide` to be drawn.
+    PlayControls(QWidget& area, const TileSlide& slide);
+
+    // Places every control for a board of this size, and captions the size.
+    void PlaceFor(int cols, int rows);
+    // The size caption, the direction buttons, AUTO and Moves show; Best is WorkOut's.
+    void ShowForBoard();
+    // The last board's controls go while a new one is dealt.
+    void HideForDeal();
+    // AUTO goes, captioned "AUTO" for the next board.
+    void HideAutoButton();
+
+    // The direction buttons and AUTO each live or dead; AUTO captioned for auto-play or not.
+    void Enable(bool moveButtons, bool autoButton, bool autoPlaying);
+
+    // The count belongs to the board on screen: while a slide is drawn it still shows the moves
+    // before it, and takes the new count when the tile arrives.
+    void ShowMoveCount(std::int16_t count);
+
+    void ShowWorkingNotice();
+    void HideWorkingNotice();
+
+    // Best: hidden, being worked out, or found.
+    void HideBest();
+    void ShowBestWorkingOut();
+    void ShowBest(int moves);
+    // A board whose search failed shows no number either; one no moves can solve says so.
+    void ShowNoBest(bool unsolvable);
+
+    QPushButton* DirectionButton(SlideWay way) const;
+    // The controls for the look to draw.
+    StyledControls ControlsToStyle() const;
+
+    QPushButton* AutoButton = nullptr;
+    QPushButton* LeftButton = nullptr;
+    QPushButton* RightButton = nullptr;
+    QPushButton* UpButton = nullptr;
+    QPushButton* DownButton = nullptr;
+    QLineEdit* WorkingNotice = nullptr;
+    QLineEdit* MoveCountField = nullptr;
+    QLabel* SizeLabel = nullptr;
+    QLabel* MovesCaption = nullptr;
+    QLabel* BestCaption = nullptr;
+    QLineEdit* BestField = nullptr;
+
+signals:
+    // A direction button was pressed: the tile on that side of the blank slides the button's way.
+    void DirectionPressed(SlideWay way);
+    void AutoPressed();
+
+private:
+    void ShowPendingMoveCount();
+    static void SetValueName(QWidget* field, const QString& name);
+
+    QWidget& Area;
+    const TileSlide& Slide;
+    std::int16_t PendingMoveCount = 0;
+};

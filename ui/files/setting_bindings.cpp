@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/files/setting_bindings.h"
+
+#include "ui/board/board_view.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/file_dialog.h"
+#include "ui/board/game_actions.h"
+#include "ui/play/game_play.h"
+#include "ui/files/session.h"
+#include "ui/layout/window_sizer.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+
+// A checkable item that stands for a yes-or-no setting.
+void BindItem(Session& session, QAction& item, bool PlayerSettings::*setting)
+{
+    item.setChecked(session.Settings.*setting);
+    QObject::connect(&item, &QAction::toggled, &session, [&session, setting](bool on) { session.Change(setting, on); });
+}
+
+} // namespace
+
+void BindSettings(Session& session, const SettingParts& parts)
+{
+    const PlayerSettings& read = session.Settings;
+    if (parts.Actions.CheckSpeed(read.Speed)) {
+        parts.Play.SetSlideStep(read.Speed);
+        parts.Board.SetSlideStep(read.Speed);
+    }
+    QObject::connect(&parts.Actions, &GameActions::SpeedChosen, &session,
+        [&session](std::int16_t step) { session.Change(&PlayerSettings::Speed, step); });
+
+    BindItem(session, *parts.Actions.ShortestItem, &PlayerSettings::ShortSolutions);
+    // Classic is the other item of the look's group: it follows.
+    parts.Actions.ClassicLookItem->setChecked(true);
+    BindItem(session, *parts.Actions.ModernLookItem, &PlayerSettings::ModernLook);
+
+    parts.Sizer.RestorePlace(read.Window);
+    // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is
+    // made only when there is a folder to give it, or when the player first opens or saves.
+    if (!read.GameFolder.isEmpty() && QFileInfo(read.GameFolder).isDir())
+        GameFileDialog::Of(parts.Window).SetStartingFolder(read.GameFolder);
+    session.SetNoter([&sizer = parts.Sizer, &window = parts.Window](PlayerSettings& settings) {
+        settings.Window = sizer.Place();
+        if (const auto* dialog = window.findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
+            settings.GameFolder = dialog->StartingFolder();
+    });
+}
+
+CustomSizeWindow* NewCustomSizeWindow(Session& session, QWidget* owner)
+{
+    auto* custom = new CustomSizeWindow(owner, session.Settings.CustomSize);
+    QObject::connect(custom, &CustomSizeWindow::SizeChosen, &session,
+        [&session](QSize size) { session.Change(&PlayerSettings::CustomSize, size); });
+    return custom;
+}

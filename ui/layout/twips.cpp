@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/layout/twips.h"
+
+#include "ui/layout/fonts.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* TwipsProperty = "twipsGeometry";
+constexpr const char* FactorProperty = "twipsFactor";
+constexpr const char* OriginProperty = "twipsOrigin";
+constexpr const char* CellGridProperty = "onCellGrid";
+
+// A length in twips at the grid's pitch: whole cells come out as whole multiples of it.
+int OnGrid(double twips, int cellPixels)
+{
+    return int(std::lround(twips * cellPixels / CellTwips));
+}
+
+} // namespace
+
+int TwipsToPixels(double twips, int dpi)
+{
+    return int(std::lround(twips * dpi / TwipsPerInch));
+}
+
+void SetTwipsGeometry(QWidget* widget, double left, double top, double width, double height)
+{
+    const QRectF twips(left, top, width, height);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
+}
+
+void SetTwipsLeft(QWidget* widget, double left)
+{
+    QRectF twips = TwipsGeometry(widget);
+    twips.moveLeft(left);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
+}
+
+void SetTwipsTop(QWidget* widget, double top)
+{
+    QRectF twips = TwipsGeometry(widget);
+    twips.moveTop(top);
+    KeepTwips(widget, twips);
+    ShowAtTwips(widget, twips);
+}
+
+void KeepTwips(QWidget* widget, const QRectF& twips)
+{
+    widget->setProperty(TwipsProperty, twips);
+}
+
+QRectF TwipsGeometry(const QWidget* widget)
+{
+    return widget->property(TwipsProperty).toRectF();
+}
+
+void PlaceOnCellGrid(QWidget* widget)
+{
+    widget->setProperty(CellGridProperty, true);
+}
+
+// Position and size are rounded each on its own, as at the designed scale: a control is then
+// always the same number of pixels wide, wherever it stands. A widget on the cell grid is placed
+// in whole cells of the scaled cell's pixels instead.
+QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
+{
+    const TwipsScale scale = TwipsScaleOf(widget->parentWidget());
+    const int dpiX = widget->logicalDpiX();
+    const int dpiY = widget->logicalDpiY();
+    const double f = scale.Factor;
+    const QSize size(TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY));
+    if (widget->property(CellGridProperty).toBool()) {
+        const int cellWidth = TwipsToPixels(CellTwips * f, dpiX);
+        const int cellHeight = TwipsToPixels(CellTwips * f, dpiY);
+        return {scale.Origin + QPoint(OnGrid(twips.left(), cellWidth), OnGrid(twips.top(), cellHeight)), size};
+    }
+    return {scale.Origin + QPoint(TwipsToPixels(twips.left() * f, dpiX), TwipsToPixels(twips.top() * f, dpiY)), size};
+}
+
+void ShowAtTwips(QWidget* widget, const QRectF& twips)
+{
+    widget->setGeometry(TwipsToPixelRect(widget, twips));
+}
+
+void SetTwipsScale(QWidget* container, const TwipsScale& scale)
+{
+    container->setProperty(FactorProperty, scale.Factor);
+    container->setProperty(OriginProperty, scale.Origin);
+    for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        ShowAtTwips(control, TwipsGeometry(control));
+        ShowDesignedFont(control);
+    }
+}
+
+// A window that was never given a scale draws at the designed one.
+TwipsScale TwipsScaleOf(const QWidget* container)
+{
+    if (container == nullptr)
+        return {};
+    const QVariant factor = container->property(FactorProperty);
+    if (!factor.isValid())
+        return {};
+    return {factor.toDouble(), container->property(OriginProperty).toPoint()};
+}

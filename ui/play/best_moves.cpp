@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/play/best_moves.h"
+
+#include "solver/exact/plan_board.h"
+#include "solver/exact/tile_board.h"
+
+BestMoves::BestMoves(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
+{
+    connect(&Worker, &ShortestWorker::Answered, this, &BestMoves::OnAnswered);
+}
+
+void BestMoves::WorkOut()
+{
+    // Only where it is the fewest moves: the planner's length beyond 16 cells is no par.
+    PlanBoard start;
+    if (!ShortestSupported(g.NumCols, g.NumRows) || !ReadPlanGrid(g, g.StartBoard, start)) {
+        emit Hidden();
+        Drop();
+        return;
+    }
+    emit WorkingOut();
+    // A Best kept in a file shows at once, and is worked out again all the same: a file can hold any
+    // number that its board allows, and the one found takes its place. One worked out in this run,
+    // as before a Restart, stands.
+    if (g.StartBest >= 0) {
+        emit Found(g.StartBest);
+        if (start == WorkedOut && g.StartBest == WorkedOutBest) {
+            Drop();
+            return;
+        }
+    }
+    Asked = start;
+    Worker.Request(ShortestWorker::Purpose::Par, start);
+}
+
+void BestMoves::Drop()
+{
+    Worker.Drop(ShortestWorker::Purpose::Par);
+}
+
+void BestMoves::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+                           const std::vector<Step>& blankSteps)
+{
+    if (purpose != ShortestWorker::Purpose::Par)
+        return;
+    if (outcome == ShortestWorker::Outcome::Found) {
+        g.StartBest = std::int16_t(blankSteps.size());
+        WorkedOut = Asked;
+        WorkedOutBest = g.StartBest;
+        emit Found(g.StartBest);
+    } else if (outcome == ShortestWorker::Outcome::Unsolvable) {
+        g.StartBest = -1;
+        emit NotFound(true);
+    } else if (g.StartBest < 0) {
+        // A search that failed, for want of memory most likely, says nothing against a Best kept.
+        emit NotFound(false);
+    }
+}

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/play/game_play.h"
+
+#include "core/board.h"
+#include "core/deal.h"
+#include "core/game_start.h"
+#include "core/history.h"
+#include "core/solvable.h"
+#include "ui/windows/win_details.h"
+
+#include <cmath>
+
+GamePlay::GamePlay(QObject* parent) : QObject(parent)
+{
+    connect(&EventHub, &GameEvents::Moved, this, &GamePlay::RefreshMoveItems);
+    connect(&EventHub, &GameEvents::Solved, this, [this] { Enter(PlayState::Finished); });
+    connect(&Moves, &MoveSource::Working, this, &GamePlay::PlanWorking);
+    connect(&AutoPlayTimer, &QTimer::timeout, this, &GamePlay::OnAutoPlayTick);
+    connect(&EventHub, &GameEvents::AutoPlayDone, this, &GamePlay::AnnounceAutoPlayWin);
+    connect(&Best, &BestMoves::Hidden, this, &GamePlay::BestHidden);
+    connect(&Best, &BestMoves::WorkingOut, this, &GamePlay::BestWorkingOut);
+    connect(&Best, &BestMoves::Found, this, &GamePlay::BestFound);
+    connect(&Best, &BestMoves::NotFound, this, &GamePlay::BestNotFound);
+}
+
+// The end of auto-play, or a hint that made the last move: only auto-play has moves to count.
+void GamePlay::AnnounceAutoPlayWin()
+{
+    const QString details = g.ManualMode ? QString() : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
+    //: The message of the box at the end of auto-play and of a win.
+    emit MessageForPlayer(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
+}
+
+void GamePlay::Deal(int cols, int rows)
+{
+    g.NumCols = std::int16_t(cols);
+    g.NumRows = std::int16_t(rows);
+    SetupLayout(g);
+    NewBoard(g);
+    ShowBoard();
+}
+
+void GamePlay::DealAgain()
+{
+    if (g.NumCols == 0)
+        Deal(4, 4);
+    else
+        Deal(g.NumCols, g.NumRows);
+}
+
+void GamePlay::Restart()
+{
+    if (!Allowed().Restart)
+        return;
+    RestartFromTheStart(g);
+    ShowBoard();
+}
+
+void GamePlay::ShowBoard()
+{
+    const Cell blank = FindTile(g, BlankLabel);
+    g.BlankCol = blank.Col;
+    g.BlankRow = blank.Row;
+    Moves.Drop();
+    Enter(PlayState::Playing);
+    emit BoardShown();
+    Best.WorkOut();
+}
+
+// A file may hold the goal itself: it opens as a game just won, without the congratulation.
+void GamePlay::ShowOpenedBoard()
+{
+    ShowBoard();
+    if (BoardMatchesGoal(g)) {
+        g.Solved = true;
+        Enter(PlayState::Finished);
+    }
+    TellIfUnsolvable();
+}
+
+bool GamePlay::TellIfUnsolvable()
+{
+    if (CanBeSolved(g))
+        return false;
+    emit MessageForPlayer(tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
+        AlertTitle(), MessageStyle::ExclamationOk, QString());
+    return true;
+}
+
+// Every state reaches every control here, and only here.
+void GamePlay::Enter(PlayState state)
+{
+    StateNow = state;
+    if (state != PlayState::AutoPlaying)
+        AutoPlayTimer.stop();
+    emit ControlsAllowed(ControlsIn(state), !g.ManualMode);
+    RefreshMoveItems();
+}
+
+ActionsEnabled GamePlay::Allowed() const
+{
+    return ActionsIn(StateNow, CanUndo(g), CanRedo(g));
+}
+
+void GamePlay::RefreshMoveItems()
+{
+    emit ActionsAllowed(Allowed());
+}
+
+void GamePlay::PlayMove(SlideWay way)
+{
+    if (!ControlsIn(StateNow).MoveButtons)
+        return;
+    Moves.Drop();
+    if (SlideIntoBlank(g, way))
+        FinishPlayerMove();
+}
+
+// The clicked tile itself moves only when it is the blank's neighbour.
+void GamePlay::ClickTile(int tile)
+{
+    const Cell cell = FindTile(g, Label::OfNumber(tile));
+    if (cell.Row == g.BlankRow && cell.Col != g.BlankCol)
+        PlayMove(g.BlankCol < cell.Col ? SlideWay::Left : SlideWay::Right);
+    else if (cell.Col == g.BlankCol && cell.Row != g.BlankRow)
+        PlayMove(g.BlankRow < cell.Row ? SlideWay::Up : SlideWay::Down);
+}
+
+// Undo is a move by hand: the solver starts afresh, and a board taken back to the goal is
+// finished as the move that solves it would finish it.
+void GamePlay::Undo()
+{
+    if (!Allowed().Undo)
+        return;
+    Moves.Drop();
+    UndoMove(g);
+    FinishPlayerMove();
+}
+
+void GamePlay::Redo()
+{
+    if (!Allowed().Redo)
+        return;
+    Moves.Drop();
+    RedoMove(g);
+    FinishPlayerMove();
+}
+
+// A hint that solves the board ends as auto-play does.
+void GamePlay::Hint()
+{
+    if (Allowed().Hint && !TellIfUnsolvable())
+        Moves.Hint();
+}
+
+// The solve has put the window in the finished state when the message comes up.
+void GamePlay::FinishPlayerMove()
+{
+    CheckSolved(g);
+    if (g.Solved)
+        emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk,
+            PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest));
+}
+
+void GamePlay::ToggleAutoPlay()
+{
+    if (g.ManualMode && TellIfUnsolvable())
+        return;
+    g.ManualMode = !g.ManualMode;
+    if (g.ManualMode) {
+        Enter(PlayState::Playing);
+        return;
+    }
+    Enter(PlayState::AutoPlaying);
+    AutoPlayFrom = g.MoveCount;
+    AutoPlayTimer.start(int(std::lround(360.0 / SlideStep)));
+    Moves.PrepareAutoPlay();
+}
+
+// A new board can arrive while auto-play runs (from the Custom window); it starts with auto-play
+// off, and ticks already on their way do nothing. Ticks wait, too, while the plan is worked out.
+void GamePlay::OnAutoPlayTick()
+{
+    if (!g.ManualMode)
+        Moves.Tick();
+}
+
+void GamePlay::FollowShortest(bool on)
+{
+    Moves.FollowShortest(on);
+}
+
+void GamePlay::Stop()
+{
+    AutoPlayTimer.stop();
+    // The solver's thread stops its work at once; it ends with the window.
+    Moves.Drop();
+    Best.Drop();
+}

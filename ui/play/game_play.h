@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GamePlay, the game in the window: the one game record, the play state, and every command that
+// plays the board, whether it comes from a button, a key, a tile or the auto-play timer. It holds
+// no widget: it says what happened, and the window's parts, connected in MainWindow, show it.
+#pragma once
+
+// Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
+// bring it in before Qt's do.
+#include <QObject>
+#include <QTimer>
+
+#include "ui/play/best_moves.h"
+#include "core/game.h"
+#include "ui/play/game_events.h"
+#include "ui/play/message_style.h"
+#include "ui/play/move_source.h"
+#include "ui/play/play_state.h"
+#include "ui/play/shortest_worker.h"
+#include "ui/board/slide_speeds.h"
+
+#include <QString>
+
+class GamePlay : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GamePlay(QObject* parent = nullptr);
+
+    Game& Record() { return g; }
+    GameEvents& Events() { return EventHub; }
+    ShortestWorker& Worker() { return Shortest; }
+    PlayState State() const { return StateNow; }
+    // What the menu items may do as the state and the history stand: the one guard of every command.
+    ActionsEnabled Allowed() const;
+
+    // A new deal of this size; the game on the board is dropped without a question.
+    void Deal(int cols, int rows);
+    // File > New: a new deal of the size in play, or of 4 x 4 before any board.
+    void DealAgain();
+    // File > Restart: the game's start again, as it was dealt or first opened, with Moves 0.
+    void Restart();
+    // Shows the board in the record, laid out and dealt or read: a game the player plays.
+    void ShowBoard();
+    // The same for a board read from a file, which may be solved already, or one that no moves
+    // can solve.
+    void ShowOpenedBoard();
+
+    // The tile beside the blank slides this way into it, unless the blank is at that edge: a
+    // direction button, an arrow key or a tile click. The solves start afresh even when the
+    // slide is refused: the player has taken the board back.
+    void PlayMove(SlideWay way);
+    // The blank takes one step towards a tile in its row or column.
+    void ClickTile(int tile);
+    void Undo();
+    void Redo();
+    void Hint();
+    // AUTO and MANUAL. Switching off keeps the solver's progress: switched on again, it carries
+    // on where it stopped.
+    void ToggleAutoPlay();
+    void OnAutoPlayTick();
+    // The Move menu's "Shortest Solutions".
+    void FollowShortest(bool on);
+    // The speed of slides, which auto-play's ticks follow.
+    void SetSlideStep(std::int16_t twips) { SlideStep = twips; }
+
+    // Stops every timer and the shortest worker's work, as the window closes.
+    void Stop();
+
+    QTimer AutoPlayTimer;
+
+signals:
+    // A board to play: laid out, dealt, read or restarted, and now the record's.
+    void BoardShown();
+    // The play state entered, or the moves to undo and redo changed: what the controls around the
+    // board and the menu items may do now, and whether AUTO stands for auto-play under way.
+    void ControlsAllowed(const ControlsEnabled& enabled, bool autoPlaying);
+    void ActionsAllowed(const ActionsEnabled& enabled);
+    // A plan for AUTO or Hint is being worked out, and then no longer.
+    void PlanWorking(bool busy);
+    // Best for the board: none, being worked out, found, or not found.
+    void BestHidden();
+    void BestWorkingOut();
+    void BestFound(int moves);
+    void BestNotFound(bool unsolvable);
+    // Something the player must read before playing on: a win, the end of auto-play, a board
+    // that cannot be solved.
+    void MessageForPlayer(const QString& text, const QString& title, MessageStyle style, const QString& details);
+
+private:
+    void Enter(PlayState state);
+    void RefreshMoveItems();
+    void FinishPlayerMove();
+    void AnnounceAutoPlayWin();
+    // A board that no moves can solve comes only from a file; the player is told so.
+    bool TellIfUnsolvable();
+
+    GameEvents EventHub;
+    Game g{EventHub};
+    PlayState StateNow = PlayState::Empty;
+    ShortestWorker Shortest{{}};
+    MoveSource Moves{g, Shortest};
+    BestMoves Best{g, Shortest};
+    std::int16_t SlideStep = DefaultSlideStep;
+    // The move count when auto-play last started, to tell the player how many moves it made.
+    std::int16_t AutoPlayFrom = 0;
+};
