@@ -9,7 +9,7 @@ void MakePlannedMove(Game& g, Step blankStep)
     MoveTile(g, tile.Col, tile.Row, g.BlankCol, g.BlankRow);
 }
 
-void PlannedTick(Game& g, ShortestPlan& plan)
+void PlannedTick(Game& g, ShortPlan& plan)
 {
     g.Moved = false;
     if (plan.Made < plan.BlankSteps.size())

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A shortest solution being followed: the blank's steps, and how many of them are made.
-struct ShortestPlan {
+struct ShortPlan {
     std::vector<Step> BlankSteps;
     std::size_t Made = 0;
 };
@@ -21,4 +21,4 @@ void MakePlannedMove(Game& g, Step blankStep);
 // One tick of a planned solve, as AutoPlayTick is one of the classic solve: the plan's next move,
 // while it has one, then the test for the solve, which is announced as auto-play announces it.
 // Precondition: the plan was made for the board in play and every move since is the plan's own.
-void PlannedTick(Game& g, ShortestPlan& plan);
+void PlannedTick(Game& g, ShortPlan& plan);

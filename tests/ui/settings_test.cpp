@@ -41,7 +41,7 @@ QString Aspect(MainWindow& form, const QString& aspect)
     if (aspect == "maximised")
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
-        return form.Actions().ShortestItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        return form.Actions().ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return QStringLiteral("no such aspect");
 }
 
@@ -302,11 +302,11 @@ void SettingsTest::rememberedAcrossRuns()
         {"moved", [](MainWindow& form) { form.move(150, 100); }},
         {"resized", [](MainWindow& form) { form.resize(500, 400); }},
         {"maximised", [](MainWindow& form) { form.showMaximized(); }},
-        {"Shortest Solutions on", [](MainWindow& form) { form.Actions().ShortestItem->trigger(); }},
+        {"Shortest Solutions on", [](MainWindow& form) { form.Actions().ShortSolutionsItem->trigger(); }},
         {"Shortest Solutions on, then off",
             [](MainWindow& form) {
-                form.Actions().ShortestItem->trigger();
-                form.Actions().ShortestItem->trigger();
+                form.Actions().ShortSolutionsItem->trigger();
+                form.Actions().ShortSolutionsItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {

@@ -71,8 +71,8 @@ private slots:
     void bestKeptInAFileIsWorkedOutAgain_data();
     void bestKeptInAFileIsWorkedOutAgain();
     void theMenuItem();
-    void autoFollowsAShortestPlan();
-    void hintsFollowAShortestPlan();
+    void autoFollowsAShortPlan();
+    void hintsFollowAShortPlan();
     void theBoardTakenBackDropsThePlan_data();
     void theBoardTakenBackDropsThePlan();
     void offPlaysClassic_data();
@@ -188,26 +188,26 @@ void ShortestTest::bestKeptInAFileIsWorkedOutAgain()
 void ShortestTest::theMenuItem()
 {
     WindowHarness h;
-    QCOMPARE(h.form.Actions().ShortestItem->text(), QString("Short Solutions"));
-    QVERIFY(h.form.Actions().ShortestItem->isCheckable());
-    QVERIFY(!h.form.Actions().ShortestItem->isChecked());
-    QVERIFY(h.form.Actions().MoveMenu->actions().contains(h.form.Actions().ShortestItem));
-    QVERIFY(h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().ShortestItem) > h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().HintItem));
-    QVERIFY(h.form.Actions().ShortestItem->isEnabled());
+    QCOMPARE(h.form.Actions().ShortSolutionsItem->text(), QString("Short Solutions"));
+    QVERIFY(h.form.Actions().ShortSolutionsItem->isCheckable());
+    QVERIFY(!h.form.Actions().ShortSolutionsItem->isChecked());
+    QVERIFY(h.form.Actions().MoveMenu->actions().contains(h.form.Actions().ShortSolutionsItem));
+    QVERIFY(h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().ShortSolutionsItem) > h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().HintItem));
+    QVERIFY(h.form.Actions().ShortSolutionsItem->isEnabled());
 
     h.Show(3, 3, Farthest);
     h.form.Controls().AutoButton->click();
-    QVERIFY(!h.form.Actions().ShortestItem->isEnabled());
+    QVERIFY(!h.form.Actions().ShortSolutionsItem->isEnabled());
     h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Actions().ShortestItem->isEnabled());
+    QVERIFY(h.form.Actions().ShortSolutionsItem->isEnabled());
 }
 
 // The plan is asked for at the press and auto-play waits for it, the notice up; then one move a
 // tick, the fewest there are, and the solve ends as auto-play's does.
-void ShortestTest::autoFollowsAShortestPlan()
+void ShortestTest::autoFollowsAShortPlan()
 {
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
+    h.form.Actions().ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
 
     h.form.Controls().AutoButton->click();
@@ -231,10 +231,10 @@ void ShortestTest::autoFollowsAShortestPlan()
 
 // The first hint waits for the plan, and a second one asked for meanwhile is still one move; the
 // hints then solve the board in the fewest moves, the last ending it as auto-play would.
-void ShortestTest::hintsFollowAShortestPlan()
+void ShortestTest::hintsFollowAShortPlan()
 {
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
+    h.form.Actions().ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
 
     h.form.Actions().HintItem->trigger();
@@ -272,7 +272,7 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
     QFETCH(QString, takenBack);
     QFETCH(int, movesLeft);
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
+    h.form.Actions().ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
     const Cell dealt{h.g().BlankCol, h.g().BlankRow};
     h.form.Actions().HintItem->trigger();
@@ -321,9 +321,9 @@ void ShortestTest::offPlaysClassic()
     const QList<int> expected = TicksTiles(classic, 400);
 
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
+    h.form.Actions().ShortSolutionsItem->trigger();
     if (!shortestOn)
-        h.form.Actions().ShortestItem->trigger();
+        h.form.Actions().ShortSolutionsItem->trigger();
     h.form.Play().Deal(size, size);
     const Cell blank{h.g().BlankCol, h.g().BlankRow};
     h.form.Actions().HintItem->trigger();
@@ -357,7 +357,7 @@ void ShortestTest::shortPlansBeyondSixteenCells()
     QVERIFY(classic.g().Solved);
 
     WindowHarness h;
-    h.form.Actions().ShortestItem->trigger();
+    h.form.Actions().ShortSolutionsItem->trigger();
     h.form.Play().Deal(size, size);
     QVERIFY(h.form.Controls().BestField->isHidden());
     h.form.Controls().AutoButton->click();
@@ -385,7 +385,7 @@ void ShortestTest::anUnsolvableBoardIsToldNotPlayed()
     QFETCH(bool, shortestOn);
     WindowHarness h;
     if (shortestOn)
-        h.form.Actions().ShortestItem->trigger();
+        h.form.Actions().ShortSolutionsItem->trigger();
     h.Show(3, 3, "2 1 3 / 4 5 6 / 7 8 0");
 
     h.form.Controls().AutoButton->click();

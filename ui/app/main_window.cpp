@@ -46,26 +46,26 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(BoardArea);
 
     // Made in this order, so that the splash lies beneath everything else.
-    Start = new SplashScreen(*BoardArea);
-    Tiles = new BoardView(*BoardArea);
-    Around = new PlayControls(*BoardArea, Tiles->Slide);
-    Items = new GameActions(*this);
-    Sizing = new WindowSizer(*this, *BoardArea, Tiles->Slide);
-    Boxes = std::make_unique<PlayerMessages>(*this, Tiles->Slide);
-    Boxes->SetExitItem(Items->ExitItem);
-    Playing = new GamePlay(this);
-    Kept = new Session(Record(), this);
-    SavedGames = new GameFiles(*this, *Playing, *Boxes);
-    Drawing = new BoardLook(*BoardArea);
-    Drawing->Draw(Tiles->ControlsToStyle());
-    Drawing->Draw(Around->ControlsToStyle());
-    Drawing->Draw(Start->ControlsToStyle());
+    SplashPart = new SplashScreen(*BoardArea);
+    BoardPart = new BoardView(*BoardArea);
+    ControlsPart = new PlayControls(*BoardArea, BoardPart->Slide);
+    ActionsPart = new GameActions(*this);
+    SizerPart = new WindowSizer(*this, *BoardArea, BoardPart->Slide);
+    MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->Slide);
+    MessagesPart->SetExitItem(ActionsPart->ExitItem);
+    PlayPart = new GamePlay(this);
+    SessionPart = new Session(Record(), this);
+    FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
+    LooksPart = new BoardLook(*BoardArea);
+    LooksPart->Draw(BoardPart->ControlsToStyle());
+    LooksPart->Draw(ControlsPart->ControlsToStyle());
+    LooksPart->Draw(SplashPart->ControlsToStyle());
 
     ConnectGameEvents();
     ConnectCommands();
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
-    Sizing->LayOutStart();
+    SizerPart->LayOutStart();
     SetShortestCacheFolder(UserCacheFolder());
 }
 
@@ -73,86 +73,86 @@ MainWindow::~MainWindow() = default;
 
 Game& MainWindow::Record()
 {
-    return Playing->Record();
+    return PlayPart->Record();
 }
 
 // What the window does as the game goes: the place for any new reaction, a sound for a move say.
 void MainWindow::ConnectGameEvents()
 {
-    GameEvents& events = Playing->Events();
+    GameEvents& events = PlayPart->Events();
     connect(&events, &GameEvents::LaidOut, this, [this](int cols, int rows) {
-        Tiles->HideTiles();
-        Around->HideAutoButton();
-        Sizing->LayOutFor(cols, rows);
-        Items->CheckSize(cols, rows);
+        BoardPart->HideTiles();
+        ControlsPart->HideAutoButton();
+        SizerPart->LayOutFor(cols, rows);
+        ActionsPart->CheckSize(cols, rows);
     });
-    connect(&events, &GameEvents::Dealing, Around, &PlayControls::HideForDeal);
-    const auto showWorking = [this](bool busy) { busy ? Around->ShowWorkingNotice() : Around->HideWorkingNotice(); };
+    connect(&events, &GameEvents::Dealing, ControlsPart, &PlayControls::HideForDeal);
+    const auto showWorking = [this](bool busy) { busy ? ControlsPart->ShowWorkingNotice() : ControlsPart->HideWorkingNotice(); };
     connect(&events, &GameEvents::Working, this, showWorking);
-    connect(Playing, &GamePlay::PlanWorking, this, showWorking);
+    connect(PlayPart, &GamePlay::PlanWorking, this, showWorking);
     connect(&events, &GameEvents::Moved, this, [this](int tile, Cell from, Cell to, std::int16_t moveCount) {
-        Tiles->SlideTile(tile, from, to);
-        Around->ShowMoveCount(moveCount);
+        BoardPart->SlideTile(tile, from, to);
+        ControlsPart->ShowMoveCount(moveCount);
     });
-    connect(Playing, &GamePlay::BoardShown, this, [this] {
+    connect(PlayPart, &GamePlay::BoardShown, this, [this] {
         const Game& g = Record();
-        Around->ShowMoveCount(g.MoveCount);
-        Around->PlaceFor(g.NumCols, g.NumRows);
-        Tiles->ShowTiles(g);
-        Around->ShowForBoard();
+        ControlsPart->ShowMoveCount(g.MoveCount);
+        ControlsPart->PlaceFor(g.NumCols, g.NumRows);
+        BoardPart->ShowTiles(g);
+        ControlsPart->ShowForBoard();
     });
-    connect(Playing, &GamePlay::ControlsAllowed, this, [this](const ControlsEnabled& allowed, bool autoPlaying) {
-        Around->Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
+    connect(PlayPart, &GamePlay::ControlsAllowed, this, [this](const ControlsEnabled& allowed, bool autoPlaying) {
+        ControlsPart->Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
     });
-    connect(Playing, &GamePlay::ActionsAllowed, Items, &GameActions::Enable);
-    connect(Playing, &GamePlay::BestHidden, Around, &PlayControls::HideBest);
-    connect(Playing, &GamePlay::BestWorkingOut, Around, &PlayControls::ShowBestWorkingOut);
-    connect(Playing, &GamePlay::BestFound, Around, &PlayControls::ShowBest);
-    connect(Playing, &GamePlay::BestNotFound, Around, &PlayControls::ShowNoBest);
-    connect(Playing, &GamePlay::MessageForPlayer, this,
+    connect(PlayPart, &GamePlay::ActionsAllowed, ActionsPart, &GameActions::Enable);
+    connect(PlayPart, &GamePlay::BestHidden, ControlsPart, &PlayControls::HideBest);
+    connect(PlayPart, &GamePlay::BestWorkingOut, ControlsPart, &PlayControls::ShowBestWorkingOut);
+    connect(PlayPart, &GamePlay::BestFound, ControlsPart, &PlayControls::ShowBest);
+    connect(PlayPart, &GamePlay::BestNotFound, ControlsPart, &PlayControls::ShowNoBest);
+    connect(PlayPart, &GamePlay::MessageForPlayer, this,
         [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
-            Boxes->Show(text, title, style, details);
+            MessagesPart->Show(text, title, style, details);
         });
-    connect(Playing, &GamePlay::BoardShown, Start, &SplashScreen::HideStartHint);
+    connect(PlayPart, &GamePlay::BoardShown, SplashPart, &SplashScreen::HideStartHint);
     // The title names the game's file, and a new board has none until it is saved.
-    connect(Playing, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
-    connect(SavedGames, &GameFiles::FileNamed, this,
+    connect(PlayPart, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
+    connect(FilesPart, &GameFiles::FileNamed, this,
         [this](const QString& name) { setWindowTitle(tr("%1 \u2014 Tilvane").arg(name)); });
-    // Kept as it is played: every move, undo and redo, and every new board.
-    connect(&events, &GameEvents::Moved, Kept, &Session::GameChanged);
-    connect(Playing, &GamePlay::BoardShown, Kept, &Session::GameChanged);
-    connect(Kept, &Session::KeepingFailed, this, [this] {
+    // SessionPart as it is played: every move, undo and redo, and every new board.
+    connect(&events, &GameEvents::Moved, SessionPart, &Session::GameChanged);
+    connect(PlayPart, &GamePlay::BoardShown, SessionPart, &Session::GameChanged);
+    connect(SessionPart, &Session::KeepingFailed, this, [this] {
         statusBar()->showMessage(tr("Your game cannot be kept for the next start: its folder cannot be written."));
     });
-    connect(Start, &SplashScreen::Ended, this, &MainWindow::OnSplashEnded);
+    connect(SplashPart, &SplashScreen::Ended, this, &MainWindow::OnSplashEnded);
 }
 
 // Every button, key and menu item reaches its command here.
 void MainWindow::ConnectCommands()
 {
-    connect(Around, &PlayControls::DirectionPressed, Playing, &GamePlay::PlayMove);
-    connect(Items, &GameActions::DirectionKeyPressed, Playing, &GamePlay::PlayMove);
-    connect(Tiles, &BoardView::TileClicked, Playing, &GamePlay::ClickTile);
-    connect(Around, &PlayControls::AutoPressed, Playing, &GamePlay::ToggleAutoPlay);
-    connect(Items->UndoItem, &QAction::triggered, Playing, &GamePlay::Undo);
-    connect(Items->RedoItem, &QAction::triggered, Playing, &GamePlay::Redo);
-    connect(Items->HintItem, &QAction::triggered, Playing, &GamePlay::Hint);
-    connect(Items, &GameActions::SizeChosen, Playing, [this](int n) { Playing->Deal(n, n); });
-    connect(Items, &GameActions::SpeedChosen, Playing, &GamePlay::SetSlideStep);
-    connect(Items, &GameActions::SpeedChosen, Tiles, &BoardView::SetSlideStep);
-    connect(Items->ShortestItem, &QAction::toggled, Playing, &GamePlay::FollowShortest);
-    connect(Items->ModernLookItem, &QAction::toggled, Drawing,
-        [this](bool modern) { Drawing->Apply(modern ? Look::Modern : Look::Classic); });
+    connect(ControlsPart, &PlayControls::DirectionPressed, PlayPart, &GamePlay::PlayMove);
+    connect(ActionsPart, &GameActions::DirectionKeyPressed, PlayPart, &GamePlay::PlayMove);
+    connect(BoardPart, &BoardView::TileClicked, PlayPart, &GamePlay::ClickTile);
+    connect(ControlsPart, &PlayControls::AutoPressed, PlayPart, &GamePlay::ToggleAutoPlay);
+    connect(ActionsPart->UndoItem, &QAction::triggered, PlayPart, &GamePlay::Undo);
+    connect(ActionsPart->RedoItem, &QAction::triggered, PlayPart, &GamePlay::Redo);
+    connect(ActionsPart->HintItem, &QAction::triggered, PlayPart, &GamePlay::Hint);
+    connect(ActionsPart, &GameActions::SizeChosen, PlayPart, [this](int n) { PlayPart->Deal(n, n); });
+    connect(ActionsPart, &GameActions::SpeedChosen, PlayPart, &GamePlay::SetSlideStep);
+    connect(ActionsPart, &GameActions::SpeedChosen, BoardPart, &BoardView::SetSlideStep);
+    connect(ActionsPart->ShortSolutionsItem, &QAction::toggled, PlayPart, &GamePlay::FollowShortSolutions);
+    connect(ActionsPart->ModernLookItem, &QAction::toggled, LooksPart,
+        [this](bool modern) { LooksPart->Apply(modern ? Look::Modern : Look::Classic); });
 
-    connect(Items->NewItem, &QAction::triggered, Playing, &GamePlay::DealAgain);
-    connect(Items->RestartItem, &QAction::triggered, Playing, &GamePlay::Restart);
-    connect(Items->OpenItem, &QAction::triggered, SavedGames, &GameFiles::Open);
-    connect(Items->SaveItem, &QAction::triggered, SavedGames, &GameFiles::Save);
-    connect(Items->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(Items->HelpAboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(Items->HelpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(Items->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
-    connect(Items->ExitItem, &QAction::triggered, this, &MainWindow::close);
+    connect(ActionsPart->NewItem, &QAction::triggered, PlayPart, &GamePlay::DealAgain);
+    connect(ActionsPart->RestartItem, &QAction::triggered, PlayPart, &GamePlay::Restart);
+    connect(ActionsPart->OpenItem, &QAction::triggered, FilesPart, &GameFiles::Open);
+    connect(ActionsPart->SaveItem, &QAction::triggered, FilesPart, &GameFiles::Save);
+    connect(ActionsPart->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(ActionsPart->HelpAboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(ActionsPart->HelpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ActionsPart->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
+    connect(ActionsPart->ExitItem, &QAction::triggered, this, &MainWindow::close);
 
     // A session that ends may yet be cancelled, so it writes without counting as the exit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
@@ -161,41 +161,41 @@ void MainWindow::ConnectCommands()
 
 void MainWindow::SetStepHold(std::chrono::microseconds hold)
 {
-    Tiles->SetStepHold(hold);
+    BoardPart->SetStepHold(hold);
 }
 
 void MainWindow::SetShortestCacheFolder(std::filesystem::path folder)
 {
-    Playing->Worker().SetCacheFolder(std::move(folder));
+    PlayPart->Worker().SetCacheFolder(std::move(folder));
 }
 
 // The game left in play comes back once the splash has gone, or the empty window says how to begin.
 void MainWindow::OnSplashEnded()
 {
-    if (Kept->RestoreKeptGame(Record())) {
-        Playing->ShowOpenedBoard();
-        Kept->KeptGameShown();
+    if (SessionPart->RestoreKeptGame(Record())) {
+        PlayPart->ShowOpenedBoard();
+        SessionPart->KeptGameShown();
     }
     if (Record().NumCols == 0)
-        Start->ShowStartHint();
+        SplashPart->ShowStartHint();
 }
 
 void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
 {
-    Kept->RememberIn(settings, keptGamePath);
+    SessionPart->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
-    Playing->Worker().ClearKilledWrites();
-    BindSettings(*Kept, {*Items, *Playing, *Tiles, *Sizing, *this});
+    PlayPart->Worker().ClearKilledWrites();
+    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *this});
 }
 
 void MainWindow::ShowAsLeft()
 {
-    Sizing->ShowAsLeft();
+    SizerPart->ShowAsLeft();
 }
 
 void MainWindow::RememberForNextStart()
 {
-    Kept->Write();
+    SessionPart->Write();
 }
 
 // The close box, e&Xit and the end of the program all come here; the first of them writes.
@@ -213,7 +213,7 @@ void MainWindow::TakeLaterStart(const QString& gameFile)
     raise();
     activateWindow();
     if (!gameFile.isEmpty())
-        SavedGames->OpenWhenAllowed(gameFile);
+        FilesPart->OpenWhenAllowed(gameFile);
 }
 
 // One About box at a time: choosing About again brings the open one to the front.
@@ -222,7 +222,7 @@ void MainWindow::ShowAbout()
     AboutWindow* about = FindOpenWindow<AboutWindow>(*this);
     if (about == nullptr)
         about = new AboutWindow(this);
-    about->ShowInFront(Sizing->ScaleFactor());
+    about->ShowInFront(SizerPart->ScaleFactor());
 }
 
 void MainWindow::ShowHelp()
@@ -239,10 +239,10 @@ void MainWindow::ShowCustomSize()
 {
     CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
     if (custom == nullptr) {
-        custom = NewCustomSizeWindow(*Kept, this);
-        connect(custom, &CustomSizeWindow::SizeChosen, Playing, [this](QSize size) { Playing->Deal(size.width(), size.height()); });
+        custom = NewCustomSizeWindow(*SessionPart, this);
+        connect(custom, &CustomSizeWindow::SizeChosen, PlayPart, [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
     }
-    custom->ShowInFront(Sizing->ScaleFactor());
+    custom->ShowInFront(SizerPart->ScaleFactor());
 }
 
 bool MainWindow::event(QEvent* event)
@@ -250,8 +250,8 @@ bool MainWindow::event(QEvent* event)
     const QEvent::Type type = event->type();
     const bool handled = QMainWindow::event(event);
     // Events come while the window is still being made, before its parts are.
-    if (FrameFitting::Concerns(type) && Sizing != nullptr)
-        Sizing->Notice(type);
+    if (FrameFitting::Concerns(type) && SizerPart != nullptr)
+        SizerPart->Notice(type);
     return handled;
 }
 
@@ -259,10 +259,10 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberAtExit();
-    Start->Stop();
-    SavedGames->Stop();
-    Playing->Stop();
-    Tiles->Slide.Finish();
+    SplashPart->Stop();
+    FilesPart->Stop();
+    PlayPart->Stop();
+    BoardPart->Slide.Finish();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

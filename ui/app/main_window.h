@@ -28,16 +28,17 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The window's parts, each with one job.
-    GamePlay& Play() const { return *Playing; }
-    BoardView& Board() const { return *Tiles; }
-    BoardLook& Looks() const { return *Drawing; }
-    PlayControls& Controls() const { return *Around; }
-    GameActions& Actions() const { return *Items; }
-    SplashScreen& Splash() const { return *Start; }
-    WindowSizer& Sizer() const { return *Sizing; }
-    PlayerMessages& Messages() const { return *Boxes; }
-    GameFiles& Files() const { return *SavedGames; }
+    // The window's parts, each with one job, each named alike in its class, its accessor and its
+    // member: PlayControls is Controls() and ControlsPart.
+    GamePlay& Play() const { return *PlayPart; }
+    BoardView& Board() const { return *BoardPart; }
+    BoardLook& Looks() const { return *LooksPart; }
+    PlayControls& Controls() const { return *ControlsPart; }
+    GameActions& Actions() const { return *ActionsPart; }
+    SplashScreen& Splash() const { return *SplashPart; }
+    WindowSizer& Sizer() const { return *SizerPart; }
+    PlayerMessages& Messages() const { return *MessagesPart; }
+    GameFiles& Files() const { return *FilesPart; }
     Game& Record();
 
     // How long each slide step lasts on screen. Zero shows every slide at its end at once, which
@@ -74,15 +75,15 @@ private:
     void OnSplashEnded();
 
     QWidget* BoardArea = nullptr;
-    BoardView* Tiles = nullptr;
-    BoardLook* Drawing = nullptr;
-    PlayControls* Around = nullptr;
-    SplashScreen* Start = nullptr;
-    GameActions* Items = nullptr;
-    WindowSizer* Sizing = nullptr;
-    std::unique_ptr<PlayerMessages> Boxes;
-    GamePlay* Playing = nullptr;
-    Session* Kept = nullptr;
-    GameFiles* SavedGames = nullptr;
+    BoardView* BoardPart = nullptr;
+    BoardLook* LooksPart = nullptr;
+    PlayControls* ControlsPart = nullptr;
+    SplashScreen* SplashPart = nullptr;
+    GameActions* ActionsPart = nullptr;
+    WindowSizer* SizerPart = nullptr;
+    std::unique_ptr<PlayerMessages> MessagesPart;
+    GamePlay* PlayPart = nullptr;
+    Session* SessionPart = nullptr;
+    GameFiles* FilesPart = nullptr;
     bool ExitRemembered = false;
 };

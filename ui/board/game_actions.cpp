@@ -74,8 +74,8 @@ void GameActions::CreateMoveMenu(QMainWindow& window)
     MoveMenu->addSeparator();
     // A setting, like the speed: off, AUTO and Hint make the classic solver's moves. On, they follow
     // the fewest moves on a board of at most 16 cells and a short plan beyond.
-    ShortestItem = MoveMenu->addAction(tr("Short Solutions"));
-    ShortestItem->setCheckable(true);
+    ShortSolutionsItem = MoveMenu->addAction(tr("Short Solutions"));
+    ShortSolutionsItem->setCheckable(true);
 }
 
 // The check marks the board in play, not the item chosen last: an item starts a deal or opens the
@@ -177,7 +177,7 @@ void GameActions::Enable(const ActionsEnabled& enabled)
         speed.Item->setEnabled(enabled.GameItems);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled.GameItems);
-    for (QAction* item : {NewItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortestItem})
+    for (QAction* item : {NewItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortSolutionsItem})
         item->setEnabled(enabled.GameItems);
     RestartItem->setEnabled(enabled.Restart);
     SaveItem->setEnabled(enabled.Save);

@@ -49,7 +49,7 @@ public:
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;
     QAction* HintItem = nullptr;
-    QAction* ShortestItem = nullptr;
+    QAction* ShortSolutionsItem = nullptr;
     QMenu* TypeMenu = nullptr;
     QAction* CustomSizeItem = nullptr;
     std::array<QAction*, 8> SizeItems{}; // 3 × 3 to 10 × 10

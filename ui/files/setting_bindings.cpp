@@ -33,7 +33,7 @@ void BindSettings(Session& session, const SettingParts& parts)
     QObject::connect(&parts.Actions, &GameActions::SpeedChosen, &session,
         [&session](std::int16_t step) { session.Change(&PlayerSettings::Speed, step); });
 
-    BindItem(session, *parts.Actions.ShortestItem, &PlayerSettings::ShortSolutions);
+    BindItem(session, *parts.Actions.ShortSolutionsItem, &PlayerSettings::ShortSolutions);
     // Classic is the other item of the look's group: it follows.
     parts.Actions.ClassicLookItem->setChecked(true);
     BindItem(session, *parts.Actions.ModernLookItem, &PlayerSettings::ModernLook);

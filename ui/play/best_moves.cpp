@@ -4,9 +4,9 @@
 #include "solver/exact/plan_board.h"
 #include "solver/exact/tile_board.h"
 
-BestMoves::BestMoves(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
+BestMoves::BestMoves(Game& g, SolutionWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
 {
-    connect(&Worker, &ShortestWorker::Answered, this, &BestMoves::OnAnswered);
+    connect(&Worker, &SolutionWorker::Answered, this, &BestMoves::OnAnswered);
 }
 
 void BestMoves::WorkOut()
@@ -30,25 +30,25 @@ void BestMoves::WorkOut()
         }
     }
     Asked = start;
-    Worker.Request(ShortestWorker::Purpose::Par, start);
+    Worker.Request(SolutionWorker::Purpose::Par, start);
 }
 
 void BestMoves::Drop()
 {
-    Worker.Drop(ShortestWorker::Purpose::Par);
+    Worker.Drop(SolutionWorker::Purpose::Par);
 }
 
-void BestMoves::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+void BestMoves::OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
                            const std::vector<Step>& blankSteps)
 {
-    if (purpose != ShortestWorker::Purpose::Par)
+    if (purpose != SolutionWorker::Purpose::Par)
         return;
-    if (outcome == ShortestWorker::Outcome::Found) {
+    if (outcome == SolutionWorker::Outcome::Found) {
         g.StartBest = std::int16_t(blankSteps.size());
         WorkedOut = Asked;
         WorkedOutBest = g.StartBest;
         emit Found(g.StartBest);
-    } else if (outcome == ShortestWorker::Outcome::Unsolvable) {
+    } else if (outcome == SolutionWorker::Outcome::Unsolvable) {
         g.StartBest = -1;
         emit NotFound(true);
     } else if (g.StartBest < 0) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BestMoves, "Best" beside Moves: the fewest moves that solve the board as it was dealt or opened,
-// asked of the shortest worker for every new board of at most 16 cells.
+// asked of the solution worker for every new board of at most 16 cells.
 #pragma once
 
 // Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
@@ -9,7 +9,7 @@
 
 #include "core/game.h"
 #include "solver/exact/plan_board.h"
-#include "ui/play/shortest_worker.h"
+#include "ui/play/solution_worker.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class BestMoves : public QObject {
     Q_OBJECT
 
 public:
-    BestMoves(Game& g, ShortestWorker& worker, QObject* parent = nullptr);
+    BestMoves(Game& g, SolutionWorker& worker, QObject* parent = nullptr);
 
     // Best stands for the board the game started from, as dealt or first opened, and does not
     // follow the player's moves; a board the shortest solver cannot serve shows none. A Best
@@ -36,11 +36,11 @@ signals:
     void NotFound(bool unsolvable);
 
 private:
-    void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+    void OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
                     const std::vector<Step>& blankSteps);
 
     Game& g;
-    ShortestWorker& Worker;
+    SolutionWorker& Worker;
     // The start last asked about, and the last whose Best was worked out, with that Best.
     PlanBoard Asked;
     PlanBoard WorkedOut;

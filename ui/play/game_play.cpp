@@ -185,9 +185,9 @@ void GamePlay::OnAutoPlayTick()
         Moves.Tick();
 }
 
-void GamePlay::FollowShortest(bool on)
+void GamePlay::FollowShortSolutions(bool on)
 {
-    Moves.FollowShortest(on);
+    Moves.FollowShortSolutions(on);
 }
 
 void GamePlay::Stop()

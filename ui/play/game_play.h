@@ -15,7 +15,7 @@
 #include "ui/play/message_style.h"
 #include "ui/play/move_source.h"
 #include "ui/play/play_state.h"
-#include "ui/play/shortest_worker.h"
+#include "ui/play/solution_worker.h"
 #include "ui/board/slide_speeds.h"
 
 #include <QString>
@@ -28,7 +28,7 @@ public:
 
     Game& Record() { return g; }
     GameEvents& Events() { return EventHub; }
-    ShortestWorker& Worker() { return Shortest; }
+    SolutionWorker& Worker() { return Solutions; }
     PlayState State() const { return StateNow; }
     // What the menu items may do as the state and the history stand: the one guard of every command.
     ActionsEnabled Allowed() const;
@@ -58,12 +58,12 @@ public:
     // on where it stopped.
     void ToggleAutoPlay();
     void OnAutoPlayTick();
-    // The Move menu's "Shortest Solutions".
-    void FollowShortest(bool on);
+    // The Move menu's "Short Solutions".
+    void FollowShortSolutions(bool on);
     // The speed of slides, which auto-play's ticks follow.
     void SetSlideStep(std::int16_t twips) { SlideStep = twips; }
 
-    // Stops every timer and the shortest worker's work, as the window closes.
+    // Stops every timer and the solution worker's work, as the window closes.
     void Stop();
 
     QTimer AutoPlayTimer;
@@ -97,9 +97,9 @@ private:
     GameEvents EventHub;
     Game g{EventHub};
     PlayState StateNow = PlayState::Empty;
-    ShortestWorker Shortest{{}};
-    MoveSource Moves{g, Shortest};
-    BestMoves Best{g, Shortest};
+    SolutionWorker Solutions{{}};
+    MoveSource Moves{g, Solutions};
+    BestMoves Best{g, Solutions};
     std::int16_t SlideStep = DefaultSlideStep;
     // The move count when auto-play last started, to tell the player how many moves it made.
     std::int16_t AutoPlayFrom = 0;

@@ -8,14 +8,14 @@
 
 #include <utility>
 
-MoveSource::MoveSource(Game& g, ShortestWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
+MoveSource::MoveSource(Game& g, SolutionWorker& worker, QObject* parent) : QObject(parent), g(g), Worker(worker)
 {
-    connect(&Worker, &ShortestWorker::Answered, this, &MoveSource::OnAnswered);
+    connect(&Worker, &SolutionWorker::Answered, this, &MoveSource::OnAnswered);
 }
 
-void MoveSource::FollowShortest(bool on)
+void MoveSource::FollowShortSolutions(bool on)
 {
-    Shortest = on;
+    ShortSolutions = on;
     Drop();
 }
 
@@ -64,7 +64,7 @@ void MoveSource::Drop()
 // Without a plan, AUTO and Hint go on as the classic solver would on this board.
 bool MoveSource::FollowsPlan() const
 {
-    return Shortest && PlanNow != PlanState::Unusable;
+    return ShortSolutions && PlanNow != PlanState::Unusable;
 }
 
 bool MoveSource::PlanReady()
@@ -77,18 +77,18 @@ bool MoveSource::PlanReady()
         }
         PlanNow = PlanState::Waiting;
         emit Working(true);
-        Worker.Request(ShortestWorker::Purpose::Plan, board);
+        Worker.Request(SolutionWorker::Purpose::Plan, board);
     }
     return PlanNow == PlanState::Ready;
 }
 
-void MoveSource::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+void MoveSource::OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
                             const std::vector<Step>& blankSteps)
 {
-    if (purpose != ShortestWorker::Purpose::Plan)
+    if (purpose != SolutionWorker::Purpose::Plan)
         return;
     emit Working(false);
-    PlanNow = outcome == ShortestWorker::Outcome::Found ? PlanState::Ready : PlanState::Unusable;
+    PlanNow = outcome == SolutionWorker::Outcome::Found ? PlanState::Ready : PlanState::Unusable;
     Plan.BlankSteps = blankSteps;
     Plan.Made = 0;
     MakeWaitingHint();
@@ -96,7 +96,7 @@ void MoveSource::OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Out
 
 void MoveSource::DropPlan()
 {
-    Worker.Drop(ShortestWorker::Purpose::Plan);
+    Worker.Drop(SolutionWorker::Purpose::Plan);
     if (PlanNow == PlanState::Waiting)
         emit Working(false);
     PlanNow = PlanState::None;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MoveSource, where AUTO and Hint get their moves: the classic solver, or with "Short Solutions"
-// on, a plan worked out on the shortest worker's thread: the fewest moves on 16 cells or fewer, a
+// on, a plan worked out on the solution worker's thread: the fewest moves on 16 cells or fewer, a
 // short plan beyond. It serves the board it was made for, and is dropped as a whole when the
 // player takes the board back or a new board comes.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "solver/plan/planned_move.h"
-#include "ui/play/shortest_worker.h"
+#include "ui/play/solution_worker.h"
 
 #include <vector>
 
@@ -19,11 +19,11 @@ class MoveSource : public QObject {
     Q_OBJECT
 
 public:
-    MoveSource(Game& g, ShortestWorker& worker, QObject* parent = nullptr);
+    MoveSource(Game& g, SolutionWorker& worker, QObject* parent = nullptr);
 
-    // The Move menu's "Shortest Solutions". Either way the solves start afresh: the plan's moves
+    // The Move menu's "Short Solutions". Either way the solves start afresh: the plan's moves
     // may have changed the board under the classic solver.
-    void FollowShortest(bool on);
+    void FollowShortSolutions(bool on);
 
     // AUTO was pressed: a plan is asked for at once, so that the notice shows from the press and
     // not from the first tick.
@@ -45,16 +45,16 @@ private:
     bool FollowsPlan() const;
     // True when the plan is ready to follow; otherwise it is asked for, once.
     bool PlanReady();
-    void OnAnswered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome,
+    void OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
                     const std::vector<Step>& blankSteps);
     void DropPlan();
     void MakeWaitingHint();
 
     Game& g;
-    ShortestWorker& Worker;
-    bool Shortest = false;
+    SolutionWorker& Worker;
+    bool ShortSolutions = false;
     enum class PlanState { None, Waiting, Ready, Unusable };
     PlanState PlanNow = PlanState::None;
-    ShortestPlan Plan;
+    ShortPlan Plan;
     bool HintWaiting = false;
 };

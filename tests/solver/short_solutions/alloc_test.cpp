@@ -40,7 +40,7 @@ TEST(ShortestAllocations, NoneWhileTickingThroughAPlan)
     const TileBoard board = TilesFromText(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
     ShownGame shown(board);
     Game& g = shown.g;
-    ShortestPlan plan;
+    ShortPlan plan;
     ASSERT_EQ(FindShortestSolution(tables, board, plan.BlankSteps, NeverCancel), ShortestStatus::Found);
 
     const long before = AllocationCount();

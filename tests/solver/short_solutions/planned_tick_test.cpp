@@ -25,7 +25,7 @@ protected:
     ShortestTables tables;
     RecordingView view;
     Game g{view};
-    ShortestPlan plan;
+    ShortPlan plan;
 };
 
 TEST_F(PlannedTickTest, EachTickMakesOneMoveAndTheLastAnnouncesTheSolve)

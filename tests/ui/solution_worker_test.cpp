@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shortest worker on its own: answers come through the event loop, only for the newest
+// The solution worker on its own: answers come through the event loop, only for the newest
 // request of each purpose, never for a dropped one, and closing stops a table build at once.
-#include "ui/play/shortest_worker.h"
+#include "ui/play/solution_worker.h"
 
 #include "tests/support/board_text.h"
 #include "tests/support/recording_view.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using Purpose = ShortestWorker::Purpose;
-using Outcome = ShortestWorker::Outcome;
+using Purpose = SolutionWorker::Purpose;
+using Outcome = SolutionWorker::Outcome;
 
 PlanBoard Board(int cols, int rows, const char* text)
 {
@@ -40,9 +40,9 @@ struct Answer {
 
 // Every answer the worker gives, in the order given.
 struct Answers {
-    explicit Answers(ShortestWorker& worker)
+    explicit Answers(SolutionWorker& worker)
     {
-        QObject::connect(&worker, &ShortestWorker::Answered,
+        QObject::connect(&worker, &SolutionWorker::Answered,
             [this](Purpose purpose, Outcome outcome, const std::vector<Step>& steps) {
                 Given.push_back({purpose, outcome, int(steps.size())});
             });
@@ -59,7 +59,7 @@ struct Answers {
 
 } // namespace
 
-class ShortestWorkerTest : public QObject {
+class SolutionWorkerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,9 +69,9 @@ private slots:
     void closingStopsATableBuild();
 };
 
-void ShortestWorkerTest::answersThroughTheEventLoop()
+void SolutionWorkerTest::answersThroughTheEventLoop()
 {
-    ShortestWorker worker(TILVANE_TEST_CACHE);
+    SolutionWorker worker(TILVANE_TEST_CACHE);
     Answers answers(worker);
     worker.Request(Purpose::Par, Board(3, 3, OneMove));
     QVERIFY(answers.Given.empty());
@@ -84,9 +84,9 @@ void ShortestWorkerTest::answersThroughTheEventLoop()
 
 // The worker takes its jobs in turn, so once the last request's answer is in, any answer to the
 // earlier ones would have come before it.
-void ShortestWorkerTest::onlyTheNewestRequestIsAnswered()
+void SolutionWorkerTest::onlyTheNewestRequestIsAnswered()
 {
-    ShortestWorker worker(TILVANE_TEST_CACHE);
+    SolutionWorker worker(TILVANE_TEST_CACHE);
     Answers answers(worker);
     worker.Request(Purpose::Plan, Board(3, 3, Farthest));
     worker.Request(Purpose::Plan, Board(3, 3, OneMove));
@@ -99,9 +99,9 @@ void ShortestWorkerTest::onlyTheNewestRequestIsAnswered()
     QCOMPARE(answers.Given[1].Moves, 31);
 }
 
-void ShortestWorkerTest::aDroppedRequestIsNeverAnswered()
+void SolutionWorkerTest::aDroppedRequestIsNeverAnswered()
 {
-    ShortestWorker worker(TILVANE_TEST_CACHE);
+    SolutionWorker worker(TILVANE_TEST_CACHE);
     Answers answers(worker);
     worker.Request(Purpose::Par, Board(3, 3, Farthest));
     worker.Drop(Purpose::Par);
@@ -114,11 +114,11 @@ void ShortestWorkerTest::aDroppedRequestIsNeverAnswered()
 
 // A 4 x 4 build into an empty cache takes seconds; the worker's end stops it and joins the thread
 // before it returns, and no answer comes for it.
-void ShortestWorkerTest::closingStopsATableBuild()
+void SolutionWorkerTest::closingStopsATableBuild()
 {
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
-    auto worker = std::make_unique<ShortestWorker>(cache.path().toStdString());
+    auto worker = std::make_unique<SolutionWorker>(cache.path().toStdString());
     Answers answers(*worker);
     worker->Request(Purpose::Par, Board(4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 0 15"));
     // Long enough for the build to be under way; nothing is awaited that could signal it.
@@ -128,5 +128,5 @@ void ShortestWorkerTest::closingStopsATableBuild()
     QVERIFY(answers.Given.empty());
 }
 
-QTEST_GUILESS_MAIN(ShortestWorkerTest)
-#include "shortest_worker_test.moc"
+QTEST_GUILESS_MAIN(SolutionWorkerTest)
+#include "solution_worker_test.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worker's thread: one job at a time, the tables loaded for each board size as it comes.
-#include "ui/play/shortest_worker.h"
+#include "ui/play/solution_worker.h"
 
 #include "solver/exact/pattern_file.h"
 #include "solver/plan/short_plan.h"
@@ -29,7 +29,7 @@ bool SameTables(const PlanBoard& a, const PlanBoard& b)
 
 } // namespace
 
-struct ShortestWorker::Thread {
+struct SolutionWorker::Thread {
     struct Job {
         Purpose For = Purpose::Par;
         std::uint64_t Number = 0;
@@ -40,7 +40,7 @@ struct ShortestWorker::Thread {
         std::vector<Step> BlankSteps;
     };
 
-    Thread(ShortestWorker& owner, std::filesystem::path cacheFolder)
+    Thread(SolutionWorker& owner, std::filesystem::path cacheFolder)
         : Owner(owner), CacheFolder(std::move(cacheFolder)), Runner([this] { Run(); })
     {
     }
@@ -52,7 +52,7 @@ struct ShortestWorker::Thread {
     void Run();
     Answer Solve(const PlanBoard& board);
 
-    ShortestWorker& Owner;
+    SolutionWorker& Owner;
 
     // Shared by both threads, under Lock.
     std::mutex Lock;
@@ -77,7 +77,7 @@ struct ShortestWorker::Thread {
     std::thread Runner;
 };
 
-void ShortestWorker::Thread::Stop()
+void SolutionWorker::Thread::Stop()
 {
     {
         const std::lock_guard<std::mutex> hold(Lock);
@@ -90,7 +90,7 @@ void ShortestWorker::Thread::Stop()
     Runner.join();
 }
 
-void ShortestWorker::Thread::StopJobsFor(Purpose purpose, const PlanBoard* next)
+void SolutionWorker::Thread::StopJobsFor(Purpose purpose, const PlanBoard* next)
 {
     std::erase_if(Queue, [purpose](const Job& job) { return job.For == purpose; });
     if (!Running || RunningFor != purpose)
@@ -100,7 +100,7 @@ void ShortestWorker::Thread::StopJobsFor(Purpose purpose, const PlanBoard* next)
         StopLoad = true;
 }
 
-void ShortestWorker::Thread::Run()
+void SolutionWorker::Thread::Run()
 {
     for (;;) {
         Job job;
@@ -129,7 +129,7 @@ void ShortestWorker::Thread::Run()
 }
 
 // A cancelled job's answer is never delivered, so what it holds then does not matter.
-ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const PlanBoard& board)
+SolutionWorker::Thread::Answer SolutionWorker::Thread::Solve(const PlanBoard& board)
 {
     if (HasLast && board == LastBoard)
         return Last;
@@ -167,28 +167,28 @@ ShortestWorker::Thread::Answer ShortestWorker::Thread::Solve(const PlanBoard& bo
     return answer;
 }
 
-ShortestWorker::ShortestWorker(std::filesystem::path cacheFolder, QObject* parent)
+SolutionWorker::SolutionWorker(std::filesystem::path cacheFolder, QObject* parent)
     : QObject(parent), CacheFolder(std::move(cacheFolder))
 {
 }
 
-ShortestWorker::~ShortestWorker()
+SolutionWorker::~SolutionWorker()
 {
     if (Work)
         Work->Stop();
 }
 
-void ShortestWorker::SetCacheFolder(std::filesystem::path folder)
+void SolutionWorker::SetCacheFolder(std::filesystem::path folder)
 {
     CacheFolder = std::move(folder);
 }
 
-void ShortestWorker::ClearKilledWrites() const
+void SolutionWorker::ClearKilledWrites() const
 {
     RemoveStalePatternTemporaries(CacheFolder);
 }
 
-void ShortestWorker::Request(Purpose purpose, const PlanBoard& board)
+void SolutionWorker::Request(Purpose purpose, const PlanBoard& board)
 {
     if (!Work)
         Work = std::make_unique<Thread>(*this, CacheFolder);
@@ -202,7 +202,7 @@ void ShortestWorker::Request(Purpose purpose, const PlanBoard& board)
     Work->Wake.notify_one();
 }
 
-void ShortestWorker::Drop(Purpose purpose)
+void SolutionWorker::Drop(Purpose purpose)
 {
     Wanted[std::size_t(purpose)] = 0;
     if (!Work)
@@ -214,7 +214,7 @@ void ShortestWorker::Drop(Purpose purpose)
 // Called on the worker's thread. The answer crosses to the window's thread as an event, and there
 // it counts only if its request is still the newest for its purpose. An event still queued when
 // the worker goes is dropped with it.
-void ShortestWorker::Deliver(Purpose purpose, std::uint64_t number, Outcome outcome, std::vector<Step> blankSteps)
+void SolutionWorker::Deliver(Purpose purpose, std::uint64_t number, Outcome outcome, std::vector<Step> blankSteps)
 {
     QMetaObject::invokeMethod(
         this,

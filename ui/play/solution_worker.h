@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ShortestWorker: finds shortest solutions on a thread of its own, so that the window never waits
-// for the pattern tables to be built or read, or for the search.
+// SolutionWorker: finds short solutions, the fewest moves or a plan, on a thread of its own, so
+// that the window never waits for the pattern tables to be built or read, or for the search.
 #pragma once
 
 // Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
@@ -17,7 +17,7 @@
 
 struct PlanBoard;
 
-class ShortestWorker : public QObject {
+class SolutionWorker : public QObject {
     Q_OBJECT
 
 public:
@@ -28,9 +28,9 @@ public:
 
     // The tables are cached in the folder given; an empty one keeps them in memory only. The
     // thread starts with the first request, so a window that never asks has none.
-    explicit ShortestWorker(std::filesystem::path cacheFolder, QObject* parent = nullptr);
+    explicit SolutionWorker(std::filesystem::path cacheFolder, QObject* parent = nullptr);
     // Stops the work under way, which takes a few milliseconds, and ends the thread.
-    ~ShortestWorker() override;
+    ~SolutionWorker() override;
 
     // Precondition: no request made yet.
     void SetCacheFolder(std::filesystem::path folder);
@@ -46,7 +46,7 @@ public:
 
 signals:
     // The blank's steps of a shortest solution when the outcome is Found.
-    void Answered(ShortestWorker::Purpose purpose, ShortestWorker::Outcome outcome, const std::vector<Step>& blankSteps);
+    void Answered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome, const std::vector<Step>& blankSteps);
 
 private:
     // What the worker's thread works on, kept out of this header.
