@@ -7,6 +7,8 @@
 //   ./build/release/tilvane-best-bench [deals per size]     (QT_QPA_PLATFORM=offscreen will do)
 #include "ui/app/main_window.h"
 
+#include "tests/ui/widget_probe.h"
+
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
 #include "ui/play/game_play.h"
@@ -66,7 +68,7 @@ double TimeBest(MainWindow& form, int cols, int rows)
     SetupLayout(g);
     NewBoard(g);
     QEventLoop answered;
-    const auto connection = QObject::connect(form.Controls().BestField, &QLineEdit::textChanged, [&](const QString& text) {
+    const auto connection = QObject::connect(Probe(form).BestField, &QLineEdit::textChanged, [&](const QString& text) {
         if (text != QStringLiteral("…"))
             answered.quit();
     });

@@ -6,6 +6,8 @@
 //   Xvfb :99 & DISPLAY=:99 ./build/release/tilvane-ui-bench
 #include "ui/app/main_window.h"
 
+#include "tests/ui/widget_probe.h"
+
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
 #include "ui/play/game_play.h"
@@ -124,7 +126,7 @@ void RunEventLoop(int milliseconds)
 // A fresh 10 x 10 deal; its blank starts in the bottom-right cell.
 void Deal(MainWindow& form)
 {
-    form.Actions().SizeItems[7]->trigger();
+    Probe(form).SizeItems[7]->trigger();
     RunEventLoop(100);
 }
 
@@ -139,7 +141,7 @@ std::vector<double> TimeSlides(MainWindow& form, int slides)
             form.Play().PlayMove(SlideWay::Right);
         else
             form.Play().PlayMove(SlideWay::Left);
-        form.Board().Slide.WaitUntilDrawn();
+        Probe(form).Slide.WaitUntilDrawn();
         times.push_back(MillisecondsSince(start));
         RunEventLoop(20);
     }
@@ -164,7 +166,7 @@ AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds, InputProbe& probe)
     Clock::time_point first;
     Clock::time_point last;
     // Runs after OnAutoPlayTick, which was connected first: it sees each tick's move done.
-    const auto connection = QObject::connect(&form.Play().AutoPlayTimer, &QTimer::timeout, [&] {
+    const auto connection = QObject::connect(&Probe(form).AutoPlayTimer, &QTimer::timeout, [&] {
         last = Clock::now();
         lastMoves = g.MoveCount;
         if (ticks++ == 0) {
@@ -172,14 +174,14 @@ AutoPlayRun RunAutoPlay(MainWindow& form, int milliseconds, InputProbe& probe)
             firstMoves = lastMoves;
         }
     });
-    form.Controls().AutoButton->click();
+    Probe(form).AutoButton->click();
     {
         InputPoster poster(probe);
         RunEventLoop(milliseconds);
     }
     RunEventLoop(50); // the last key presses posted
     if (!g.ManualMode && !g.Solved)
-        form.Controls().AutoButton->click();
+        Probe(form).AutoButton->click();
     QObject::disconnect(connection);
     const double seconds = std::chrono::duration<double>(last - first).count();
     if (ticks < 2 || seconds <= 0)
@@ -216,7 +218,7 @@ int main(int argc, char* argv[])
     std::printf("One slide (median of %d) and auto-play on a 10 x 10 board (median of %d runs)\n", Slides, Runs);
     std::printf("%-6s %5s %6s | %9s %9s %9s | %8s %9s %9s %7s | %9s %9s\n", "speed", "step", "steps", "slide ms",
         "nominal", "unpaced", "interval", "moves/s", "ticks/s", "timer", "input p50", "input p90");
-    for (const SpeedItem& speed : form.Actions().SpeedItems) {
+    for (const SpeedItem& speed : Probe(form).SpeedItems) {
         speed.Item->trigger();
         const int steps = 360 / speed.Speed;
         const int interval = int(std::lround(360.0 / speed.Speed));

@@ -12,7 +12,7 @@ namespace {
 QStringList TileNames(const MainWindow& form)
 {
     QStringList names;
-    for (const QPushButton* button : form.Board().TileButtons)
+    for (const QPushButton* button : Probe(form).TileButtons)
         if (!button->isHidden())
             names << button->accessibleName();
     names.sort();
@@ -38,11 +38,11 @@ void AccessibleNamesTest::TilesAreNamedWhereTheyStand()
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     QCOMPARE(TileNames(h.form).size(), 8);
-    QCOMPARE(h.form.Board().TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 3"));
-    QCOMPARE(h.form.Board().TileButtons[5]->accessibleName(), QStringLiteral("Tile 5, row 2, column 2"));
-    h.form.Controls().LeftButton->click();
-    h.form.Board().Slide.WaitUntilDrawn();
-    QCOMPARE(h.form.Board().TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 2"));
+    QCOMPARE(Probe(h.form).TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 3"));
+    QCOMPARE(Probe(h.form).TileButtons[5]->accessibleName(), QStringLiteral("Tile 5, row 2, column 2"));
+    Probe(h.form).LeftButton->click();
+    Probe(h.form).Slide.WaitUntilDrawn();
+    QCOMPARE(Probe(h.form).TileButtons[8]->accessibleName(), QStringLiteral("Tile 8, row 3, column 2"));
     QCOMPARE(TileNames(h.form).size(), 8);
 }
 
@@ -60,38 +60,38 @@ void AccessibleNamesTest::MovesAreNamedWithTheirCaption()
     QFETCH(QString, moves);
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-    h.form.Controls().LeftButton->click();
-    h.form.Board().Slide.WaitUntilDrawn();
+    Probe(h.form).LeftButton->click();
+    Probe(h.form).Slide.WaitUntilDrawn();
     if (command == QLatin1String("undo")) {
-        h.form.Actions().UndoItem->trigger();
-        h.form.Board().Slide.WaitUntilDrawn();
+        Probe(h.form).UndoItem->trigger();
+        Probe(h.form).Slide.WaitUntilDrawn();
     } else {
-        h.form.Controls().LeftButton->click();
-        h.form.Board().Slide.WaitUntilDrawn();
+        Probe(h.form).LeftButton->click();
+        Probe(h.form).Slide.WaitUntilDrawn();
         moves = QStringLiteral("Moves: 2");
     }
-    QCOMPARE(h.form.Controls().MoveCountField->accessibleName(), moves);
+    QCOMPARE(Probe(h.form).MoveCountField->accessibleName(), moves);
 }
 
 void AccessibleNamesTest::ControlsSayWhatTheyDo()
 {
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-    QCOMPARE(h.form.Controls().LeftButton->accessibleName(), QStringLiteral("Slide left"));
-    QCOMPARE(h.form.Controls().DownButton->accessibleName(), QStringLiteral("Slide down"));
-    QCOMPARE(h.form.Controls().AutoButton->accessibleName(), QStringLiteral("Auto-play: let the computer finish"));
-    h.form.Controls().AutoButton->click();
-    QCOMPARE(h.form.Controls().AutoButton->text(), QStringLiteral("MANUAL"));
-    QCOMPARE(h.form.Controls().AutoButton->accessibleName(), QStringLiteral("Manual play: stop the computer"));
+    QCOMPARE(Probe(h.form).LeftButton->accessibleName(), QStringLiteral("Slide left"));
+    QCOMPARE(Probe(h.form).DownButton->accessibleName(), QStringLiteral("Slide down"));
+    QCOMPARE(Probe(h.form).AutoButton->accessibleName(), QStringLiteral("Auto-play: let the computer finish"));
+    Probe(h.form).AutoButton->click();
+    QCOMPARE(Probe(h.form).AutoButton->text(), QStringLiteral("MANUAL"));
+    QCOMPARE(Probe(h.form).AutoButton->accessibleName(), QStringLiteral("Manual play: stop the computer"));
     h.form.Controls().ShowBestWorkingOut();
     h.form.Controls().ShowBest(21);
-    QCOMPARE(h.form.Controls().BestField->accessibleName(), QStringLiteral("Best: 21"));
+    QCOMPARE(Probe(h.form).BestField->accessibleName(), QStringLiteral("Best: 21"));
 }
 
 void AccessibleNamesTest::WorkingNoticeIsAStatus()
 {
     WindowHarness h;
-    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(h.form.Controls().WorkingNotice);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(Probe(h.form).WorkingNotice);
     QVERIFY(notice != nullptr);
     QCOMPARE(notice->role(), QAccessible::StatusBar);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Working out the moves"));

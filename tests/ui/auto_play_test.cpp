@@ -7,7 +7,7 @@ namespace {
 void Tick(WindowHarness& h, int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        h.form.Play().OnAutoPlayTick();
+        Probe(h.form).OnAutoPlayTick();
 }
 
 // The solver's progress as a text, so two runs can be compared at a glance.
@@ -44,26 +44,26 @@ private slots:
 void AutoPlayTest::stopAndResumeCarryOn()
 {
     WindowHarness straight;
-    straight.form.Actions().SizeItems[2]->trigger();
-    straight.form.Controls().AutoButton->click();
+    Probe(straight.form).SizeItems[2]->trigger();
+    Probe(straight.form).AutoButton->click();
     Tick(straight, 40);
 
     WindowHarness h;
-    h.form.Actions().SizeItems[2]->trigger();
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).SizeItems[2]->trigger();
+    Probe(h.form).AutoButton->click();
     Tick(h, 20);
     const QString progress = SolverProgress(h.g());
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
 
     QVERIFY(h.g().ManualMode);
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     QCOMPARE(SolverProgress(h.g()), progress);
     QVERIFY(h.g().RowStage.Started);
 
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
     Tick(h, 20);
 
     QVERIFY(straight.g().MoveCount >= 20);
@@ -76,10 +76,10 @@ void AutoPlayTest::stopAndResumeCarryOn()
 void AutoPlayTest::manualMoveRestartsTheSolve()
 {
     WindowHarness h;
-    h.form.Actions().SizeItems[2]->trigger();
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).SizeItems[2]->trigger();
+    Probe(h.form).AutoButton->click();
     Tick(h, 20);
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
     QVERIFY(h.g().RowStage.Started);
 
     h.form.Play().PlayMove(SlideWay::Left);
@@ -110,8 +110,8 @@ void AutoPlayTest::tickDoesNothingWhileManual()
 void AutoPlayTest::newBoardWhileTheTimerRuns()
 {
     WindowHarness h;
-    h.form.Actions().SizeItems[1]->trigger();
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).SizeItems[1]->trigger();
+    Probe(h.form).AutoButton->click();
     Tick(h, 3);
     h.g().NumCols = 5;
     h.g().NumRows = 3;
@@ -121,14 +121,14 @@ void AutoPlayTest::newBoardWhileTheTimerRuns()
     const std::string board = BoardText(h.g());
 
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
     Tick(h, 5);
     QCOMPARE(BoardText(h.g()), board);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
-    h.form.Actions().SpeedItems[3].Item->trigger();
-    h.form.Controls().AutoButton->click();
-    QCOMPARE(h.form.Play().AutoPlayTimer.interval(), 20);
+    Probe(h.form).SpeedItems[3].Item->trigger();
+    Probe(h.form).AutoButton->click();
+    QCOMPARE(Probe(h.form).AutoPlayTimer.interval(), 20);
 }
 
 void AutoPlayTest::wholeSolve_data()
@@ -149,7 +149,7 @@ void AutoPlayTest::wholeSolve()
     QFETCH(int, rows);
     QFETCH(QString, board);
     WindowHarness h;
-    h.form.Actions().SpeedItems[3].Item->trigger();
+    Probe(h.form).SpeedItems[3].Item->trigger();
     if (board.isEmpty()) {
         h.g().NumCols = std::int16_t(cols);
         h.g().NumRows = std::int16_t(rows);
@@ -160,7 +160,7 @@ void AutoPlayTest::wholeSolve()
         h.Show(cols, rows, qPrintable(board));
     }
     QVERIFY(CheckParity(h.g()));
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
 
     h.TickUntilSolved(20000);
 
@@ -173,10 +173,10 @@ void AutoPlayTest::wholeSolve()
                 QCOMPARE(h.form.Board().TileTwips(tile).y(), double(row * 360 + 360));
             }
         }
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(h.g().MoveCount));
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(h.g().MoveCount));
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
     QVERIFY(!h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("disabled MANUAL"));
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("disabled MANUAL"));
     QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
     QCOMPARE(DisabledItems(h.form), QString("SaveItem"));
 
@@ -194,14 +194,14 @@ void AutoPlayTest::wholeSolve()
 void AutoPlayTest::exitWhileRunning()
 {
     WindowHarness h;
-    h.form.Actions().SizeItems[0]->trigger();
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Actions().ExitItem->isEnabled());
+    Probe(h.form).SizeItems[0]->trigger();
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).ExitItem->isEnabled());
 
-    h.form.Actions().ExitItem->trigger();
+    Probe(h.form).ExitItem->trigger();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
 }
 
 QTEST_MAIN(AutoPlayTest)

@@ -23,19 +23,19 @@ void DeleteClosedWindows()
 
 CustomSizeWindow* OpenCustom(WindowHarness& h)
 {
-    h.form.Actions().CustomSizeItem->trigger();
+    Probe(h.form).CustomSizeItem->trigger();
     return h.form.findChild<CustomSizeWindow*>();
 }
 
 AboutWindow* OpenAbout(WindowHarness& h)
 {
-    h.form.Actions().AboutItem->trigger();
+    Probe(h.form).AboutItem->trigger();
     return h.form.findChild<AboutWindow*>();
 }
 
 QString Choice(const CustomSizeWindow& custom)
 {
-    return custom.ColumnsList->currentText() + " x " + custom.RowsList->currentText();
+    return Probe(custom).ColumnsList->currentText() + " x " + Probe(custom).RowsList->currentText();
 }
 
 // "untouched" leaves the lists as they were; otherwise the texts of the two items to pick.
@@ -44,13 +44,13 @@ void Choose(CustomSizeWindow& custom, const QString& choice)
     if (choice == "untouched")
         return;
     const QStringList sizes = choice.split(" x ");
-    custom.ColumnsList->setCurrentIndex(custom.ColumnsList->findText(sizes[0]));
-    custom.RowsList->setCurrentIndex(custom.RowsList->findText(sizes[1]));
+    Probe(custom).ColumnsList->setCurrentIndex(Probe(custom).ColumnsList->findText(sizes[0]));
+    Probe(custom).RowsList->setCurrentIndex(Probe(custom).RowsList->findText(sizes[1]));
 }
 
 QAction* FindSpeedItem(MainWindow& form, const QString& caption)
 {
-    for (QAction* item : form.Actions().SpeedMenu->actions())
+    for (QAction* item : Probe(form).SpeedMenu->actions())
         if (item->text().remove('&') == caption)
             return item;
     return nullptr;
@@ -111,16 +111,16 @@ void DialogsTest::go()
     QVERIFY(custom);
     Choose(*custom, choice);
 
-    custom->GoButton->click();
+    Probe(custom).GoButton->click();
 
     QTEST(int(h.g().NumCols), "cols");
     QTEST(int(h.g().NumRows), "rows");
     QTEST(QSize(h.form.Sizer().WindowWidthTwips(), h.form.Sizer().WindowHeightTwips()), "window");
-    QTEST(h.form.Controls().SizeLabel->text(), "sizeLabel");
+    QTEST(Probe(h.form).SizeLabel->text(), "sizeLabel");
     QCOMPARE(VisibleTiles(h.form), cols * rows - 1);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
-    QVERIFY(h.form.Actions().SaveItem->isEnabled());
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
+    QVERIFY(Probe(h.form).SaveItem->isEnabled());
     QVERIFY(custom->isHidden());
     DeleteClosedWindows();
     QVERIFY(!custom);
@@ -185,7 +185,7 @@ void DialogsTest::secondCustomKeepsChoice()
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.Actions().CustomSizeItem->trigger();
+    Probe(h.form).CustomSizeItem->trigger();
 
     QCOMPARE(h.form.findChildren<CustomSizeWindow*>().size(), 1);
     QCOMPARE(h.form.findChild<CustomSizeWindow*>(), custom);
@@ -217,38 +217,38 @@ void DialogsTest::goDuringAutoPlay()
     h.Show(3, 3, "8 6 7 / 2 5 4 / 3 0 1");
     CustomSizeWindow* custom = OpenCustom(h);
     QPointer<AboutWindow> about = OpenAbout(h);
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
     for (int tick = 0; tick < 5; ++tick)
-        h.form.Play().OnAutoPlayTick();
+        Probe(h.form).OnAutoPlayTick();
     QVERIFY(h.g().MoveCount > 0);
-    QVERIFY(!h.form.Actions().CustomSizeItem->isEnabled());
-    QVERIFY(!h.form.Actions().AboutItem->isEnabled());
-    QVERIFY(custom->isEnabled() && custom->GoButton->isEnabled());
-    QVERIFY(about->isEnabled() && about->OkButton->isEnabled());
+    QVERIFY(!Probe(h.form).CustomSizeItem->isEnabled());
+    QVERIFY(!Probe(h.form).AboutItem->isEnabled());
+    QVERIFY(custom->isEnabled() && Probe(custom).GoButton->isEnabled());
+    QVERIFY(about->isEnabled() && Probe(about).OkButton->isEnabled());
 
-    about->OkButton->click();
+    Probe(about).OkButton->click();
     QVERIFY(about->isHidden());
     Choose(*custom, "5 x 4");
-    custom->GoButton->click();
+    Probe(custom).GoButton->click();
 
     QCOMPARE(int(h.g().NumCols), 5);
     QCOMPARE(int(h.g().NumRows), 4);
     QVERIFY(h.g().ManualMode);
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
     QCOMPARE(DisabledItems(h.form), QString());
     const QString dealt = QString::fromStdString(BoardText(h.g()));
     for (int tick = 0; tick < 5; ++tick)
-        h.form.Play().OnAutoPlayTick();
+        Probe(h.form).OnAutoPlayTick();
     QCOMPARE(QString::fromStdString(BoardText(h.g())), dealt);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
 
     FindSpeedItem(h.form, speedAfter)->trigger();
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
-    QTEST(h.form.Play().AutoPlayTimer.interval(), "interval");
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled MANUAL"));
-    h.form.Play().OnAutoPlayTick();
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).AutoPlayTimer.isActive());
+    QTEST(Probe(h.form).AutoPlayTimer.interval(), "interval");
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled MANUAL"));
+    Probe(h.form).OnAutoPlayTick();
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 
@@ -272,14 +272,14 @@ void DialogsTest::aboutOnceAtATime()
     h.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h.form));
 
-    h.form.Actions().AboutItem->trigger();
+    Probe(h.form).AboutItem->trigger();
 
     QCOMPARE(h.form.findChildren<AboutWindow*>().size(), 1);
     QCOMPARE(h.form.findChild<AboutWindow*>(), about.data());
     QVERIFY(QTest::qWaitForWindowActive(about));
 
     if (byOk)
-        about->OkButton->click();
+        Probe(about).OkButton->click();
     else
         QVERIFY(about->close());
     QVERIFY(about->isHidden());
@@ -309,7 +309,7 @@ void DialogsTest::exitClosesDialogs()
     QPointer<CustomSizeWindow> custom = withCustom ? OpenCustom(h) : nullptr;
     QPointer<AboutWindow> box = withAbout ? OpenAbout(h) : nullptr;
 
-    h.form.Actions().ExitItem->trigger();
+    Probe(h.form).ExitItem->trigger();
     DeleteClosedWindows();
 
     QVERIFY(!h.form.isVisible());
@@ -399,11 +399,11 @@ void DialogsTest::controls()
     WindowHarness h;
     CustomSizeWindow* custom = OpenCustom(h);
     AboutWindow* about = OpenAbout(h);
-    const QHash<QString, QWidget*> controls{{"ColumnsCaption", custom->ColumnsCaption},
-        {"ColumnsList", custom->ColumnsList}, {"TimesSign", custom->TimesSign}, {"RowsCaption", custom->RowsCaption},
-        {"RowsList", custom->RowsList}, {"GO", custom->GoButton}, {"title", about->Title}, {"SplashPicture", about->AboutPicture},
-        {"credit 1", about->Credits[0]}, {"credit 2", about->Credits[1]}, {"credit 3", about->Credits[2]},
-        {"credit 4", about->Credits[3]}, {"credit 5", about->Credits[4]}, {"OK", about->OkButton}};
+    const QHash<QString, QWidget*> controls{{"ColumnsCaption", Probe(custom).ColumnsCaption},
+        {"ColumnsList", Probe(custom).ColumnsList}, {"TimesSign", Probe(custom).TimesSign}, {"RowsCaption", Probe(custom).RowsCaption},
+        {"RowsList", Probe(custom).RowsList}, {"GO", Probe(custom).GoButton}, {"title", Probe(about).Title}, {"SplashPicture", Probe(about).AboutPicture},
+        {"credit 1", Probe(about).Credits[0]}, {"credit 2", Probe(about).Credits[1]}, {"credit 3", Probe(about).Credits[2]},
+        {"credit 4", Probe(about).Credits[3]}, {"credit 5", Probe(about).Credits[4]}, {"OK", Probe(about).OkButton}};
     QWidget* control = controls.value(QTest::currentDataTag());
 
     QCOMPARE(TwipsGeometry(control), place);

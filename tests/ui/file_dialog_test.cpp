@@ -156,7 +156,7 @@ void FileDialogTest::nothingOfTheDialogOutlivesIt()
         close.value(closing)();
         driven = true;
     });
-    h.form.Actions().OpenItem->trigger();
+    Probe(h.form).OpenItem->trigger();
 
     QVERIFY(driven);
     QVERIFY(!GameFileDialog::Of(h.form).isVisible());
@@ -165,7 +165,7 @@ void FileDialogTest::nothingOfTheDialogOutlivesIt()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
     // Tile 8 stands beside the loaded game's blank, tile 6 below the other's.
-    QPushButton* tile = h.form.Board().TileButtons[loads ? 8 : 6];
+    QPushButton* tile = Probe(h.form).TileButtons[loads ? 8 : 6];
     const std::int16_t moves = h.g().MoveCount;
     const QPoint at = tile->mapTo(&h.form, tile->rect().center());
     QTest::mouseClick(h.form.windowHandle(), Qt::LeftButton, {}, at);
@@ -208,7 +208,7 @@ void FileDialogTest::dialogsComeUpOverTheWindow()
             shown = fileDialog->frameGeometry();
             fileDialog->reject();
         });
-        (dialog == "Open" ? h.form.Actions().OpenItem : h.form.Actions().SaveItem)->trigger();
+        (dialog == "Open" ? Probe(h.form).OpenItem : Probe(h.form).SaveItem)->trigger();
     };
 
     const QSize window = h.form.frameGeometry().size();

@@ -150,14 +150,14 @@ void FileFailuresTest::failingOpens()
     DialogScript script(played.h);
     script.Answers = QStringList{scratch.Path(chosen)};
 
-    played.h.form.Actions().OpenItem->trigger();
+    Probe(played.h.form).OpenItem->trigger();
 
     QTEST(int(script.Showings.size()), "showings");
     QTEST(Messages(played.h, scratch), "message");
     QVERIFY(played.h.g().FileFailed);
     QCOMPARE(Shown(played.h), played.Before);
     QCOMPARE(played.h.form.geometry(), played.Geometry);
-    QVERIFY(played.h.form.Actions().SaveItem->isEnabled());
+    QVERIFY(Probe(played.h.form).SaveItem->isEnabled());
 }
 
 void FileFailuresTest::failingSaves_data()
@@ -216,7 +216,7 @@ void FileFailuresTest::failingSaves()
     DialogScript script(played.h);
     script.Answers = QStringList{scratch.Path(chosen)};
 
-    played.h.form.Actions().SaveItem->trigger();
+    Probe(played.h.form).SaveItem->trigger();
 
     QCOMPARE(int(script.Showings.size()), 1);
     QTEST(Messages(played.h, scratch), "message");

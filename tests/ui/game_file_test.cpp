@@ -23,8 +23,8 @@ struct RemovedAtEnd {
 
 QString MoveItems(const MainWindow& form)
 {
-    return QStringLiteral("undo %1 redo %2").arg(form.Actions().UndoItem->isEnabled() ? "on" : "off",
-        form.Actions().RedoItem->isEnabled() ? "on" : "off");
+    return QStringLiteral("undo %1 redo %2").arg(Probe(form).UndoItem->isEnabled() ? "on" : "off",
+        Probe(form).RedoItem->isEnabled() ? "on" : "off");
 }
 
 } // namespace
@@ -49,11 +49,11 @@ private slots:
 void GameFileTest::newDealsTheSizeInPlay()
 {
     WindowHarness h;
-    h.form.Actions().NewItem->trigger();
+    Probe(h.form).NewItem->trigger();
     QCOMPARE(QSize(h.g().NumCols, h.g().NumRows), QSize(4, 4));
-    h.form.Actions().SizeItems[2]->trigger();
-    h.form.Controls().LeftButton->click();
-    h.form.Actions().NewItem->trigger();
+    Probe(h.form).SizeItems[2]->trigger();
+    Probe(h.form).LeftButton->click();
+    Probe(h.form).NewItem->trigger();
     QCOMPARE(QSize(h.g().NumCols, h.g().NumRows), QSize(5, 5));
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QCOMPARE(MoveItems(h.form), QString("undo off redo off"));
@@ -62,21 +62,21 @@ void GameFileTest::newDealsTheSizeInPlay()
 void GameFileTest::restartGoesBackToTheStart()
 {
     WindowHarness h;
-    QVERIFY(!h.form.Actions().RestartItem->isEnabled());
-    h.form.Actions().SizeItems[0]->trigger();
+    QVERIFY(!Probe(h.form).RestartItem->isEnabled());
+    Probe(h.form).SizeItems[0]->trigger();
     const std::string dealt = BoardText(h.g());
     h.form.Play().PlayMove(SlideWay::Down);
     h.form.Play().PlayMove(SlideWay::Right);
     QCOMPARE(h.g().MoveCount, std::int16_t(2));
 
-    h.form.Actions().RestartItem->trigger();
+    Probe(h.form).RestartItem->trigger();
 
     QCOMPARE(BoardText(h.g()), dealt);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString("0"));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString("0"));
     QCOMPARE(MoveItems(h.form), QString("undo off redo off"));
-    h.form.Controls().AutoButton->click();
-    QVERIFY(!h.form.Actions().RestartItem->isEnabled());
+    Probe(h.form).AutoButton->click();
+    QVERIFY(!Probe(h.form).RestartItem->isEnabled());
 }
 
 void GameFileTest::restartAfterOpenIsTheBoardAsOpened()
@@ -87,7 +87,7 @@ void GameFileTest::restartAfterOpenIsTheBoardAsOpened()
     h.form.Files().OpenFile(scratch.Path("old.puz"));
     h.form.Play().PlayMove(SlideWay::Left);
 
-    h.form.Actions().RestartItem->trigger();
+    Probe(h.form).RestartItem->trigger();
 
     QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 0 7 8"));
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
@@ -101,11 +101,11 @@ void GameFileTest::titleNamesTheFile()
     QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
     h.form.Files().OpenFile(scratch.Path("my game.puz"));
     QCOMPARE(h.form.windowTitle(), QString::fromUtf8("my game.puz \u2014 Tilvane"));
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     QCOMPARE(h.form.windowTitle(), QString("Tilvane"));
     DialogScript dialog(h);
     dialog.Answers << scratch.Path("saved.puz");
-    h.form.Actions().SaveItem->trigger();
+    Probe(h.form).SaveItem->trigger();
     QCOMPARE(h.form.windowTitle(), QString::fromUtf8("saved.puz \u2014 Tilvane"));
 }
 
@@ -116,17 +116,17 @@ void GameFileTest::historyAndBestComeBackWithTheFile()
     Scratch scratch;
     WindowHarness first;
     first.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-    QVERIFY(QTest::qWaitFor([&] { return first.form.Controls().BestField->text() == "2"; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return Probe(first.form).BestField->text() == "2"; }, 60000));
     first.form.Play().PlayMove(SlideWay::Left);
     first.form.Play().PlayMove(SlideWay::Down);
     first.form.Play().Undo();
     DialogScript dialog(first);
     dialog.Answers << scratch.Path("history.puz");
-    first.form.Actions().SaveItem->trigger();
+    Probe(first.form).SaveItem->trigger();
 
     WindowHarness second;
     second.form.Files().OpenFile(scratch.Path("history.puz"));
-    QCOMPARE(second.form.Controls().BestField->text(), QString("2"));
+    QCOMPARE(Probe(second.form).BestField->text(), QString("2"));
     QCOMPARE(second.g().MoveCount, std::int16_t(1));
     QCOMPARE(MoveItems(second.form), QString("undo on redo on"));
     second.form.Play().Undo();
@@ -142,8 +142,8 @@ void GameFileTest::solvedFileOpensFinished()
     QVERIFY(h.boxes.empty());
     QVERIFY(h.g().Solved);
     QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("disabled AUTO"));
-    QVERIFY(!h.form.Actions().SaveItem->isEnabled());
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("disabled AUTO"));
+    QVERIFY(!Probe(h.form).SaveItem->isEnabled());
 }
 
 void GameFileTest::unsolvableFileSaysSo()
@@ -165,15 +165,15 @@ void GameFileTest::laterStartsFileWaitsForAutoPlay()
     Scratch scratch;
     scratch.Write("later.puz", TwoMovesFromTheGoal);
     WindowHarness h;
-    h.form.Actions().SizeItems[2]->trigger();
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
+    Probe(h.form).SizeItems[2]->trigger();
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).AutoPlayTimer.isActive());
 
     h.form.TakeLaterStart(scratch.Path("later.puz"));
     QTest::qWait(600);
     QCOMPARE(h.g().NumCols, std::int16_t(5));
 
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
     QVERIFY(QTest::qWaitFor([&] { return h.g().NumCols == 3; }, 5000));
     QCOMPARE(h.g().MoveCount, std::int16_t(7));
     QCOMPARE(h.form.windowTitle(), QString::fromUtf8("later.puz \u2014 Tilvane"));

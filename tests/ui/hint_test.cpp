@@ -41,9 +41,9 @@ void HintTest::hintsSolveTheWorkedBoard()
         const Cell blank{h.g().BlankCol, h.g().BlankRow};
         Type("H");
         tiles << MovedTile(h.g(), blank);
-        QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(hint + 1));
+        QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(hint + 1));
         QVERIFY(h.g().ManualMode);
-        QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+        QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
         QVERIFY(TilesOnTheirCells(h.form));
     }
 
@@ -68,12 +68,12 @@ void HintTest::autoCarriesOnTheHintsSolve()
     QVERIFY(Activate(&h.form));
     for (int hint = 0; hint < 6; ++hint)
         Type("H");
-    h.form.Controls().AutoButton->click();
+    Probe(h.form).AutoButton->click();
 
     QList<int> tiles = WorkedTiles.mid(0, 6);
     while (!h.g().Solved && tiles.size() < 30) {
         const Cell blank{h.g().BlankCol, h.g().BlankRow};
-        h.form.Play().OnAutoPlayTick();
+        Probe(h.form).OnAutoPlayTick();
         if (h.g().Moved)
             tiles << MovedTile(h.g(), blank);
     }
@@ -106,7 +106,7 @@ void HintTest::menuItemIsTheKey()
     h.Show(4, 3, Worked);
     const Cell blank{h.g().BlankCol, h.g().BlankRow};
 
-    h.form.Actions().HintItem->trigger();
+    Probe(h.form).HintItem->trigger();
 
     QCOMPARE(MovedTile(h.g(), blank), 6);
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
@@ -129,16 +129,16 @@ void HintTest::hintDeadWithTheButtons()
     if (state != "no board")
         h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     if (state == "auto-play running")
-        h.form.Controls().AutoButton->click();
+        Probe(h.form).AutoButton->click();
     if (state == "finished by hand")
-        h.form.Controls().LeftButton->click();
+        Probe(h.form).LeftButton->click();
     QVERIFY(Activate(&h.form));
     const std::string before = BoardText(h.g());
     const std::size_t boxes = h.boxes.size();
     DirtySolver(h.g());
 
     Type("H");
-    h.form.Actions().HintItem->trigger();
+    Probe(h.form).HintItem->trigger();
 
     QCOMPARE(BoardText(h.g()), before);
     QCOMPARE(h.boxes.size(), boxes);

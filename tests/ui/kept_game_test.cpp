@@ -41,22 +41,22 @@ const QString KeptFourByThreeBoard = "1 2 3 4 / 5 6 0 7 / 9 10 11 8";
 QString GameShown(WindowHarness& h)
 {
     if (h.g().NumCols == 0)
-        return QStringLiteral("no board; hint %1").arg(h.form.Splash().StartHint->isVisible() ? "shown" : "hidden");
+        return QStringLiteral("no board; hint %1").arg(Probe(h.form).StartHint->isVisible() ? "shown" : "hidden");
     return QStringLiteral("%1 X %2: %3; Moves %4; %5 tiles; AUTO %6; moves %7; Save %8; hint %9")
         .arg(h.g().NumCols)
         .arg(h.g().NumRows)
         .arg(QString::fromStdString(BoardText(h.g())))
-        .arg(h.form.Controls().MoveCountField->text())
+        .arg(Probe(h.form).MoveCountField->text())
         .arg(VisibleTiles(h.form))
-        .arg(ButtonState(h.form.Controls().AutoButton), MoveButtonsState(h.form), h.form.Actions().SaveItem->isEnabled() ? "on" : "off",
-            h.form.Splash().StartHint->isVisible() ? "shown" : "hidden");
+        .arg(ButtonState(Probe(h.form).AutoButton), MoveButtonsState(h.form), Probe(h.form).SaveItem->isEnabled() ? "on" : "off",
+            Probe(h.form).StartHint->isVisible() ? "shown" : "hidden");
 }
 
 // The ways a run ends.
 const QHash<QString, std::function<void(WindowHarness&)>>& Exits()
 {
     static const QHash<QString, std::function<void(WindowHarness&)>> exits{
-        {"e&Xit", [](WindowHarness& h) { h.form.Actions().ExitItem->trigger(); }},
+        {"e&Xit", [](WindowHarness& h) { Probe(h.form).ExitItem->trigger(); }},
         {"Ctrl+X",
             [](WindowHarness& h) {
                 h.form.activateWindow();
@@ -79,40 +79,40 @@ const QHash<QString, std::function<void(WindowHarness&)>>& Games()
         {"4 x 3 after four moves",
             [](WindowHarness& h) {
                 h.Show(4, 3, "1 2 3 4 / 5 0 6 7 / 9 10 11 8", 298);
-                h.form.Controls().LeftButton->click();
-                h.form.Controls().UpButton->click();
-                h.form.Controls().DownButton->click();
-                h.form.Controls().LeftButton->click();
+                Probe(h.form).LeftButton->click();
+                Probe(h.form).UpButton->click();
+                Probe(h.form).DownButton->click();
+                Probe(h.form).LeftButton->click();
             }},
-        {"5 X 5 dealt", [](WindowHarness& h) { h.form.Actions().SizeItems[2]->trigger(); }},
+        {"5 X 5 dealt", [](WindowHarness& h) { Probe(h.form).SizeItems[2]->trigger(); }},
         {"auto-play running",
             [](WindowHarness& h) {
-                h.form.Actions().SizeItems[1]->trigger();
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).SizeItems[1]->trigger();
+                Probe(h.form).AutoButton->click();
                 for (int tick = 0; tick < 5; ++tick)
-                    h.form.Play().OnAutoPlayTick();
+                    Probe(h.form).OnAutoPlayTick();
             }},
         {"solved by hand",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-                h.form.Controls().LeftButton->click();
+                Probe(h.form).LeftButton->click();
             }},
         {"solved by auto-play",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
                 h.TickUntilSolved(500);
             }},
         {"solved, then 3 X 3 dealt",
             [](WindowHarness& h) {
                 h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
-                h.form.Controls().LeftButton->click();
-                h.form.Actions().SizeItems[0]->trigger();
+                Probe(h.form).LeftButton->click();
+                Probe(h.form).SizeItems[0]->trigger();
             }},
         {"kept game played to the end",
             [](WindowHarness& h) {
-                h.form.Controls().LeftButton->click();
-                h.form.Controls().UpButton->click();
+                Probe(h.form).LeftButton->click();
+                Probe(h.form).UpButton->click();
             }},
     };
     return games;
@@ -182,7 +182,7 @@ void KeptGameTest::carriesOn()
     QCOMPARE(GameShown(second.h),
         left + QStringLiteral("; %1 tiles; AUTO enabled AUTO; moves enabled; Save on; hint hidden").arg(cells - 1));
     QVERIFY(second.h.g().ManualMode);
-    QVERIFY(!second.h.form.Play().AutoPlayTimer.isActive());
+    QVERIFY(!Probe(second.h.form).AutoPlayTimer.isActive());
     QVERIFY(second.h.boxes.empty());
 }
 
@@ -267,7 +267,7 @@ void KeptGameTest::quitDuringTheSplashKeepsTheKeptGame()
     {
         RememberingRun first(place);
         first.h.form.Splash().OnSplashTick();
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
     QCOMPARE(ReadFile(place.KeptGamePath()), KeptFourByThree);
 
@@ -275,7 +275,7 @@ void KeptGameTest::quitDuringTheSplashKeepsTheKeptGame()
     second.EndSplash();
 
     QCOMPARE(QString::fromStdString(BoardText(second.h.g())), KeptFourByThreeBoard);
-    QCOMPARE(second.h.form.Controls().MoveCountField->text(), QString("300"));
+    QCOMPARE(Probe(second.h.form).MoveCountField->text(), QString("300"));
 }
 
 // A board the player deals before the splash goes is the player's choice; it is what the exit keeps.
@@ -284,14 +284,14 @@ void KeptGameTest::boardDealtDuringTheSplashWins()
     MemoryPlace place;
     WriteFile(place.KeptGamePath(), KeptFourByThree);
     RememberingRun run(place);
-    run.h.form.Actions().SizeItems[2]->trigger();
+    Probe(run.h.form).SizeItems[2]->trigger();
     const std::string dealt = BoardText(run.h.g());
 
     run.EndSplash();
 
     QCOMPARE(BoardText(run.h.g()), dealt);
-    QVERIFY(!run.h.form.Splash().StartHint->isVisible());
-    run.h.form.Actions().ExitItem->trigger();
+    QVERIFY(!Probe(run.h.form).StartHint->isVisible());
+    Probe(run.h.form).ExitItem->trigger();
     QCOMPARE(ReadFile(place.KeptGamePath()).left(2), QByteArray("\x05\x05", 2));
 }
 
@@ -302,9 +302,9 @@ void KeptGameTest::keptAsItIsPlayed()
     MemoryPlace place;
     RememberingRun run(place);
     run.EndSplash();
-    run.h.form.Actions().SizeItems[0]->trigger();
-    run.h.form.Controls().LeftButton->click();
-    run.h.form.Controls().UpButton->click();
+    Probe(run.h.form).SizeItems[0]->trigger();
+    Probe(run.h.form).LeftButton->click();
+    Probe(run.h.form).UpButton->click();
     QVERIFY(!QFile::exists(place.KeptGamePath()));
 
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(place.KeptGamePath()); }, 3 * Session::KeepDelay));
@@ -358,12 +358,12 @@ void KeptGameTest::aGameThatCannotBeKeptIsToldOnce()
         form.RememberIn(settings, folder.filePath("state/kept-game.puz"));
         form.show();
     });
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !h.form.statusBar()->currentMessage().isEmpty(); }, 3 * Session::KeepDelay));
     QVERIFY(h.form.statusBar()->currentMessage().startsWith("Your game cannot be kept"));
     h.form.statusBar()->clearMessage();
-    h.form.Controls().LeftButton->click();
-    h.form.Controls().RightButton->click();
+    Probe(h.form).LeftButton->click();
+    Probe(h.form).RightButton->click();
     QTest::qWait(2 * Session::KeepDelay);
     QVERIFY(h.form.statusBar()->currentMessage().isEmpty());
     QVERIFY(h.boxes.empty());
@@ -398,8 +398,8 @@ void KeptGameTest::keptWhileTheBoardKeepsMoving()
     RememberingRun run(place);
     run.EndSplash();
     run.h.form.SetStepHold(std::chrono::microseconds(1000));
-    run.h.form.Actions().SpeedItems[std::size_t(speed)].Item->trigger();
-    run.h.form.Actions().SizeItems[7]->trigger();
+    Probe(run.h.form).SpeedItems[std::size_t(speed)].Item->trigger();
+    Probe(run.h.form).SizeItems[7]->trigger();
     QVERIFY(Activate(&run.h.form));
 
     // When the board's count first went past each value, as the moves were made.
@@ -421,7 +421,7 @@ void KeptGameTest::keptWhileTheBoardKeepsMoving()
     });
     watch.start(5);
     if (driver == "AUTO")
-        run.h.form.Controls().AutoButton->click();
+        Probe(run.h.form).AutoButton->click();
     else
         keys.start(40);
 

@@ -18,7 +18,7 @@ namespace {
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {form.Controls().LeftButton, form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
+    for (QPushButton* button : {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -33,7 +33,7 @@ QString Outcome(WindowHarness& h)
     return QStringLiteral("%1 | moves %2 shown %3 | solver %4 | boxes %5 |%6")
         .arg(QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
-        .arg(h.form.Controls().MoveCountField->text())
+        .arg(Probe(h.form).MoveCountField->text())
         .arg(SolverIsReset(h.g()) ? "reset" : SolverIsDirty(h.g()) ? "kept" : "changed")
         .arg(h.boxes.size())
         .arg(tiles);
@@ -140,9 +140,9 @@ void KeyboardTest::arrowsDeadWithTheirButtons()
     if (state != "no board")
         h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8", 3);
     if (state == "finished by hand")
-        h.form.Controls().LeftButton->click();
+        Probe(h.form).LeftButton->click();
     if (state.contains("auto-play"))
-        h.form.Controls().AutoButton->click();
+        Probe(h.form).AutoButton->click();
     if (state == "finished by auto-play")
         h.TickUntilSolved(500);
     QVERIFY(Activate(&h.form));
@@ -172,8 +172,8 @@ void KeyboardTest::arrowsWhateverHasTheFocus()
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QVERIFY(Activate(&h.form));
-    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(h.form.Board().TileButtons[7])
-                      : focus == "AUTO" ? static_cast<QWidget*>(h.form.Controls().AutoButton)
+    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(Probe(h.form).TileButtons[7])
+                      : focus == "AUTO" ? static_cast<QWidget*>(Probe(h.form).AutoButton)
                       : focus == "the board" ? h.form.centralWidget()
                                              : nullptr;
     if (target != nullptr) {
@@ -207,7 +207,7 @@ void KeyboardTest::heldKeyRepeats()
         const int moves = std::min(press + 1, 3);
         QCOMPARE(QString::fromStdString(BoardText(h.g())), boards[press]);
         QCOMPARE(h.g().MoveCount, std::int16_t(moves));
-        QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(moves));
+        QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(moves));
     }
     QTest::keyRelease(KeyReceiver(), left.key());
     QVERIFY(TilesOnTheirCells(h.form));
@@ -233,14 +233,14 @@ void KeyboardTest::customKeys()
     QFETCH(bool, deals);
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8", 4);
-    h.form.Actions().CustomSizeItem->trigger();
+    Probe(h.form).CustomSizeItem->trigger();
     QPointer<CustomSizeWindow> custom = h.form.findChild<CustomSizeWindow*>();
     QVERIFY(Activate(custom));
-    custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("5"));
-    custom->RowsList->setCurrentIndex(custom->RowsList->findText("4"));
-    QWidget* target = focus == "columns" ? static_cast<QWidget*>(custom->ColumnsList)
-                      : focus == "rows" ? static_cast<QWidget*>(custom->RowsList)
-                                        : custom->GoButton;
+    Probe(custom).ColumnsList->setCurrentIndex(Probe(custom).ColumnsList->findText("5"));
+    Probe(custom).RowsList->setCurrentIndex(Probe(custom).RowsList->findText("4"));
+    QWidget* target = focus == "columns" ? static_cast<QWidget*>(Probe(custom).ColumnsList)
+                      : focus == "rows" ? static_cast<QWidget*>(Probe(custom).RowsList)
+                                        : Probe(custom).GoButton;
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
 
@@ -268,7 +268,7 @@ void KeyboardTest::aboutKeys()
 {
     QFETCH(QString, key);
     WindowHarness h;
-    h.form.Actions().AboutItem->trigger();
+    Probe(h.form).AboutItem->trigger();
     QPointer<AboutWindow> about = h.form.findChild<AboutWindow*>();
     QVERIFY(Activate(about));
 
@@ -302,24 +302,24 @@ void KeyboardTest::exitFromEveryWindow()
     QFETCH(bool, withAbout);
     QFETCH(bool, withHelp);
     WindowHarness h;
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     QPointer<CustomSizeWindow> custom;
     QPointer<AboutWindow> about;
     QPointer<HelpWindow> help;
     if (withCustom) {
-        h.form.Actions().CustomSizeItem->trigger();
+        Probe(h.form).CustomSizeItem->trigger();
         custom = h.form.findChild<CustomSizeWindow*>();
     }
     if (withAbout) {
-        h.form.Actions().AboutItem->trigger();
+        Probe(h.form).AboutItem->trigger();
         about = h.form.findChild<AboutWindow*>();
     }
     if (withHelp) {
-        h.form.Actions().HelpItem->trigger();
+        Probe(h.form).HelpItem->trigger();
         help = h.form.findChild<HelpWindow*>();
     }
     if (active.endsWith("auto"))
-        h.form.Controls().AutoButton->click();
+        Probe(h.form).AutoButton->click();
     const QHash<QString, QWidget*> windows{{"main", &h.form}, {"Custom", custom.data()}, {"About", about.data()},
         {"About auto", about.data()}, {"Help", help.data()}};
     QVERIFY(Activate(windows.value(active)));
@@ -328,7 +328,7 @@ void KeyboardTest::exitFromEveryWindow()
     CloseDeletedWindows();
 
     QVERIFY(!h.form.isVisible());
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
     QVERIFY(!custom);
     QVERIFY(!about);
     QVERIFY(!help);
@@ -349,7 +349,7 @@ void KeyboardTest::exitFromAMessageBox()
 {
     QFETCH(int, style);
     WindowHarness h;
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     QVERIFY(Activate(&h.form));
     bool typed = false;
     h.form.Messages().SetRunner([&typed](QMessageBox& box) {
@@ -376,7 +376,7 @@ void KeyboardTest::exitFromAMessageBox()
 void KeyboardTest::ctrlXCutsInTheFileName()
 {
     WindowHarness h;
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     QVERIFY(Activate(&h.form));
     QString left;
     bool stayed = false;
@@ -396,7 +396,7 @@ void KeyboardTest::ctrlXCutsInTheFileName()
         stayed = dialog->isVisible() && h.form.isVisible();
         dialog->reject();
     });
-    h.form.Actions().SaveItem->trigger();
+    Probe(h.form).SaveItem->trigger();
 
     QCOMPARE(left, QString());
     QCOMPARE(QApplication::clipboard()->text(), QString("sunday"));

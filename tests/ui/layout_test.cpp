@@ -73,15 +73,15 @@ void LayoutTest::figures()
     form.Play().ShowBoard();
 
     QTEST(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()), "window");
-    QTEST(TwipsPos(form.Controls().AutoButton), "auto");
-    QTEST(TwipsPos(form.Controls().LeftButton), "left");
-    QTEST(TwipsPos(form.Controls().RightButton), "right");
-    QTEST(TwipsPos(form.Controls().UpButton), "up");
-    QTEST(TwipsPos(form.Controls().DownButton), "down");
-    QTEST(TwipsPos(form.Controls().SizeLabel), "sizeLabel");
-    QTEST(TwipsPos(form.Controls().MovesCaption), "movesLabel");
-    QTEST(TwipsPos(form.Controls().MoveCountField), "moveCount");
-    QTEST(form.Controls().SizeLabel->text(), "sizeText");
+    QTEST(TwipsPos(Probe(form).AutoButton), "auto");
+    QTEST(TwipsPos(Probe(form).LeftButton), "left");
+    QTEST(TwipsPos(Probe(form).RightButton), "right");
+    QTEST(TwipsPos(Probe(form).UpButton), "up");
+    QTEST(TwipsPos(Probe(form).DownButton), "down");
+    QTEST(TwipsPos(Probe(form).SizeLabel), "sizeLabel");
+    QTEST(TwipsPos(Probe(form).MovesCaption), "movesLabel");
+    QTEST(TwipsPos(Probe(form).MoveCountField), "moveCount");
+    QTEST(Probe(form).SizeLabel->text(), "sizeText");
 
     // No frame is drawn offscreen, so the window itself, menu bar included, has the layout's size.
     QFETCH(QSize, window);
@@ -92,7 +92,7 @@ void LayoutTest::figures()
     const QRect inside = form.centralWidget()->rect();
     QCOMPARE(form.centralWidget()->geometry().top(), form.menuBar()->geometry().bottom() + 1);
     for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isHidden() || control == form.Splash().SplashPicture)
+        if (control->isHidden() || control == Probe(form).SplashPicture)
             continue;
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->metaObject()->className()));
     }
@@ -112,12 +112,12 @@ void LayoutTest::everySizeFits()
             SetupLayout(h.g());
             NewBoard(h.g());
             form.Play().ShowBoard();
-            const QString size = form.Controls().SizeLabel->text();
+            const QString size = Probe(form).SizeLabel->text();
             QCOMPARE(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()),
                 QSize(cols * 360 + 2880, rows * 360 + 2520));
             const QRect inside = form.centralWidget()->rect();
             for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!control->isHidden() && control != form.Splash().SplashPicture)
+                if (!control->isHidden() && control != Probe(form).SplashPicture)
                     QVERIFY2(inside.contains(control->geometry()), qPrintable(size));
             QCOMPARE(VisibleTiles(form), cols * rows - 1);
         }
@@ -132,9 +132,9 @@ void LayoutTest::startUp()
     QCOMPARE(QSize(form.Sizer().WindowWidthTwips(), form.Sizer().WindowHeightTwips()), QSize(5880, 3810));
     const int dpi = form.logicalDpiX();
     QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(5880, dpi), TwipsToPixels(3810, dpi)));
-    QCOMPARE(TwipsGeometry(form.Splash().SplashPicture), QRectF(840, 480, 4305, 2775));
-    QVERIFY(!form.Splash().SplashPicture->isHidden());
-    QCOMPARE(form.Splash().SplashPicture->DesignSize(), QSize(287, 185));
+    QCOMPARE(TwipsGeometry(Probe(form).SplashPicture), QRectF(840, 480, 4305, 2775));
+    QVERIFY(!Probe(form).SplashPicture->isHidden());
+    QCOMPARE(Probe(form).SplashPicture->DesignSize(), QSize(287, 185));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     // Maximisable: the layout scales to fill the room.
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -144,14 +144,14 @@ void LayoutTest::startUp()
     // The large sizes too, for a scaled screen.
     QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     for (int i = 0; i < 100; ++i) {
-        QCOMPARE(form.Board().TileButtons[i]->text(), QString::number(i));
-        QCOMPARE(form.Board().TileButtons[i]->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(TwipsGeometry(form.Board().TileButtons[i]).size(), QSizeF(375, 375));
+        QCOMPARE(Probe(form).TileButtons[i]->text(), QString::number(i));
+        QCOMPARE(Probe(form).TileButtons[i]->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(TwipsGeometry(Probe(form).TileButtons[i]).size(), QSizeF(375, 375));
     }
-    QCOMPARE(TwipsGeometry(form.Controls().AutoButton), QRectF(2280, 2400, 1095, 375));
-    QCOMPARE(TwipsGeometry(form.Controls().WorkingNotice), QRectF(1920, 1320, 1815, 375));
-    QCOMPARE(form.Controls().WorkingNotice->text(), QString(" WORKING!"));
-    QCOMPARE(form.Controls().MovesCaption->text(), QString("Moves:"));
+    QCOMPARE(TwipsGeometry(Probe(form).AutoButton), QRectF(2280, 2400, 1095, 375));
+    QCOMPARE(TwipsGeometry(Probe(form).WorkingNotice), QRectF(1920, 1320, 1815, 375));
+    QCOMPARE(Probe(form).WorkingNotice->text(), QString(" WORKING!"));
+    QCOMPARE(Probe(form).MovesCaption->text(), QString("Moves:"));
 }
 
 // A loaded game: its tiles at col * 360, row * 360 + 360, the blank found, its move count shown.
@@ -159,16 +159,16 @@ void LayoutTest::tilesStandOnTheirCells()
 {
     WindowHarness h;
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6", 17);
-    QCOMPARE(TwipsGeometry(h.form.Board().TileButtons[4]).topLeft(), QPointF(360, 720));
-    QCOMPARE(TwipsGeometry(h.form.Board().TileButtons[5]).topLeft(), QPointF(1080, 1080));
+    QCOMPARE(TwipsGeometry(Probe(h.form).TileButtons[4]).topLeft(), QPointF(360, 720));
+    QCOMPARE(TwipsGeometry(Probe(h.form).TileButtons[5]).topLeft(), QPointF(1080, 1080));
     QCOMPARE(h.form.Board().TileTwips(6).x(), 1080.0);
     QCOMPARE(h.form.Board().TileTwips(6).y(), 1440.0);
     QCOMPARE(h.g().BlankCol, std::int16_t(2));
     QCOMPARE(h.g().BlankRow, std::int16_t(3));
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString("17"));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString("17"));
     QCOMPARE(VisibleTiles(h.form), 8);
-    QVERIFY(h.form.Board().TileButtons[0]->isHidden());
-    QVERIFY(h.form.Board().TileButtons[9]->isHidden());
+    QVERIFY(Probe(h.form).TileButtons[0]->isHidden());
+    QVERIFY(Probe(h.form).TileButtons[9]->isHidden());
 }
 
 void LayoutTest::looks_data()
@@ -192,8 +192,8 @@ void LayoutTest::looks()
     QFETCH(QColor, text);
     QFETCH(QColor, back);
     WindowHarness h;
-    const QHash<QString, QWidget*> controls{{"SizeLabel", h.form.Controls().SizeLabel}, {"MovesCaption", h.form.Controls().MovesCaption},
-        {"MoveCountField", h.form.Controls().MoveCountField}, {"WorkingNotice", h.form.Controls().WorkingNotice}, {"AutoButton", h.form.Controls().AutoButton}, {"LeftButton", h.form.Controls().LeftButton}};
+    const QHash<QString, QWidget*> controls{{"SizeLabel", Probe(h.form).SizeLabel}, {"MovesCaption", Probe(h.form).MovesCaption},
+        {"MoveCountField", Probe(h.form).MoveCountField}, {"WorkingNotice", Probe(h.form).WorkingNotice}, {"AutoButton", Probe(h.form).AutoButton}, {"LeftButton", Probe(h.form).LeftButton}};
     QWidget* widget = controls.value(control);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().weight(), QFont::Bold);

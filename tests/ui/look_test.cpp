@@ -45,11 +45,11 @@ void LookTest::classicIsTheWindowAsItWas()
     plain.Show(3, 3, Board3x3);
     WindowHarness switched;
     switched.Show(3, 3, Board3x3);
-    QVERIFY(switched.form.Actions().ClassicLookItem->isChecked());
+    QVERIFY(Probe(switched.form).ClassicLookItem->isChecked());
 
-    switched.form.Actions().ModernLookItem->trigger();
+    Probe(switched.form).ModernLookItem->trigger();
     QVERIFY(Drawn(switched.form) != Drawn(plain.form));
-    switched.form.Actions().ClassicLookItem->trigger();
+    Probe(switched.form).ClassicLookItem->trigger();
 
     QCOMPARE(Drawn(switched.form), Drawn(plain.form));
 }
@@ -60,22 +60,22 @@ void LookTest::modernDrawsEveryControl()
 {
     WindowHarness h;
     h.Show(3, 3, Board3x3);
-    const QRect tile = h.form.Board().TileButtons[1]->geometry();
-    const QString moves = h.form.Controls().MoveCountField->text();
+    const QRect tile = Probe(h.form).TileButtons[1]->geometry();
+    const QString moves = Probe(h.form).MoveCountField->text();
 
-    h.form.Actions().ModernLookItem->trigger();
+    Probe(h.form).ModernLookItem->trigger();
 
     const ModernColours colours = h.form.Looks().Colours();
     QCOMPARE(h.form.centralWidget()->palette().color(QPalette::Window), colours.Background);
-    QVERIFY(qobject_cast<ModernStyle*>(h.form.Board().TileButtons[1]->style()) != nullptr);
-    QVERIFY(qobject_cast<ModernStyle*>(h.form.Controls().AutoButton->style()) != nullptr);
-    QCOMPARE(h.form.Board().TileButtons[1]->palette().color(QPalette::ButtonText), colours.Number);
-    QVERIFY(!h.form.Controls().MoveCountField->hasFrame());
-    QCOMPARE(h.form.Controls().MovesCaption->palette().color(QPalette::WindowText), colours.Caption);
-    QCOMPARE(h.form.Board().TileButtons[1]->geometry(), tile);
-    QCOMPARE(h.form.Controls().MoveCountField->text(), moves);
+    QVERIFY(qobject_cast<ModernStyle*>(Probe(h.form).TileButtons[1]->style()) != nullptr);
+    QVERIFY(qobject_cast<ModernStyle*>(Probe(h.form).AutoButton->style()) != nullptr);
+    QCOMPARE(Probe(h.form).TileButtons[1]->palette().color(QPalette::ButtonText), colours.Number);
+    QVERIFY(!Probe(h.form).MoveCountField->hasFrame());
+    QCOMPARE(Probe(h.form).MovesCaption->palette().color(QPalette::WindowText), colours.Caption);
+    QCOMPARE(Probe(h.form).TileButtons[1]->geometry(), tile);
+    QCOMPARE(Probe(h.form).MoveCountField->text(), moves);
     // A move is made as in Classic.
-    h.form.Controls().LeftButton->click();
+    Probe(h.form).LeftButton->click();
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 
@@ -95,11 +95,11 @@ void LookTest::modernFollowsTheDesktop()
     QApplication::setPalette(DesktopPalette(dark));
     WindowHarness h;
     h.Show(3, 3, Board3x3);
-    h.form.Actions().ModernLookItem->trigger();
+    Probe(h.form).ModernLookItem->trigger();
     const ModernColours colours = h.form.Looks().Colours();
     // Pictures of both looks for whoever asks, as the README shows them.
     if (const QString folder = qEnvironmentVariable("TILVANE_LOOK_SHOTS"); !folder.isEmpty()) {
-        while (h.form.Splash().SplashTimer.isActive())
+        while (Probe(h.form).SplashTimer.isActive())
             h.form.Splash().OnSplashTick();
         h.Show(4, 4, "1 2 3 4 / 5 6 7 8 / 9 10 0 11 / 13 14 15 12");
         for (const double factor : {1.0, 2.0}) {
@@ -126,11 +126,11 @@ void LookTest::lookIsRemembered()
     MemoryPlace place;
     {
         RememberingRun first(place);
-        first.h.form.Actions().ModernLookItem->trigger();
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ModernLookItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
     RememberingRun second(place);
-    QVERIFY(second.h.form.Actions().ModernLookItem->isChecked());
+    QVERIFY(Probe(second.h.form).ModernLookItem->isChecked());
     QCOMPARE(second.h.form.Looks().Current(), Look::Modern);
     QCOMPARE(second.h.form.centralWidget()->palette().color(QPalette::Window), second.h.form.Looks().Colours().Background);
 }

@@ -26,7 +26,7 @@ bool SolverIsReset(const Game& g)
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {form.Controls().LeftButton, form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
+    for (QPushButton* button : {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -73,7 +73,7 @@ void ManualPlayTest::refusedSlides()
 
     QCOMPARE(QString::fromStdString(BoardText(h.g())), board);
     QCOMPARE(h.g().MoveCount, std::int16_t(5));
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString("5"));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString("5"));
     QVERIFY(h.boxes.empty());
     QVERIFY(SolverIsReset(h.g()));
 }
@@ -121,13 +121,13 @@ void ManualPlayTest::clicks()
 
     for (int i = 0; i < clicks; ++i) {
         DirtySolver(h.g());
-        h.form.Board().TileButtons[tile]->click();
+        Probe(h.form).TileButtons[tile]->click();
         QVERIFY(SolverIsReset(h.g()));
     }
 
     QTEST(QString::fromStdString(BoardText(h.g())), "after");
     QCOMPARE(int(h.g().MoveCount), clicks);
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(clicks));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(clicks));
     QTEST(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), "tileAt");
     QCOMPARE(h.g().SearchLabel, Label("9"));
 }
@@ -142,7 +142,7 @@ void ManualPlayTest::clickOutOfLine()
     h.g().SearchLabel = "6";
 
     for (int tile : {1, 3, 7, 8})
-        h.form.Board().TileButtons[tile]->click();
+        Probe(h.form).TileButtons[tile]->click();
 
     QCOMPARE(QString::fromStdString(BoardText(h.g())), QString(board));
     QCOMPARE(h.g().MoveCount, std::int16_t(3));
@@ -172,14 +172,14 @@ void ManualPlayTest::clicksIgnored()
     if (!finishWith.isEmpty())
         DirectionButton(h.form, finishWith)->click();
     if (autoPlay)
-        h.form.Controls().AutoButton->click();
+        Probe(h.form).AutoButton->click();
     if (QString(QTest::currentDataTag()) == "finished by auto-play")
         h.TickUntilSolved(500);
     const std::string before = BoardText(h.g());
     const std::int16_t moves = h.g().MoveCount;
     DirtySolver(h.g());
 
-    h.form.Board().TileButtons[tile]->click();
+    Probe(h.form).TileButtons[tile]->click();
 
     QCOMPARE(BoardText(h.g()), before);
     QCOMPARE(h.g().MoveCount, moves);
@@ -192,11 +192,11 @@ void ManualPlayTest::moveKeepsOutOfTheEventLoop()
 {
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    h.form.Actions().SpeedItems[0].Item->trigger();
+    Probe(h.form).SpeedItems[0].Item->trigger();
     bool ran = false;
     QTimer::singleShot(0, &h.form, [&ran] { ran = true; });
 
-    h.form.Controls().LeftButton->click();
+    Probe(h.form).LeftButton->click();
 
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
     QVERIFY(!ran);
@@ -223,7 +223,7 @@ void ManualPlayTest::completingMove()
     h.Show(3, 3, qPrintable(board));
 
     if (button.isEmpty())
-        h.form.Board().TileButtons[tile]->click();
+        Probe(h.form).TileButtons[tile]->click();
     else
         DirectionButton(h.form, button)->click();
 

@@ -146,7 +146,7 @@ void OpenSaveTest::pathRules()
         QCOMPARE(scratch.Read(gamePath).size(), 4 + 12);
     } else {
         QCOMPARE(scratch.Names(), namesBefore);
-        QCOMPARE(h.form.Controls().MoveCountField->text(), QString("300"));
+        QCOMPARE(Probe(h.form).MoveCountField->text(), QString("300"));
     }
 }
 
@@ -209,7 +209,7 @@ void OpenSaveTest::openTestsThePuzName()
     script.Answers = QStringList{scratch.Path(chosen)};
     script.Filter = filter;
 
-    h.form.Actions().OpenItem->trigger();
+    Probe(h.form).OpenItem->trigger();
 
     QTEST(int(script.Showings.size()), "showings");
     if (script.Showings.size() > 1)
@@ -218,7 +218,7 @@ void OpenSaveTest::openTestsThePuzName()
     QCOMPARE(h.g().PathRejected, script.Showings.size() > 1);
     if (loaded) {
         QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("1 2 3 / 4 5 6 / 7 0 8"));
-        QCOMPARE(h.form.Controls().MoveCountField->text(), QString("300"));
+        QCOMPARE(Probe(h.form).MoveCountField->text(), QString("300"));
     } else {
         QCOMPARE(Shown(h), before);
     }
@@ -291,7 +291,7 @@ void OpenSaveTest::startsWithThePathChosenLast()
     QVERIFY(!h.g().PathRejected);
     QVERIFY(h.g().GamePath != scratch.StdPath(chosen));
     if (cancelBetween)
-        h.form.Actions().OpenItem->trigger();
+        Probe(h.form).OpenItem->trigger();
     Command(h.form, second)->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(cancelBetween ? 3 : 2));
@@ -337,7 +337,7 @@ void OpenSaveTest::roundTrip()
     WindowHarness h;
     h.Show(cols, rows, qPrintable(board), std::int16_t(moveCount));
     const QHash<QString, QPushButton*> buttons{
-        {"L", h.form.Controls().LeftButton}, {"R", h.form.Controls().RightButton}, {"U", h.form.Controls().UpButton}, {"D", h.form.Controls().DownButton}};
+        {"L", Probe(h.form).LeftButton}, {"R", Probe(h.form).RightButton}, {"U", Probe(h.form).UpButton}, {"D", Probe(h.form).DownButton}};
     for (const QString& move : moves.split(' ', Qt::SkipEmptyParts))
         buttons.value(move)->click();
     QCOMPARE(h.g().MoveCount, std::int16_t(moveCount + moves.split(' ', Qt::SkipEmptyParts).size()));
@@ -345,19 +345,19 @@ void OpenSaveTest::roundTrip()
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path(chosen), scratch.Path(reopened)};
 
-    h.form.Actions().SaveItem->trigger();
+    Probe(h.form).SaveItem->trigger();
     QVERIFY(!h.g().FileFailed);
-    (cols == 5 ? h.form.Actions().SizeItems[3] : h.form.Actions().SizeItems[2])->trigger();
+    (cols == 5 ? Probe(h.form).SizeItems[3] : Probe(h.form).SizeItems[2])->trigger();
     QVERIFY(Shown(h) != saved);
-    h.form.Actions().OpenItem->trigger();
+    Probe(h.form).OpenItem->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(2));
     QVERIFY(!h.g().FileFailed);
     QCOMPARE(Shown(h), saved);
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(h.g().MoveCount));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(h.g().MoveCount));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
-    QVERIFY(h.form.Actions().SaveItem->isEnabled());
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
+    QVERIFY(Probe(h.form).SaveItem->isEnabled());
     QVERIFY(h.boxes.empty());
     // Every tile stands on its cell.
     for (int row = 1; row <= rows; ++row)
@@ -388,21 +388,21 @@ void OpenSaveTest::saveOnlyWhileABoardCanBePlayed()
     const auto nearlySolved = [&h] { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8", 40); };
     const QHash<QString, std::function<void()>> enter{
         {"start-up", [] {}},
-        {"playing", [&h] { h.form.Actions().SizeItems[0]->trigger(); }},
+        {"playing", [&h] { Probe(h.form).SizeItems[0]->trigger(); }},
         {"auto-play running",
             [&h] {
-                h.form.Actions().SizeItems[0]->trigger();
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).SizeItems[0]->trigger();
+                Probe(h.form).AutoButton->click();
             }},
         {"finished by hand",
             [&h, nearlySolved] {
                 nearlySolved();
-                h.form.Controls().LeftButton->click();
+                Probe(h.form).LeftButton->click();
             }},
         {"finished by auto-play",
             [&h, nearlySolved] {
                 nearlySolved();
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
                 h.TickUntilSolved(500);
             }},
     };
@@ -411,8 +411,8 @@ void OpenSaveTest::saveOnlyWhileABoardCanBePlayed()
     DialogScript script(h);
     script.Answers = QStringList{scratch.Path("SAVE1")};
 
-    QCOMPARE(h.form.Actions().SaveItem->isEnabled(), enabled);
-    h.form.Actions().SaveItem->trigger();
+    QCOMPARE(Probe(h.form).SaveItem->isEnabled(), enabled);
+    Probe(h.form).SaveItem->trigger();
 
     QCOMPARE(script.Showings.size(), std::size_t(enabled ? 1 : 0));
     QCOMPARE(scratch.Names().contains("SAVE1.puz"), enabled);

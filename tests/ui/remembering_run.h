@@ -15,9 +15,9 @@
 // The sizes a new Custom window offers, as "columns x rows"; the window is closed again.
 inline QString CustomChoice(MainWindow& form)
 {
-    form.Actions().CustomSizeItem->trigger();
+    Probe(form).CustomSizeItem->trigger();
     auto* custom = FindOpenWindow<CustomSizeWindow>(form);
-    const QString choice = custom->ColumnsList->currentText() + " x " + custom->RowsList->currentText();
+    const QString choice = Probe(custom).ColumnsList->currentText() + " x " + Probe(custom).RowsList->currentText();
     custom->close();
     return choice;
 }
@@ -48,7 +48,7 @@ public:
     // The splash timer's four ticks, without the two seconds' wait.
     void EndSplash()
     {
-        while (h.form.Splash().SplashTimer.isActive())
+        while (Probe(h.form).SplashTimer.isActive())
             h.form.Splash().OnSplashTick();
     }
 

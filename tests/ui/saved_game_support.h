@@ -103,13 +103,13 @@ inline QString Shown(WindowHarness& h)
 {
     MainWindow& form = h.form;
     QStringList tiles;
-    for (int k = 0; k < int(form.Board().TileButtons.size()); ++k)
-        if (!form.Board().TileButtons[k]->isHidden())
+    for (int k = 0; k < int(Probe(form).TileButtons.size()); ++k)
+        if (!Probe(form).TileButtons[k]->isHidden())
             tiles << QStringLiteral("%1@%2,%3").arg(k).arg(form.Board().TileTwips(k).x()).arg(form.Board().TileTwips(k).y());
     return QStringLiteral("%1 | %2 | moves %3 | MoveCountField %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
-        .arg(form.Controls().SizeLabel->text(), QString::fromStdString(BoardText(h.g())))
+        .arg(Probe(form).SizeLabel->text(), QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
-        .arg(form.Controls().MoveCountField->text())
+        .arg(Probe(form).MoveCountField->text())
         .arg(h.g().BlankCol)
         .arg(h.g().BlankRow)
         .arg(form.Sizer().WindowWidthTwips())
@@ -134,6 +134,6 @@ inline QString Messages(const WindowHarness& h, const Scratch& scratch)
 
 inline QAction* Command(MainWindow& form, const QString& name)
 {
-    return name == "Open" ? form.Actions().OpenItem : form.Actions().SaveItem;
+    return name == "Open" ? Probe(form).OpenItem : Probe(form).SaveItem;
 }
 

@@ -53,7 +53,7 @@ bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF
 
 bool IsTile(MainWindow& form, const QWidget* control)
 {
-    const auto& tiles = form.Board().TileButtons;
+    const auto& tiles = Probe(form).TileButtons;
     return std::find(tiles.begin(), tiles.end(), control) != tiles.end();
 }
 
@@ -61,7 +61,7 @@ QList<QWidget*> ShownControls(MainWindow& form)
 {
     QList<QWidget*> shown;
     for (QWidget* control : Room(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isHidden() && control != form.Splash().SplashPicture)
+        if (!control->isHidden() && control != Probe(form).SplashPicture)
             shown << control;
     return shown;
 }
@@ -137,8 +137,8 @@ void ScaleTest::factor()
         QCOMPARE(form.Board().TileTwips(tile).y(), double((cell / 4 + 1) * 360 + 360));
     }
     // Text is set at the scaled size, not stretched.
-    QVERIFY(Near(form.Controls().LeftButton->font().pointSizeF(), 9.75 * form.Sizer().ScaleFactor(), 0.01));
-    QVERIFY(Near(form.Controls().WorkingNotice->font().pointSizeF(), 13.5 * form.Sizer().ScaleFactor(), 0.01));
+    QVERIFY(Near(Probe(form).LeftButton->font().pointSizeF(), 9.75 * form.Sizer().ScaleFactor(), 0.01));
+    QVERIFY(Near(Probe(form).WorkingNotice->font().pointSizeF(), 13.5 * form.Sizer().ScaleFactor(), 0.01));
 }
 
 void ScaleTest::evenGrid_data()
@@ -167,7 +167,7 @@ void ScaleTest::evenGrid()
     h.Show(cols, rows, qPrintable(board));
     SetTwipsScale(Room(h.form), {factor, QPoint(3, 5)});
 
-    const auto tileAt = [&](int col, int row) { return h.form.Board().TileButtons[std::size_t((row - 1) * cols + col)]->geometry(); };
+    const auto tileAt = [&](int col, int row) { return Probe(h.form).TileButtons[std::size_t((row - 1) * cols + col)]->geometry(); };
     const QRect first = tileAt(1, 1);
     const QPoint pitch(tileAt(2, 1).left() - first.left(), tileAt(1, 2).top() - first.top());
     for (int row = 1; row <= rows; ++row)
@@ -204,7 +204,7 @@ void ScaleTest::leastSize()
     WindowHarness h;
     MainWindow& form = h.form;
     if (cols > 0) {
-        h.form.Actions().SizeItems[0]->trigger();
+        Probe(h.form).SizeItems[0]->trigger();
         ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.5));
         h.g().NumCols = std::int16_t(cols);
         h.g().NumRows = std::int16_t(rows);
@@ -242,19 +242,19 @@ void ScaleTest::newBoardKeepsTheFactor()
     QFETCH(bool, fromCustom);
     WindowHarness h;
     MainWindow& form = h.form;
-    form.Actions().SizeItems[1]->trigger();
+    Probe(form).SizeItems[1]->trigger();
     ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.4));
     const double factor = form.Sizer().ScaleFactor();
     const QPoint place = form.pos();
 
     if (fromCustom) {
-        form.Actions().CustomSizeItem->trigger();
+        Probe(form).CustomSizeItem->trigger();
         auto* custom = form.findChild<CustomSizeWindow*>();
-        custom->ColumnsList->setCurrentIndex(cols - 3);
-        custom->RowsList->setCurrentIndex(rows - 3);
-        custom->GoButton->click();
+        Probe(custom).ColumnsList->setCurrentIndex(cols - 3);
+        Probe(custom).RowsList->setCurrentIndex(rows - 3);
+        Probe(custom).GoButton->click();
     } else {
-        form.Actions().SizeItems[cols - 3]->trigger();
+        Probe(form).SizeItems[cols - 3]->trigger();
     }
 
     QCOMPARE(h.g().NumCols, std::int16_t(cols));
@@ -271,13 +271,13 @@ void ScaleTest::maximisedStaysMaximised()
 {
     WindowHarness h;
     MainWindow& form = h.form;
-    form.Actions().SizeItems[0]->trigger();
+    Probe(form).SizeItems[0]->trigger();
     form.showMaximized();
     QTRY_VERIFY(form.Sizer().ScaleFactor() > 1.5);
     QVERIFY(form.isMaximized());
     const QRect screen = form.geometry();
 
-    form.Actions().SizeItems[7]->trigger();
+    Probe(form).SizeItems[7]->trigger();
 
     QVERIFY(form.isMaximized());
     QCOMPARE(form.geometry(), screen);
@@ -300,23 +300,23 @@ void ScaleTest::carriedOnAsLeft()
     {
         RememberingRun first(place);
         first.EndSplash();
-        first.h.form.Actions().SizeItems[1]->trigger();
+        Probe(first.h.form).SizeItems[1]->trigger();
         ResizeRoom(first.h.form, Times(first.h.form.Sizer().LayoutSize(), 1.6));
         frame = first.h.form.frameGeometry().size();
         factor = first.h.form.Sizer().ScaleFactor();
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
 
     RememberingRun second(place);
 
     MainWindow& form = second.h.form;
     QCOMPARE(form.frameGeometry().size(), frame);
-    QVERIFY(form.Splash().SplashPicture->width() > TwipsToPixels(4305, form.logicalDpiX()));
+    QVERIFY(Probe(form).SplashPicture->width() > TwipsToPixels(4305, form.logicalDpiX()));
     second.EndSplash();
     QCOMPARE(second.h.g().NumCols, std::int16_t(4));
     QCOMPARE(form.frameGeometry().size(), frame);
     QVERIFY(Near(form.Sizer().ScaleFactor(), factor, 0.01));
-    form.Actions().SizeItems[2]->trigger();
+    Probe(form).SizeItems[2]->trigger();
     QVERIFY(Near(form.Sizer().ScaleFactor(), factor, 0.01));
     QCOMPARE(Room(form)->size(), Times(form.Sizer().LayoutSize(), form.Sizer().ScaleFactor()));
 }
@@ -340,7 +340,7 @@ void ScaleTest::smallWindowCarriedOnAsLeft()
     {
         RememberingRun first(place);
         first.EndSplash();
-        first.h.form.Actions().SizeItems[0]->trigger();
+        Probe(first.h.form).SizeItems[0]->trigger();
         first.h.form.Sizer().SetScaleFactor(1.0);
         frame = first.h.form.frameGeometry().size();
         factor = first.h.form.Sizer().ScaleFactor();
@@ -348,7 +348,7 @@ void ScaleTest::smallWindowCarriedOnAsLeft()
             first.h.form.showMaximized();
             QTRY_VERIFY(first.h.form.isMaximized());
         }
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
 
     RememberingRun second(place);
@@ -390,15 +390,15 @@ void ScaleTest::slideAcrossARescale()
     MainWindow& form = h.form;
     form.SetStepHold(std::chrono::microseconds(1000));
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    form.Controls().LeftButton->click();
-    QVERIFY(form.Board().Slide.IsDrawing());
+    Probe(form).LeftButton->click();
+    QVERIFY(Probe(form).Slide.IsDrawing());
 
     ResizeRoom(form, Times(form.Sizer().LayoutSize(), 2));
-    form.Board().Slide.WaitUntilDrawn();
+    Probe(form).Slide.WaitUntilDrawn();
 
     QVERIFY(Near(form.Sizer().ScaleFactor(), 2, 0.01));
-    QCOMPARE(form.Board().TileButtons[5]->geometry(), TwipsToPixelRect(form.Board().TileButtons[5], QRectF(720, 1080, 375, 375)));
-    QCOMPARE(form.Board().TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
+    QCOMPARE(Probe(form).TileButtons[5]->geometry(), TwipsToPixelRect(Probe(form).TileButtons[5], QRectF(720, 1080, 375, 375)));
+    QCOMPARE(Probe(form).TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
 }
 
 void ScaleTest::secondaryWindows_data()
@@ -414,11 +414,11 @@ void ScaleTest::secondaryWindows()
 {
     WindowHarness h;
     MainWindow& form = h.form;
-    form.Actions().SizeItems[0]->trigger();
+    Probe(form).SizeItems[0]->trigger();
     ResizeRoom(form, Times(form.Sizer().LayoutSize(), 1.5));
     const double factor = form.Sizer().ScaleFactor();
     const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
-    (custom ? form.Actions().CustomSizeItem : form.Actions().AboutItem)->trigger();
+    (custom ? Probe(form).CustomSizeItem : Probe(form).AboutItem)->trigger();
     QWidget* window = custom ? static_cast<QWidget*>(form.findChild<CustomSizeWindow*>()) : form.findChild<AboutWindow*>();
 
     // The frame's thickness is the window system's, and stays as it is.
@@ -432,7 +432,7 @@ void ScaleTest::secondaryWindows()
         QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control), false), control->metaObject()->className());
         QVERIFY(window->rect().contains(control->geometry()));
     }
-    const QPushButton* button = custom ? form.findChild<CustomSizeWindow*>()->GoButton : form.findChild<AboutWindow*>()->OkButton;
+    const QPushButton* button = custom ? Probe(form.findChild<CustomSizeWindow*>()).GoButton : Probe(form.findChild<AboutWindow*>()).OkButton;
     QVERIFY(Near(button->font().pointSizeF(), 9.75 * factor, 0.01));
 }
 

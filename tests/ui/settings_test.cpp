@@ -29,7 +29,7 @@ QString Aspect(MainWindow& form, const QString& aspect)
             shownIn = dialog.directory().absolutePath();
             return std::optional<QString>();
         });
-        form.Actions().OpenItem->trigger();
+        Probe(form).OpenItem->trigger();
         return shownIn;
     }
     if (aspect == "place")
@@ -41,7 +41,7 @@ QString Aspect(MainWindow& form, const QString& aspect)
     if (aspect == "maximised")
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
-        return form.Actions().ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        return Probe(form).ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return QStringLiteral("no such aspect");
 }
 
@@ -182,7 +182,7 @@ void SettingsTest::nonsenseGivesDefaults()
     QCOMPARE(Everything(run.h.form), Everything(firstStart.h.form));
     QVERIFY(run.h.boxes.empty());
     // And the exit neither stumbles on it.
-    run.h.form.Actions().ExitItem->trigger();
+    Probe(run.h.form).ExitItem->trigger();
     QVERIFY(!run.h.form.isVisible());
 }
 
@@ -275,38 +275,38 @@ void SettingsTest::rememberedAcrossRuns()
     QVERIFY(QDir(place.Folder.path()).mkdir("GAMES"));
     const QString game = place.Path("GAMES/A.puz");
     const std::function<void(MainWindow&)> dealCustom = [](MainWindow& form) {
-        form.Actions().CustomSizeItem->trigger();
+        Probe(form).CustomSizeItem->trigger();
         auto* custom = FindOpenWindow<CustomSizeWindow>(form);
-        custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("6"));
-        custom->RowsList->setCurrentIndex(custom->RowsList->findText("4"));
-        custom->GoButton->click();
+        Probe(custom).ColumnsList->setCurrentIndex(Probe(custom).ColumnsList->findText("6"));
+        Probe(custom).RowsList->setCurrentIndex(Probe(custom).RowsList->findText("4"));
+        Probe(custom).GoButton->click();
     };
     const QHash<QString, std::function<void(MainWindow&)>> actions{
         {"nothing", [](MainWindow&) {}},
-        {"X 0.5", [](MainWindow& form) { form.Actions().SpeedItems[0].Item->trigger(); }},
-        {"X 4", [](MainWindow& form) { form.Actions().SpeedItems[3].Item->trigger(); }},
+        {"X 0.5", [](MainWindow& form) { Probe(form).SpeedItems[0].Item->trigger(); }},
+        {"X 4", [](MainWindow& form) { Probe(form).SpeedItems[3].Item->trigger(); }},
         {"Custom 6 x 4", dealCustom},
         {"Custom 6 x 4, then 3 X 3",
             [&](MainWindow& form) {
                 dealCustom(form);
-                form.Actions().SizeItems[0]->trigger();
+                Probe(form).SizeItems[0]->trigger();
             }},
         {"Custom 7 x 5 closed",
             [](MainWindow& form) {
-                form.Actions().CustomSizeItem->trigger();
+                Probe(form).CustomSizeItem->trigger();
                 auto* custom = FindOpenWindow<CustomSizeWindow>(form);
-                custom->ColumnsList->setCurrentIndex(custom->ColumnsList->findText("7"));
-                custom->RowsList->setCurrentIndex(custom->RowsList->findText("5"));
+                Probe(custom).ColumnsList->setCurrentIndex(Probe(custom).ColumnsList->findText("7"));
+                Probe(custom).RowsList->setCurrentIndex(Probe(custom).RowsList->findText("5"));
                 custom->close();
             }},
         {"moved", [](MainWindow& form) { form.move(150, 100); }},
         {"resized", [](MainWindow& form) { form.resize(500, 400); }},
         {"maximised", [](MainWindow& form) { form.showMaximized(); }},
-        {"Shortest Solutions on", [](MainWindow& form) { form.Actions().ShortSolutionsItem->trigger(); }},
+        {"Shortest Solutions on", [](MainWindow& form) { Probe(form).ShortSolutionsItem->trigger(); }},
         {"Shortest Solutions on, then off",
             [](MainWindow& form) {
-                form.Actions().ShortSolutionsItem->trigger();
-                form.Actions().ShortSolutionsItem->trigger();
+                Probe(form).ShortSolutionsItem->trigger();
+                Probe(form).ShortSolutionsItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {
@@ -320,9 +320,9 @@ void SettingsTest::rememberedAcrossRuns()
             }},
         {"saved in GAMES",
             [&](MainWindow& form) {
-                form.Actions().SizeItems[0]->trigger();
+                Probe(form).SizeItems[0]->trigger();
                 GameFileDialog::Of(form).SetRunner([&](QFileDialog&) { return std::optional<QString>(game); });
-                form.Actions().SaveItem->trigger();
+                Probe(form).SaveItem->trigger();
                 QVERIFY(QFile::exists(game));
             }},
         {"opened from GAMES",
@@ -332,7 +332,7 @@ void SettingsTest::rememberedAcrossRuns()
                 file.write(QByteArray("\x03\x03\x00\x05\x01\x02\x03\x04\x05\x06\x07\xff\x08", 13));
                 file.close();
                 GameFileDialog::Of(form).SetRunner([&](QFileDialog&) { return std::optional<QString>(game); });
-                form.Actions().OpenItem->trigger();
+                Probe(form).OpenItem->trigger();
                 QCOMPARE(form.Record().MoveCount, std::int16_t(5));
             }},
     };
@@ -343,7 +343,7 @@ void SettingsTest::rememberedAcrossRuns()
         RememberingRun first(place);
         actions[action](first.h.form);
         shown.replace("<as left>", Aspect(first.h.form, aspect));
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
 
     RememberingRun second(place);
@@ -363,18 +363,18 @@ void SettingsTest::maximisedRunsKeepTheNormalFrame()
         first.h.form.resize(500, 400);
         normal = Aspect(first.h.form, "place") + " " + Aspect(first.h.form, "size");
         first.h.form.showMaximized();
-        first.h.form.Actions().ExitItem->trigger();
+        Probe(first.h.form).ExitItem->trigger();
     }
     for (int run = 0; run < 3; ++run) {
         RememberingRun maximised(place);
         QCOMPARE(Aspect(maximised.h.form, "maximised"), QString("maximised"));
-        maximised.h.form.Actions().ExitItem->trigger();
+        Probe(maximised.h.form).ExitItem->trigger();
     }
 
     {
         RememberingRun backToNormal(place);
         backToNormal.h.form.showNormal();
-        backToNormal.h.form.Actions().ExitItem->trigger();
+        Probe(backToNormal.h.form).ExitItem->trigger();
     }
 
     RememberingRun last(place);

@@ -27,12 +27,12 @@ constexpr int AnswerWait = 120000;
 
 bool WaitForBest(WindowHarness& h)
 {
-    return QTest::qWaitFor([&] { return h.form.Controls().BestField->text() != QStringLiteral("…"); }, AnswerWait);
+    return QTest::qWaitFor([&] { return Probe(h.form).BestField->text() != QStringLiteral("…"); }, AnswerWait);
 }
 
 bool WaitForPlan(WindowHarness& h)
 {
-    return QTest::qWaitFor([&] { return h.form.Controls().WorkingNotice->isHidden(); }, AnswerWait);
+    return QTest::qWaitFor([&] { return Probe(h.form).WorkingNotice->isHidden(); }, AnswerWait);
 }
 
 // The tile that each tick moved, until the board is solved or the ticks run out.
@@ -41,7 +41,7 @@ QList<int> TicksTiles(WindowHarness& h, int ticks)
     QList<int> tiles;
     for (int tick = 0; tick < ticks && !h.g().Solved; ++tick) {
         const Cell blank{h.g().BlankCol, h.g().BlankRow};
-        h.form.Play().OnAutoPlayTick();
+        Probe(h.form).OnAutoPlayTick();
         if (h.g().Moved)
             tiles << LabelAt(h.g().Board, blank).TileNumber();
     }
@@ -52,10 +52,10 @@ QList<int> TicksTiles(WindowHarness& h, int ticks)
 QPushButton* ButtonBack(MainWindow& form, Cell before, Cell after)
 {
     if (after.Col > before.Col)
-        return form.Controls().RightButton;
+        return Probe(form).RightButton;
     if (after.Col < before.Col)
-        return form.Controls().LeftButton;
-    return after.Row > before.Row ? form.Controls().DownButton : form.Controls().UpButton;
+        return Probe(form).LeftButton;
+    return after.Row > before.Row ? Probe(form).DownButton : Probe(form).UpButton;
 }
 
 } // namespace
@@ -106,34 +106,34 @@ void ShortestTest::bestIsTheFewestMoves()
     WindowHarness h;
     h.Show(cols, rows, board.toLatin1().constData());
 
-    QCOMPARE(h.form.Controls().BestCaption->text(), QString("Best:"));
-    QVERIFY(h.form.Controls().BestCaption->isVisible());
-    QVERIFY(h.form.Controls().BestField->isVisible());
-    QCOMPARE(h.form.Controls().BestField->text(), QString("…"));
+    QCOMPARE(Probe(h.form).BestCaption->text(), QString("Best:"));
+    QVERIFY(Probe(h.form).BestCaption->isVisible());
+    QVERIFY(Probe(h.form).BestField->isVisible());
+    QCOMPARE(Probe(h.form).BestField->text(), QString("…"));
     QVERIFY(WaitForBest(h));
-    QCOMPARE(h.form.Controls().BestField->text(), best);
+    QCOMPARE(Probe(h.form).BestField->text(), best);
 
-    h.form.Controls().UpButton->click();
-    h.form.Controls().LeftButton->click();
+    Probe(h.form).UpButton->click();
+    Probe(h.form).LeftButton->click();
     QTest::qWait(50);
-    QCOMPARE(h.form.Controls().BestField->text(), best);
-    QVERIFY(h.form.Controls().BestField->isVisible());
+    QCOMPARE(Probe(h.form).BestField->text(), best);
+    QVERIFY(Probe(h.form).BestField->isVisible());
 }
 
 void ShortestTest::noBestBeyondSixteenCells()
 {
     WindowHarness h;
     h.Show(5, 5, OneMoveFive);
-    QVERIFY(h.form.Controls().BestCaption->isHidden());
-    QVERIFY(h.form.Controls().BestField->isHidden());
+    QVERIFY(Probe(h.form).BestCaption->isHidden());
+    QVERIFY(Probe(h.form).BestField->isHidden());
 
     h.Show(3, 3, Farthest);
-    QVERIFY(h.form.Controls().BestField->isVisible());
+    QVERIFY(Probe(h.form).BestField->isVisible());
     QVERIFY(WaitForBest(h));
 
     h.form.Play().Deal(5, 5);
-    QVERIFY(h.form.Controls().BestCaption->isHidden());
-    QVERIFY(h.form.Controls().BestField->isHidden());
+    QVERIFY(Probe(h.form).BestCaption->isHidden());
+    QVERIFY(Probe(h.form).BestField->isHidden());
 }
 
 // The answer for a board no longer on screen never shows, however late it comes.
@@ -143,9 +143,9 @@ void ShortestTest::aNewBoardDropsTheParBeforeIt()
     h.Show(4, 3, Worked);
     h.Show(3, 3, Farthest);
     QVERIFY(WaitForBest(h));
-    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
+    QCOMPARE(Probe(h.form).BestField->text(), QString("31"));
     QTest::qWait(200);
-    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
+    QCOMPARE(Probe(h.form).BestField->text(), QString("31"));
 }
 
 // Off at first; a setting that auto-play locks, as it locks the speed.
@@ -180,26 +180,26 @@ void ShortestTest::bestKeptInAFileIsWorkedOutAgain()
 
     h.form.Files().OpenFile(path);
 
-    QCOMPARE(h.form.Controls().BestField->text(), shownAtOnce);
+    QCOMPARE(Probe(h.form).BestField->text(), shownAtOnce);
     QVERIFY(QTest::qWaitFor([&] { return h.g().StartBest == 26; }, AnswerWait));
-    QCOMPARE(h.form.Controls().BestField->text(), QString("26"));
+    QCOMPARE(Probe(h.form).BestField->text(), QString("26"));
 }
 
 void ShortestTest::theMenuItem()
 {
     WindowHarness h;
-    QCOMPARE(h.form.Actions().ShortSolutionsItem->text(), QString("Short Solutions"));
-    QVERIFY(h.form.Actions().ShortSolutionsItem->isCheckable());
-    QVERIFY(!h.form.Actions().ShortSolutionsItem->isChecked());
-    QVERIFY(h.form.Actions().MoveMenu->actions().contains(h.form.Actions().ShortSolutionsItem));
-    QVERIFY(h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().ShortSolutionsItem) > h.form.Actions().MoveMenu->actions().indexOf(h.form.Actions().HintItem));
-    QVERIFY(h.form.Actions().ShortSolutionsItem->isEnabled());
+    QCOMPARE(Probe(h.form).ShortSolutionsItem->text(), QString("Short Solutions"));
+    QVERIFY(Probe(h.form).ShortSolutionsItem->isCheckable());
+    QVERIFY(!Probe(h.form).ShortSolutionsItem->isChecked());
+    QVERIFY(Probe(h.form).MoveMenu->actions().contains(Probe(h.form).ShortSolutionsItem));
+    QVERIFY(Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).ShortSolutionsItem) > Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).HintItem));
+    QVERIFY(Probe(h.form).ShortSolutionsItem->isEnabled());
 
     h.Show(3, 3, Farthest);
-    h.form.Controls().AutoButton->click();
-    QVERIFY(!h.form.Actions().ShortSolutionsItem->isEnabled());
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Actions().ShortSolutionsItem->isEnabled());
+    Probe(h.form).AutoButton->click();
+    QVERIFY(!Probe(h.form).ShortSolutionsItem->isEnabled());
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).ShortSolutionsItem->isEnabled());
 }
 
 // The plan is asked for at the press and auto-play waits for it, the notice up; then one move a
@@ -207,12 +207,12 @@ void ShortestTest::theMenuItem()
 void ShortestTest::autoFollowsAShortPlan()
 {
     WindowHarness h;
-    h.form.Actions().ShortSolutionsItem->trigger();
+    Probe(h.form).ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
 
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
-    h.form.Play().OnAutoPlayTick();
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).WorkingNotice->isVisible());
+    Probe(h.form).OnAutoPlayTick();
     QVERIFY(!h.g().Moved);
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QVERIFY(WaitForPlan(h));
@@ -221,12 +221,12 @@ void ShortestTest::autoFollowsAShortPlan()
     QCOMPARE(ticks, 31);
     QVERIFY(h.g().Solved);
     QCOMPARE(h.g().MoveCount, std::int16_t(31));
-    QCOMPARE(h.form.Controls().BestField->text(), QString("31"));
+    QCOMPARE(Probe(h.form).BestField->text(), QString("31"));
     QCOMPARE(int(h.boxes.size()), 1);
     QCOMPARE(h.boxes.front().Text, QString("Completed"));
     QCOMPARE(h.boxes.front().Title, QString("Auto Play"));
     QCOMPARE(h.boxes.front().Icon, QMessageBox::Information);
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
 }
 
 // The first hint waits for the plan, and a second one asked for meanwhile is still one move; the
@@ -234,22 +234,22 @@ void ShortestTest::autoFollowsAShortPlan()
 void ShortestTest::hintsFollowAShortPlan()
 {
     WindowHarness h;
-    h.form.Actions().ShortSolutionsItem->trigger();
+    Probe(h.form).ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
 
-    h.form.Actions().HintItem->trigger();
-    h.form.Actions().HintItem->trigger();
-    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
+    Probe(h.form).HintItem->trigger();
+    Probe(h.form).HintItem->trigger();
+    QVERIFY(Probe(h.form).WorkingNotice->isVisible());
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QVERIFY(WaitForPlan(h));
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 
     int hints = 1;
     while (!h.g().Solved && hints < 100) {
-        h.form.Actions().HintItem->trigger();
+        Probe(h.form).HintItem->trigger();
         ++hints;
         QVERIFY(h.g().ManualMode);
-        QVERIFY(h.form.Controls().WorkingNotice->isHidden());
+        QVERIFY(Probe(h.form).WorkingNotice->isHidden());
     }
     QCOMPARE(hints, 31);
     QCOMPARE(int(h.boxes.size()), 1);
@@ -272,10 +272,10 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
     QFETCH(QString, takenBack);
     QFETCH(int, movesLeft);
     WindowHarness h;
-    h.form.Actions().ShortSolutionsItem->trigger();
+    Probe(h.form).ShortSolutionsItem->trigger();
     h.Show(3, 3, Farthest);
     const Cell dealt{h.g().BlankCol, h.g().BlankRow};
-    h.form.Actions().HintItem->trigger();
+    Probe(h.form).HintItem->trigger();
     QVERIFY(WaitForPlan(h));
     const Cell hinted{h.g().BlankCol, h.g().BlankRow};
 
@@ -283,18 +283,18 @@ void ShortestTest::theBoardTakenBackDropsThePlan()
         ButtonBack(h.form, dealt, hinted)->click();
     for (const QString& item : takenBack.split(' '))
         if (item == "undo")
-            h.form.Actions().UndoItem->trigger();
+            Probe(h.form).UndoItem->trigger();
         else if (item == "redo")
-            h.form.Actions().RedoItem->trigger();
+            Probe(h.form).RedoItem->trigger();
     const std::int16_t before = h.g().MoveCount;
 
-    h.form.Actions().HintItem->trigger();
-    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
+    Probe(h.form).HintItem->trigger();
+    QVERIFY(Probe(h.form).WorkingNotice->isVisible());
     QCOMPARE(h.g().MoveCount, before);
     QVERIFY(WaitForPlan(h));
     int hints = 1;
     while (!h.g().Solved && hints < 100) {
-        h.form.Actions().HintItem->trigger();
+        Probe(h.form).HintItem->trigger();
         ++hints;
     }
     QCOMPARE(hints, movesLeft);
@@ -317,19 +317,19 @@ void ShortestTest::offPlaysClassic()
     QFETCH(int, size);
     WindowHarness classic;
     classic.form.Play().Deal(size, size);
-    classic.form.Controls().AutoButton->click();
+    Probe(classic.form).AutoButton->click();
     const QList<int> expected = TicksTiles(classic, 400);
 
     WindowHarness h;
-    h.form.Actions().ShortSolutionsItem->trigger();
+    Probe(h.form).ShortSolutionsItem->trigger();
     if (!shortestOn)
-        h.form.Actions().ShortSolutionsItem->trigger();
+        Probe(h.form).ShortSolutionsItem->trigger();
     h.form.Play().Deal(size, size);
     const Cell blank{h.g().BlankCol, h.g().BlankRow};
-    h.form.Actions().HintItem->trigger();
+    Probe(h.form).HintItem->trigger();
     QList<int> tiles{LabelAt(h.g().Board, blank).TileNumber()};
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Controls().WorkingNotice->isHidden());
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).WorkingNotice->isHidden());
     tiles += TicksTiles(h, 400);
 
     const qsizetype compared = std::min(tiles.size(), expected.size());
@@ -352,16 +352,16 @@ void ShortestTest::shortPlansBeyondSixteenCells()
     QFETCH(int, size);
     WindowHarness classic;
     classic.form.Play().Deal(size, size);
-    classic.form.Controls().AutoButton->click();
+    Probe(classic.form).AutoButton->click();
     classic.TickUntilSolved(20000);
     QVERIFY(classic.g().Solved);
 
     WindowHarness h;
-    h.form.Actions().ShortSolutionsItem->trigger();
+    Probe(h.form).ShortSolutionsItem->trigger();
     h.form.Play().Deal(size, size);
-    QVERIFY(h.form.Controls().BestField->isHidden());
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Controls().WorkingNotice->isVisible());
+    QVERIFY(Probe(h.form).BestField->isHidden());
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).WorkingNotice->isVisible());
     QVERIFY(WaitForPlan(h));
     h.TickUntilSolved(20000);
 
@@ -385,17 +385,17 @@ void ShortestTest::anUnsolvableBoardIsToldNotPlayed()
     QFETCH(bool, shortestOn);
     WindowHarness h;
     if (shortestOn)
-        h.form.Actions().ShortSolutionsItem->trigger();
+        Probe(h.form).ShortSolutionsItem->trigger();
     h.Show(3, 3, "2 1 3 / 4 5 6 / 7 8 0");
 
-    h.form.Controls().AutoButton->click();
-    h.form.Actions().HintItem->trigger();
+    Probe(h.form).AutoButton->click();
+    Probe(h.form).HintItem->trigger();
 
     QCOMPARE(int(h.boxes.size()), 2);
     for (const ShownBox& box : h.boxes)
         QVERIFY(box.Text.startsWith("This board cannot be solved"));
-    QVERIFY(!h.form.Play().AutoPlayTimer.isActive());
-    QCOMPARE(ButtonState(h.form.Controls().AutoButton), QString("enabled AUTO"));
+    QVERIFY(!Probe(h.form).AutoPlayTimer.isActive());
+    QCOMPARE(ButtonState(Probe(h.form).AutoButton), QString("enabled AUTO"));
     QCOMPARE(h.g().MoveCount, std::int16_t(0));
     QCOMPARE(QString::fromStdString(BoardText(h.g())), QString("2 1 3 / 4 5 6 / 7 8 0"));
 }

@@ -9,12 +9,12 @@ namespace {
 // Where the tile is drawn, as the twips of its top-left corner at the window's scale.
 QRect DrawnAt(const MainWindow& form, int tile, QPointF twips)
 {
-    return TwipsToPixelRect(form.Board().TileButtons[tile], QRectF(twips, QSizeF(375, 375)));
+    return TwipsToPixelRect(Probe(form).TileButtons[tile], QRectF(twips, QSizeF(375, 375)));
 }
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {form.Controls().LeftButton, form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
+    for (QPushButton* button : {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -23,7 +23,7 @@ QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 // Whether every tile is drawn where its twips put it.
 bool TilesAtRest(const MainWindow& form)
 {
-    for (const QPushButton* tile : form.Board().TileButtons)
+    for (const QPushButton* tile : Probe(form).TileButtons)
         if (!tile->isHidden() && tile->geometry() != TwipsToPixelRect(tile, TwipsGeometry(tile)))
             return false;
     return true;
@@ -120,27 +120,27 @@ void SlideTest::newSlideEndsTheLast()
     form.SetStepHold(std::chrono::microseconds(1000));
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
 
-    form.Controls().LeftButton->click();
+    Probe(form).LeftButton->click();
 
     QCOMPARE(form.Board().TileTwips(5).x(), 720.0);
-    QVERIFY(form.Board().Slide.IsDrawing());
-    QCOMPARE(form.Board().TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(1080, 1080)));
-    QCOMPARE(form.Controls().MoveCountField->text(), QString("0"));
+    QVERIFY(Probe(form).Slide.IsDrawing());
+    QCOMPARE(Probe(form).TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(1080, 1080)));
+    QCOMPARE(Probe(form).MoveCountField->text(), QString("0"));
 
     DirectionButton(form, second)->click();
 
     QCOMPARE(h.g().MoveCount, std::int16_t(2));
-    QVERIFY(form.Board().Slide.IsDrawing());
-    QCOMPARE(form.Board().TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondFrom));
+    QVERIFY(Probe(form).Slide.IsDrawing());
+    QCOMPARE(Probe(form).TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondFrom));
     if (secondTile != 5)
-        QCOMPARE(form.Board().TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
-    QCOMPARE(form.Controls().MoveCountField->text(), QString("1"));
+        QCOMPARE(Probe(form).TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
+    QCOMPARE(Probe(form).MoveCountField->text(), QString("1"));
 
-    form.Board().Slide.WaitUntilDrawn();
+    Probe(form).Slide.WaitUntilDrawn();
 
-    QCOMPARE(form.Board().TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondTo));
+    QCOMPARE(Probe(form).TileButtons[secondTile]->geometry(), DrawnAt(form, secondTile, secondTo));
     QCOMPARE(QPointF(form.Board().TileTwips(secondTile).x(), form.Board().TileTwips(secondTile).y()), secondTo);
-    QCOMPARE(form.Controls().MoveCountField->text(), QString("2"));
+    QCOMPARE(Probe(form).MoveCountField->text(), QString("2"));
 }
 
 // A board laid out anew while a tile slides: the slide ends, and nothing moves a tile afterwards.
@@ -150,14 +150,14 @@ void SlideTest::newBoardEndsTheSlide()
     MainWindow& form = h.form;
     form.SetStepHold(std::chrono::microseconds(1000));
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
-    form.Controls().LeftButton->click();
+    Probe(form).LeftButton->click();
 
     h.Show(3, 3, "1 2 3 / 4 5 0 / 6 7 8");
 
-    QVERIFY(!form.Board().Slide.IsDrawing());
+    QVERIFY(!Probe(form).Slide.IsDrawing());
     QTest::qWait(50);
-    QCOMPARE(form.Board().TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
-    QCOMPARE(form.Controls().MoveCountField->text(), QString("0"));
+    QCOMPARE(Probe(form).TileButtons[5]->geometry(), DrawnAt(form, 5, QPointF(720, 1080)));
+    QCOMPARE(Probe(form).MoveCountField->text(), QString("0"));
 }
 
 void SlideTest::messageAfterTheSlide_data()
@@ -178,16 +178,16 @@ void SlideTest::messageAfterTheSlide()
     h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     std::vector<BoxMoment> moments;
     form.Messages().SetRunner([&](QMessageBox&) {
-        moments.push_back({form.Board().Slide.IsDrawing(), TilesAtRest(form), form.Controls().MoveCountField->text()});
+        moments.push_back({Probe(form).Slide.IsDrawing(), TilesAtRest(form), Probe(form).MoveCountField->text()});
         return QMessageBox::Ok;
     });
 
     if (move == "L") {
-        form.Controls().LeftButton->click();
+        Probe(form).LeftButton->click();
     } else if (move == "tile") {
-        form.Board().TileButtons[8]->click();
+        Probe(form).TileButtons[8]->click();
     } else {
-        form.Controls().AutoButton->click();
+        Probe(form).AutoButton->click();
         h.TickUntilSolved(500);
     }
 
@@ -205,27 +205,27 @@ void SlideTest::eventLoopTurnsDuringAutoPlay()
     WindowHarness h;
     MainWindow& form = h.form;
     form.SetStepHold(std::chrono::microseconds(1000));
-    form.Actions().SpeedItems[0].Item->trigger();
-    form.Actions().SizeItems[2]->trigger();
-    form.Controls().AutoButton->click();
-    QTRY_VERIFY(form.Board().Slide.IsDrawing());
+    Probe(form).SpeedItems[0].Item->trigger();
+    Probe(form).SizeItems[2]->trigger();
+    Probe(form).AutoButton->click();
+    QTRY_VERIFY(Probe(form).Slide.IsDrawing());
 
     bool handled = false;
     bool drawingWhenHandled = false;
     QTimer::singleShot(0, &form, [&] {
         handled = true;
-        drawingWhenHandled = form.Board().Slide.IsDrawing();
-        form.Controls().AutoButton->click();
+        drawingWhenHandled = Probe(form).Slide.IsDrawing();
+        Probe(form).AutoButton->click();
     });
     QTRY_VERIFY(handled);
     const std::int16_t moves = h.g().MoveCount;
 
     QVERIFY(drawingWhenHandled);
     QVERIFY(h.g().ManualMode);
-    QVERIFY(!form.Play().AutoPlayTimer.isActive());
-    QTRY_VERIFY(!form.Board().Slide.IsDrawing());
+    QVERIFY(!Probe(form).AutoPlayTimer.isActive());
+    QTRY_VERIFY(!Probe(form).Slide.IsDrawing());
     QCOMPARE(h.g().MoveCount, moves);
-    QCOMPARE(form.Controls().MoveCountField->text(), QString::number(moves));
+    QCOMPARE(Probe(form).MoveCountField->text(), QString::number(moves));
 }
 
 QTEST_MAIN(SlideTest)

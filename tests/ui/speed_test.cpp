@@ -10,7 +10,7 @@ namespace {
 
 QAction* FindSpeedItem(MainWindow& form, const QString& name)
 {
-    for (const SpeedItem& speed : form.Actions().SpeedItems)
+    for (const SpeedItem& speed : Probe(form).SpeedItems)
         if (name == QStringLiteral("Speed%1").arg(speed.Speed))
             return speed.Item;
     return nullptr;
@@ -49,18 +49,18 @@ void SpeedTest::items()
     QAction* action = FindSpeedItem(h.form, item);
     QTEST(action->text().remove('&'), "caption");
     // From another speed, then the item twice: the second choice must not take the check away.
-    (item == "Speed18" ? h.form.Actions().SpeedItems[0].Item : h.form.Actions().SpeedItems[3].Item)->trigger();
+    (item == "Speed18" ? Probe(h.form).SpeedItems[0].Item : Probe(h.form).SpeedItems[3].Item)->trigger();
     action->trigger();
     action->trigger();
 
     QCOMPARE(int(h.form.Board().SlideStepTwips()), speed);
     QCOMPARE(CheckedSpeeds(h.form), item);
-    QCOMPARE(h.form.Actions().SpeedGroup->checkedAction(), action);
+    QCOMPARE(Probe(h.form).SpeedGroup->checkedAction(), action);
 
     h.Show(3, 3, "4 1 3 / 7 2 5 / 8 0 6");
-    h.form.Controls().AutoButton->click();
-    QVERIFY(h.form.Play().AutoPlayTimer.isActive());
-    QTEST(h.form.Play().AutoPlayTimer.interval(), "interval");
+    Probe(h.form).AutoButton->click();
+    QVERIFY(Probe(h.form).AutoPlayTimer.isActive());
+    QTEST(Probe(h.form).AutoPlayTimer.interval(), "interval");
 }
 
 void SpeedTest::slidesEndOnTheCell_data()
@@ -91,13 +91,13 @@ void SpeedTest::slidesEndOnTheCell()
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QCOMPARE(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), from);
 
-    for (QPushButton* direction : {h.form.Controls().LeftButton, h.form.Controls().RightButton, h.form.Controls().UpButton, h.form.Controls().DownButton})
+    for (QPushButton* direction : {Probe(h.form).LeftButton, Probe(h.form).RightButton, Probe(h.form).UpButton, Probe(h.form).DownButton})
         if (direction->text() == button)
             direction->click();
 
     QCOMPARE(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), to);
     const int dpi = h.form.logicalDpiX();
-    QCOMPARE(h.form.Board().TileButtons[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
+    QCOMPARE(Probe(h.form).TileButtons[tile]->pos(), QPoint(TwipsToPixels(to.x(), dpi), TwipsToPixels(to.y(), dpi)));
     QCOMPARE(h.g().MoveCount, std::int16_t(1));
 }
 

@@ -16,10 +16,10 @@ private slots:
 void SplashTest::startUp()
 {
     WindowHarness h;
-    QVERIFY(!h.form.Splash().SplashPicture->isHidden());
-    QVERIFY(h.form.Splash().SplashTimer.isActive());
-    QCOMPARE(h.form.Splash().SplashTimer.interval(), 500);
-    QCOMPARE(h.form.Splash().SplashTicks, std::int16_t(0));
+    QVERIFY(!Probe(h.form).SplashPicture->isHidden());
+    QVERIFY(Probe(h.form).SplashTimer.isActive());
+    QCOMPARE(Probe(h.form).SplashTimer.interval(), 500);
+    QCOMPARE(Probe(h.form).SplashTicks, std::int16_t(0));
     QVERIFY(h.g().ManualMode);
     QCOMPARE(h.form.Board().SlideStepTwips(), std::int16_t(4));
 }
@@ -44,43 +44,43 @@ void SplashTest::ticks()
     QFETCH(bool, shown);
     WindowHarness h;
     if (board)
-        h.form.Actions().SizeItems[0]->trigger();
+        Probe(h.form).SizeItems[0]->trigger();
 
     for (int i = 0; i < ticks; ++i)
         h.form.Splash().OnSplashTick();
 
-    QCOMPARE(!h.form.Splash().SplashPicture->isHidden(), shown);
-    QCOMPARE(h.form.Splash().SplashTimer.isActive(), shown);
-    QCOMPARE(int(h.form.Splash().SplashTicks), ticks);
+    QCOMPARE(!Probe(h.form).SplashPicture->isHidden(), shown);
+    QCOMPARE(Probe(h.form).SplashTimer.isActive(), shown);
+    QCOMPARE(int(Probe(h.form).SplashTicks), ticks);
     QCOMPARE(VisibleTiles(h.form), board ? 8 : 0);
-    QCOMPARE(h.form.Splash().StartHint->isVisible(), !board && !shown);
+    QCOMPARE(Probe(h.form).StartHint->isVisible(), !board && !shown);
 }
 
 // The real timer, with the event loop running: the picture goes, however long that takes.
 void SplashTest::goesByItself()
 {
     WindowHarness h;
-    QTRY_VERIFY_WITH_TIMEOUT(h.form.Splash().SplashPicture->isHidden(), 60000);
-    QCOMPARE(h.form.Splash().SplashTicks, std::int16_t(4));
-    QVERIFY(!h.form.Splash().SplashTimer.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(Probe(h.form).SplashPicture->isHidden(), 60000);
+    QCOMPARE(Probe(h.form).SplashTicks, std::int16_t(4));
+    QVERIFY(!Probe(h.form).SplashTimer.isActive());
 }
 
 // Shown when the splash leaves the window empty, gone as soon as a board is dealt or opened.
 void SplashTest::startHint()
 {
     WindowHarness h;
-    QVERIFY(!h.form.Splash().StartHint->isVisible());
+    QVERIFY(!Probe(h.form).StartHint->isVisible());
     for (int tick = 0; tick < 3; ++tick)
         h.form.Splash().OnSplashTick();
-    QVERIFY(!h.form.Splash().StartHint->isVisible());
+    QVERIFY(!Probe(h.form).StartHint->isVisible());
 
     h.form.Splash().OnSplashTick();
 
-    QVERIFY(h.form.Splash().StartHint->isVisible());
-    QCOMPARE(h.form.Splash().StartHint->text(), QString("Choose a board from the Type menu."));
-    QVERIFY(h.form.centralWidget()->rect().contains(h.form.Splash().StartHint->geometry()));
-    h.form.Actions().SizeItems[0]->trigger();
-    QVERIFY(!h.form.Splash().StartHint->isVisible());
+    QVERIFY(Probe(h.form).StartHint->isVisible());
+    QCOMPARE(Probe(h.form).StartHint->text(), QString("Choose a board from the Type menu."));
+    QVERIFY(h.form.centralWidget()->rect().contains(Probe(h.form).StartHint->geometry()));
+    Probe(h.form).SizeItems[0]->trigger();
+    QVERIFY(!Probe(h.form).StartHint->isVisible());
 }
 
 QTEST_MAIN(SplashTest)

@@ -11,7 +11,7 @@ namespace {
 const QString AllForAuto = "OpenItem SaveItem AboutItem HelpAboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
                            "Size10x10 Speed1 Speed2 Speed4 Speed18";
 
-void Playing(WindowHarness& h) { h.form.Actions().SizeItems[0]->trigger(); }
+void Playing(WindowHarness& h) { Probe(h.form).SizeItems[0]->trigger(); }
 
 // One move from the goal: "L" slides the 8 home.
 void NearlySolved(WindowHarness& h) { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8"); }
@@ -38,31 +38,31 @@ const QHash<QString, std::function<void(WindowHarness&)>>& Enter()
         {"auto-play running",
             [](WindowHarness& h) {
                 Playing(h);
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
             }},
         {"auto-play switched off",
             [](WindowHarness& h) {
                 Playing(h);
-                h.form.Controls().AutoButton->click();
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
+                Probe(h.form).AutoButton->click();
             }},
         {"finished by hand",
             [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.Controls().LeftButton->click();
+                Probe(h.form).LeftButton->click();
             }},
         {"finished by auto-play",
             [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
                 h.TickUntilSolved(500);
             }},
         {"new size after auto-play",
             [](WindowHarness& h) {
                 NearlySolved(h);
-                h.form.Controls().AutoButton->click();
+                Probe(h.form).AutoButton->click();
                 h.TickUntilSolved(500);
-                h.form.Actions().SizeItems[1]->trigger();
+                Probe(h.form).SizeItems[1]->trigger();
             }},
     };
     return enter;
@@ -114,9 +114,9 @@ void StateTest::states()
     QTEST(VisibleTiles(form), "tiles");
     QTEST(LabelsState(form), "labels");
     QTEST(MoveButtonsState(form), "moveButtons");
-    QTEST(ButtonState(form.Controls().AutoButton), "autoButton");
+    QTEST(ButtonState(Probe(form).AutoButton), "autoButton");
     QTEST(DisabledItems(form), "disabled");
-    QTEST(form.Play().AutoPlayTimer.isActive(), "timer2");
+    QTEST(Probe(form).AutoPlayTimer.isActive(), "timer2");
     QTEST(h.g().ManualMode, "manualMode");
     QStringList messages;
     for (const ShownBox& box : h.boxes)
@@ -125,12 +125,12 @@ void StateTest::states()
 
     // In every state: the menus themselves, e&Xit and the help stay enabled, "X 2" keeps its
     // check, and the working notice is gone.
-    for (const QMenu* menu : {form.Actions().FileMenu, form.Actions().TypeMenu, form.Actions().SpeedMenu, form.Actions().HelpMenu})
+    for (const QMenu* menu : {Probe(form).FileMenu, Probe(form).TypeMenu, Probe(form).SpeedMenu, Probe(form).HelpMenu})
         QVERIFY(menu->menuAction()->isEnabled());
-    QVERIFY(form.Actions().ExitItem->isEnabled());
-    QVERIFY(form.Actions().HelpItem->isEnabled());
+    QVERIFY(Probe(form).ExitItem->isEnabled());
+    QVERIFY(Probe(form).HelpItem->isEnabled());
     QCOMPARE(CheckedSpeeds(form), QString("Speed4"));
-    QVERIFY(form.Controls().WorkingNotice->isHidden());
+    QVERIFY(Probe(form).WorkingNotice->isHidden());
 }
 
 QTEST_MAIN(StateTest)

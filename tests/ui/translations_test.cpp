@@ -309,10 +309,10 @@ void TranslationsTest::EveryTextFitsItsControl()
     h.form.Controls().HideAutoButton();
     h.form.Splash().ShowStartHint();
     clipped << ClippedTexts(h.form);
-    h.form.Actions().CustomSizeItem->trigger();
+    Probe(h.form).CustomSizeItem->trigger();
     clipped << ClippedTexts(*h.form.findChild<CustomSizeWindow*>());
     h.form.findChild<CustomSizeWindow*>()->close();
-    h.form.Actions().AboutItem->trigger();
+    Probe(h.form).AboutItem->trigger();
     clipped << ClippedTexts(*h.form.findChild<AboutWindow*>());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
@@ -350,13 +350,13 @@ void TranslationsTest::NoTextEscapesTranslation()
     ShowBoardWithBest(h);
     QStringList escaped = EscapedTexts(h.form);
     h.form.grab().save(QStringLiteral("pseudo_locale_main.png"));
-    h.form.Actions().CustomSizeItem->trigger();
+    Probe(h.form).CustomSizeItem->trigger();
     escaped << EscapedTexts(*h.form.findChild<CustomSizeWindow*>());
     h.form.findChild<CustomSizeWindow*>()->grab().save(QStringLiteral("pseudo_locale_custom.png"));
     h.form.findChild<CustomSizeWindow*>()->close();
-    h.form.Actions().AboutItem->trigger();
+    Probe(h.form).AboutItem->trigger();
     escaped << EscapedTexts(*h.form.findChild<AboutWindow*>());
-    h.form.Actions().HelpItem->trigger();
+    Probe(h.form).HelpItem->trigger();
     auto* help = h.form.findChild<HelpWindow*>();
     QVERIFY(help != nullptr);
     escaped << EscapedTexts(*help);

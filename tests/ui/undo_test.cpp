@@ -21,7 +21,7 @@ void OpenSavedGame(WindowHarness& h, const QTemporaryDir& folder)
     file.write(QByteArray::fromHex("03030009010203040506ff0708"));
     file.close();
     GameFileDialog::Of(h.form).SetRunner([path](QFileDialog&) -> std::optional<QString> { return path; });
-    h.form.Actions().OpenItem->trigger();
+    Probe(h.form).OpenItem->trigger();
 }
 
 // Words of the key language (KeyOf) are typed; besides them "click N" clicks tile N, "auto N"
@@ -33,17 +33,17 @@ void Play(WindowHarness& h, const QString& actions, const QTemporaryDir& folder)
     for (int i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
         if (word == "click") {
-            h.form.Board().TileButtons[words[++i].toInt()]->click();
+            Probe(h.form).TileButtons[words[++i].toInt()]->click();
         } else if (word == "auto") {
-            h.form.Controls().AutoButton->click();
+            Probe(h.form).AutoButton->click();
             for (int tick = words[++i].toInt(); tick > 0; --tick)
-                h.form.Play().OnAutoPlayTick();
-            h.form.Controls().AutoButton->click();
+                Probe(h.form).OnAutoPlayTick();
+            Probe(h.form).AutoButton->click();
         } else if (word == "deal") {
-            h.form.Actions().SizeItems[0]->trigger();
+            Probe(h.form).SizeItems[0]->trigger();
         } else if (word == "custom") {
-            h.form.Actions().CustomSizeItem->trigger();
-            h.form.findChild<CustomSizeWindow*>()->GoButton->click();
+            Probe(h.form).CustomSizeItem->trigger();
+            Probe(h.form.findChild<CustomSizeWindow*>()).GoButton->click();
         } else if (word == "open") {
             OpenSavedGame(h, folder);
         } else {
@@ -79,14 +79,14 @@ void UndoTest::moveMenu()
         menus << menu->text();
     QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed", "&View", "&Help"}));
     QStringList items;
-    for (const QAction* item : h.form.Actions().MoveMenu->actions())
+    for (const QAction* item : Probe(h.form).MoveMenu->actions())
         items << (item->isSeparator() ? QStringLiteral("—") : (item->text() + " " + item->shortcut().toString()).trimmed());
     QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Short Solutions"}));
-    QCOMPARE(h.form.Actions().UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(Probe(h.form).UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
-        QVERIFY(h.form.Actions().RedoItem->shortcuts().contains(key));
-    QVERIFY(h.form.Actions().RedoItem->shortcuts().contains(QKeySequence("Ctrl+Y")));
-    QVERIFY(h.form.Actions().MoveMenu->isEnabled());
+        QVERIFY(Probe(h.form).RedoItem->shortcuts().contains(key));
+    QVERIFY(Probe(h.form).RedoItem->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    QVERIFY(Probe(h.form).MoveMenu->isEnabled());
 }
 
 void UndoTest::undoRedo_data()
@@ -149,7 +149,7 @@ void UndoTest::undoRedo()
     if (!after.isEmpty())
         QCOMPARE(QString::fromStdString(BoardText(h.g())), after);
     QTEST(int(h.g().MoveCount), "moves");
-    QCOMPARE(h.form.Controls().MoveCountField->text(), QString::number(h.g().MoveCount));
+    QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(h.g().MoveCount));
     QTEST(MoveItemsState(h.form), "items");
     QVERIFY(TilesOnTheirCells(h.form));
     QVERIFY(h.boxes.empty());
@@ -230,7 +230,7 @@ void UndoTest::itemsFollowTheButtons()
         h.Show(3, 3, qPrintable(board));
     for (const QString& step : actions.split(' ', Qt::SkipEmptyParts)) {
         if (step == "AUTO")
-            h.form.Controls().AutoButton->click();
+            Probe(h.form).AutoButton->click();
         else
             Play(h, step, folder);
     }
@@ -238,10 +238,10 @@ void UndoTest::itemsFollowTheButtons()
     const std::int16_t moves = h.g().MoveCount;
 
     QTEST(MoveItemsState(h.form), "items");
-    QVERIFY(h.form.Actions().MoveMenu->isEnabled());
-    const bool live = h.form.Actions().HintItem->isEnabled();
-    QCOMPARE(live, !h.form.Controls().LeftButton->isHidden() && h.form.Controls().LeftButton->isEnabled());
-    if (!h.form.Actions().UndoItem->isEnabled() && !h.form.Actions().RedoItem->isEnabled() && !live) {
+    QVERIFY(Probe(h.form).MoveMenu->isEnabled());
+    const bool live = Probe(h.form).HintItem->isEnabled();
+    QCOMPARE(live, !Probe(h.form).LeftButton->isHidden() && Probe(h.form).LeftButton->isEnabled());
+    if (!Probe(h.form).UndoItem->isEnabled() && !Probe(h.form).RedoItem->isEnabled() && !live) {
         Play(h, "Ctrl+Z Ctrl+Shift+Z Ctrl+Y H", folder);
         QCOMPARE(BoardText(h.g()), before);
         QCOMPARE(h.g().MoveCount, moves);

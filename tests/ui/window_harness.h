@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/app/main_window.h"
+#include "tests/ui/widget_probe.h"
 
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
@@ -57,8 +58,8 @@ inline QString ButtonState(const QPushButton* button)
 // The four direction buttons, which always share one state in the tables.
 inline QString MoveButtonsState(const MainWindow& form)
 {
-    const QString first = ButtonState(form.Controls().LeftButton).section(' ', 0, 0);
-    for (const QPushButton* button : {form.Controls().RightButton, form.Controls().UpButton, form.Controls().DownButton})
+    const QString first = ButtonState(Probe(form).LeftButton).section(' ', 0, 0);
+    for (const QPushButton* button : {Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (ButtonState(button).section(' ', 0, 0) != first)
             return QStringLiteral("mixed");
     return first;
@@ -67,8 +68,8 @@ inline QString MoveButtonsState(const MainWindow& form)
 // SizeLabel, MovesCaption and MoveCountField, which always share one state in the tables.
 inline QString LabelsState(const MainWindow& form)
 {
-    const bool label1 = form.Controls().SizeLabel->isHidden();
-    if (label1 != form.Controls().MovesCaption->isHidden() || label1 != form.Controls().MoveCountField->isHidden())
+    const bool label1 = Probe(form).SizeLabel->isHidden();
+    if (label1 != Probe(form).MovesCaption->isHidden() || label1 != Probe(form).MoveCountField->isHidden())
         return QStringLiteral("mixed");
     return label1 ? QStringLiteral("hidden") : QStringLiteral("shown");
 }
@@ -80,15 +81,15 @@ inline QString DisabledItems(const MainWindow& form)
         if (!item->isEnabled())
             names << name;
     };
-    note(form.Actions().OpenItem, "OpenItem");
-    note(form.Actions().SaveItem, "SaveItem");
-    note(form.Actions().AboutItem, "AboutItem");
-    note(form.Actions().HelpAboutItem, "HelpAboutItem");
-    note(form.Actions().ExitItem, "ExitItem");
-    note(form.Actions().CustomSizeItem, "CustomSizeItem");
-    for (int n = 3; const QAction* item : form.Actions().SizeItems)
+    note(Probe(form).OpenItem, "OpenItem");
+    note(Probe(form).SaveItem, "SaveItem");
+    note(Probe(form).AboutItem, "AboutItem");
+    note(Probe(form).HelpAboutItem, "HelpAboutItem");
+    note(Probe(form).ExitItem, "ExitItem");
+    note(Probe(form).CustomSizeItem, "CustomSizeItem");
+    for (int n = 3; const QAction* item : Probe(form).SizeItems)
         note(item, QStringLiteral("Size%1x%1").arg(n++));
-    for (const SpeedItem& speed : form.Actions().SpeedItems)
+    for (const SpeedItem& speed : Probe(form).SpeedItems)
         note(speed.Item, QStringLiteral("Speed%1").arg(speed.Speed));
     return names.join(' ');
 }
@@ -96,7 +97,7 @@ inline QString DisabledItems(const MainWindow& form)
 inline QString CheckedSpeeds(const MainWindow& form)
 {
     QStringList names;
-    for (const SpeedItem& speed : form.Actions().SpeedItems)
+    for (const SpeedItem& speed : Probe(form).SpeedItems)
         if (speed.Item->isChecked())
             names << QStringLiteral("Speed%1").arg(speed.Speed);
     return names.join(' ');
@@ -105,7 +106,7 @@ inline QString CheckedSpeeds(const MainWindow& form)
 inline int VisibleTiles(const MainWindow& form)
 {
     int count = 0;
-    for (const QPushButton* button : form.Board().TileButtons)
+    for (const QPushButton* button : Probe(form).TileButtons)
         count += button->isHidden() ? 0 : 1;
     return count;
 }
@@ -121,7 +122,7 @@ public:
         form.Messages().SetRunner([this](QMessageBox& box) {
             boxes.push_back({box.text(), box.windowTitle(), box.informativeText(), box.sizeHint().width(), box.icon(), box.standardButtons(),
                 box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
-                DisabledItems(form), MoveButtonsState(form), ButtonState(form.Controls().AutoButton)});
+                DisabledItems(form), MoveButtonsState(form), ButtonState(Probe(form).AutoButton)});
             return Answer;
         });
         form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
@@ -149,7 +150,7 @@ public:
     {
         int ticks = 0;
         while (!g().Solved && ticks < budget) {
-            form.Play().OnAutoPlayTick();
+            Probe(form).OnAutoPlayTick();
             ++ticks;
         }
         return ticks;

@@ -46,18 +46,18 @@ void WindowTest::menus()
 {
     QFETCH(QStringList, captions);
     WindowHarness h;
-    const QHash<QString, QMenu*> menus{{"FileMenu", h.form.Actions().FileMenu}, {"TypeMenu", h.form.Actions().TypeMenu},
-        {"SpeedMenu", h.form.Actions().SpeedMenu}, {"ViewMenu", h.form.Actions().ViewMenu}, {"HelpMenu", h.form.Actions().HelpMenu}};
+    const QHash<QString, QMenu*> menus{{"FileMenu", Probe(h.form).FileMenu}, {"TypeMenu", Probe(h.form).TypeMenu},
+        {"SpeedMenu", Probe(h.form).SpeedMenu}, {"ViewMenu", Probe(h.form).ViewMenu}, {"HelpMenu", Probe(h.form).HelpMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
     for (const QAction* item : menu->actions())
         shown << item->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(h.form.Actions().ExitItem->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(Probe(h.form).ExitItem->shortcut(), QKeySequence("Ctrl+X"));
     // Help is the last menu, at the end where players look for it.
-    QCOMPARE(h.form.menuBar()->actions().last(), h.form.Actions().HelpMenu->menuAction());
-    QCOMPARE(h.form.Actions().HelpItem->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(h.form.menuBar()->actions().last(), Probe(h.form).HelpMenu->menuAction());
+    QCOMPARE(Probe(h.form).HelpItem->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 namespace {
@@ -80,14 +80,14 @@ void TakeStep(WindowHarness& h, const QString& step)
     const int cols = step.section(' ', -1).section('x', 0, 0).toInt();
     const int rows = step.section(' ', -1).section('x', -1).toInt();
     if (step == "custom") {
-        h.form.Actions().CustomSizeItem->trigger();
+        Probe(h.form).CustomSizeItem->trigger();
         FindOpenWindow<CustomSizeWindow>(h.form)->close();
     } else if (step.startsWith("open")) {
         h.Show(cols, rows, qPrintable(NearlySolvedText(cols, rows)));
     } else if (step.contains('x')) {
         h.form.Play().Deal(cols, rows);
     } else {
-        h.form.Actions().SizeItems[std::size_t(cols - 3)]->trigger();
+        Probe(h.form).SizeItems[std::size_t(cols - 3)]->trigger();
     }
 }
 
@@ -117,7 +117,7 @@ void WindowTest::typeMenuChecksTheSizeInPlay()
     for (const QString& step : steps)
         TakeStep(h, step);
 
-    const QAction* checked = h.form.Actions().SizeGroup->checkedAction();
+    const QAction* checked = Probe(h.form).SizeGroup->checkedAction();
     QTEST(checked == nullptr ? QString() : checked->text(), "checked");
 }
 
@@ -207,7 +207,7 @@ void WindowTest::winBoxes()
     QFETCH(QString, how);
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
-    QVERIFY(QTest::qWaitFor([&] { return h.form.Controls().BestField->text() == "2"; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return Probe(h.form).BestField->text() == "2"; }, 60000));
     if (how == "fewest") {
         h.form.Play().PlayMove(SlideWay::Left);
         h.form.Play().PlayMove(SlideWay::Left);
@@ -215,7 +215,7 @@ void WindowTest::winBoxes()
         for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Left, SlideWay::Left})
             h.form.Play().PlayMove(way);
     } else if (how == "auto") {
-        h.form.Controls().AutoButton->click();
+        Probe(h.form).AutoButton->click();
         h.TickUntilSolved(10);
     } else {
         h.form.Play().PlayMove(SlideWay::Left);
@@ -244,7 +244,7 @@ void WindowTest::exitClosesEveryWindow()
 {
     QFETCH(bool, byShortcut);
     WindowHarness h;
-    h.form.Actions().SizeItems[0]->trigger();
+    Probe(h.form).SizeItems[0]->trigger();
     auto* secondary = new QWidget(&h.form, Qt::Window);
     secondary->show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.form));
@@ -255,12 +255,12 @@ void WindowTest::exitClosesEveryWindow()
         // Through the window system, as a real key press comes, so that the shortcut map sees it.
         QTest::keyClick(h.form.windowHandle(), Qt::Key_X, Qt::ControlModifier);
     } else {
-        h.form.Actions().ExitItem->trigger();
+        Probe(h.form).ExitItem->trigger();
     }
 
     QVERIFY(!h.form.isVisible());
     QVERIFY(!secondary->isVisible());
-    QVERIFY(!h.form.Splash().SplashTimer.isActive());
+    QVERIFY(!Probe(h.form).SplashTimer.isActive());
 }
 
 QTEST_MAIN(WindowTest)

@@ -48,11 +48,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Made in this order, so that the splash lies beneath everything else.
     SplashPart = new SplashScreen(*BoardArea);
     BoardPart = new BoardView(*BoardArea);
-    ControlsPart = new PlayControls(*BoardArea, BoardPart->Slide);
+    ControlsPart = new PlayControls(*BoardArea, BoardPart->SlideToWaitFor());
     ActionsPart = new GameActions(*this);
-    SizerPart = new WindowSizer(*this, *BoardArea, BoardPart->Slide);
-    MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->Slide);
-    MessagesPart->SetExitItem(ActionsPart->ExitItem);
+    SizerPart = new WindowSizer(*this, *BoardArea, BoardPart->SlideToWaitFor());
+    MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->SlideToWaitFor());
+    MessagesPart->SetExitItem(ActionsPart->ExitItemForBoxes());
     PlayPart = new GamePlay(this);
     SessionPart = new Session(Record(), this);
     FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
@@ -105,10 +105,7 @@ void MainWindow::ConnectGameEvents()
         ControlsPart->Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
     });
     connect(PlayPart, &GamePlay::ActionsAllowed, ActionsPart, &GameActions::Enable);
-    connect(PlayPart, &GamePlay::BestHidden, ControlsPart, &PlayControls::HideBest);
-    connect(PlayPart, &GamePlay::BestWorkingOut, ControlsPart, &PlayControls::ShowBestWorkingOut);
-    connect(PlayPart, &GamePlay::BestFound, ControlsPart, &PlayControls::ShowBest);
-    connect(PlayPart, &GamePlay::BestNotFound, ControlsPart, &PlayControls::ShowNoBest);
+    connect(PlayPart, &GamePlay::BestChanged, ControlsPart, &PlayControls::ShowBestAs);
     connect(PlayPart, &GamePlay::MessageForPlayer, this,
         [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
             MessagesPart->Show(text, title, style, details);
@@ -134,29 +131,35 @@ void MainWindow::ConnectCommands()
     connect(ActionsPart, &GameActions::DirectionKeyPressed, PlayPart, &GamePlay::PlayMove);
     connect(BoardPart, &BoardView::TileClicked, PlayPart, &GamePlay::ClickTile);
     connect(ControlsPart, &PlayControls::AutoPressed, PlayPart, &GamePlay::ToggleAutoPlay);
-    connect(ActionsPart->UndoItem, &QAction::triggered, PlayPart, &GamePlay::Undo);
-    connect(ActionsPart->RedoItem, &QAction::triggered, PlayPart, &GamePlay::Redo);
-    connect(ActionsPart->HintItem, &QAction::triggered, PlayPart, &GamePlay::Hint);
+    connect(ActionsPart, &GameActions::Chosen, this, &MainWindow::Run);
     connect(ActionsPart, &GameActions::SizeChosen, PlayPart, [this](int n) { PlayPart->Deal(n, n); });
     connect(ActionsPart, &GameActions::SpeedChosen, PlayPart, &GamePlay::SetSlideStep);
     connect(ActionsPart, &GameActions::SpeedChosen, BoardPart, &BoardView::SetSlideStep);
-    connect(ActionsPart->ShortSolutionsItem, &QAction::toggled, PlayPart, &GamePlay::FollowShortSolutions);
-    connect(ActionsPart->ModernLookItem, &QAction::toggled, LooksPart,
+    connect(ActionsPart, &GameActions::ShortSolutionsToggled, PlayPart, &GamePlay::FollowShortSolutions);
+    connect(ActionsPart, &GameActions::LookToggled, LooksPart,
         [this](bool modern) { LooksPart->Apply(modern ? Look::Modern : Look::Classic); });
-
-    connect(ActionsPart->NewItem, &QAction::triggered, PlayPart, &GamePlay::DealAgain);
-    connect(ActionsPart->RestartItem, &QAction::triggered, PlayPart, &GamePlay::Restart);
-    connect(ActionsPart->OpenItem, &QAction::triggered, FilesPart, &GameFiles::Open);
-    connect(ActionsPart->SaveItem, &QAction::triggered, FilesPart, &GameFiles::Save);
-    connect(ActionsPart->AboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(ActionsPart->HelpAboutItem, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(ActionsPart->HelpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(ActionsPart->CustomSizeItem, &QAction::triggered, this, &MainWindow::ShowCustomSize);
-    connect(ActionsPart->ExitItem, &QAction::triggered, this, &MainWindow::close);
 
     // A session that ends may yet be cancelled, so it writes without counting as the exit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberAtExit);
+}
+
+// Every menu item that does one thing reaches its command here.
+void MainWindow::Run(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::New: PlayPart->DealAgain(); return;
+    case MenuCommand::Restart: PlayPart->Restart(); return;
+    case MenuCommand::Open: FilesPart->Open(); return;
+    case MenuCommand::Save: FilesPart->Save(); return;
+    case MenuCommand::About: ShowAbout(); return;
+    case MenuCommand::Exit: close(); return;
+    case MenuCommand::Undo: PlayPart->Undo(); return;
+    case MenuCommand::Redo: PlayPart->Redo(); return;
+    case MenuCommand::Hint: PlayPart->Hint(); return;
+    case MenuCommand::CustomSize: ShowCustomSize(); return;
+    case MenuCommand::Help: ShowHelp(); return;
+    }
 }
 
 void MainWindow::SetStepHold(std::chrono::microseconds hold)
@@ -262,7 +265,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     SplashPart->Stop();
     FilesPart->Stop();
     PlayPart->Stop();
-    BoardPart->Slide.Finish();
+    BoardPart->FinishSlide();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

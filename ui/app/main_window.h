@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+enum class MenuCommand;
 class BoardLook;
 class BoardView;
 class GameActions;
@@ -72,6 +73,7 @@ protected:
 private:
     void ConnectGameEvents();
     void ConnectCommands();
+    void Run(MenuCommand command);
     void OnSplashEnded();
 
     QWidget* BoardArea = nullptr;

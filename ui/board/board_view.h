@@ -58,14 +58,21 @@ public:
     // How long each slide step lasts on screen; zero shows every slide at its end at once.
     void SetStepHold(std::chrono::microseconds hold) { Slide.SetStepHold(hold); }
 
-    // The slide being drawn; every move's slide goes through it.
-    TileSlide Slide;
-    // TileButtons[k] shows tile k.
-    std::array<QPushButton*, 100> TileButtons{};
+    // The slide being drawn, which whatever must not show before its end waits for: the move
+    // count, the message boxes, the window's layout.
+    TileSlide& SlideToWaitFor() { return Slide; }
+    // The window closes: the slide ends at its cell.
+    void FinishSlide() { Slide.Finish(); }
 
 signals:
     void TileClicked(int tile);
 
 private:
+    friend struct WidgetProbe;
+
+    // Every move's slide goes through it.
+    TileSlide Slide;
+    // TileButtons[k] shows tile k.
+    std::array<QPushButton*, 100> TileButtons{};
     std::int16_t SlideStep = DefaultSlideStep;
 };

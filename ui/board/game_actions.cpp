@@ -37,6 +37,36 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateViewMenu(window);
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
+    Announce(NewItem, MenuCommand::New);
+    Announce(RestartItem, MenuCommand::Restart);
+    Announce(OpenItem, MenuCommand::Open);
+    Announce(SaveItem, MenuCommand::Save);
+    Announce(AboutItem, MenuCommand::About);
+    Announce(ExitItem, MenuCommand::Exit);
+    Announce(UndoItem, MenuCommand::Undo);
+    Announce(RedoItem, MenuCommand::Redo);
+    Announce(HintItem, MenuCommand::Hint);
+    Announce(CustomSizeItem, MenuCommand::CustomSize);
+    Announce(HelpItem, MenuCommand::Help);
+    Announce(HelpAboutItem, MenuCommand::About);
+    connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
+    connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
+}
+
+void GameActions::Announce(QAction* item, MenuCommand command)
+{
+    connect(item, &QAction::triggered, this, [this, command] { emit Chosen(command); });
+}
+
+void GameActions::CheckShortSolutions(bool on)
+{
+    ShortSolutionsItem->setChecked(on);
+}
+
+// Classic is the other item of the look's group.
+void GameActions::CheckLook(bool modern)
+{
+    (modern ? ModernLookItem : ClassicLookItem)->setChecked(true);
 }
 
 void GameActions::CreateFileMenu(QMainWindow& window)

@@ -23,6 +23,9 @@ struct SpeedItem {
 };
 
 
+// What the items that do one thing when chosen ask for.
+enum class MenuCommand { New, Restart, Open, Save, About, Exit, Undo, Redo, Hint, CustomSize, Help };
+
 class GameActions : public QObject {
     Q_OBJECT
 
@@ -37,6 +40,40 @@ public:
     // Checks the Type item of the board in play: its size, Custom for a size the menu does not
     // list, or none before the first board.
     void CheckSize(int cols, int rows);
+
+    // The settings' items, checked as the settings were read.
+    void CheckShortSolutions(bool on);
+    void CheckLook(bool modern);
+    // The Exit item, whose keys the message boxes take too: a box blocks every other window.
+    QAction* ExitItemForBoxes() const { return ExitItem; }
+
+signals:
+    // An item that does one thing was chosen.
+    void Chosen(MenuCommand command);
+    // The settings' items, toggled by the player.
+    void ShortSolutionsToggled(bool on);
+    void LookToggled(bool modern);
+    // An arrow key: the tile on that side of the blank slides the key's way.
+    void DirectionKeyPressed(SlideWay way);
+    // A board size from the Type menu, and a Speed item, chosen.
+    void SizeChosen(int n);
+    void SpeedChosen(std::int16_t slideStep);
+
+private:
+    friend struct WidgetProbe;
+
+    void Announce(QAction* item, MenuCommand command);
+    void CreateFileMenu(QMainWindow& window);
+    void CreateMoveMenu(QMainWindow& window);
+    void CreateTypeMenu(QMainWindow& window);
+    void CreateSpeedMenu(QMainWindow& window);
+    void CreateViewMenu(QMainWindow& window);
+    void CreateHelpMenu(QMainWindow& window);
+    void CreateDirectionKeys(QMainWindow& window);
+
+    // The board in play, which the Type menu's check follows whatever item was chosen last.
+    int ColsInPlay = 0;
+    int RowsInPlay = 0;
 
     QMenu* FileMenu = nullptr;
     QAction* NewItem = nullptr;
@@ -63,24 +100,4 @@ public:
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;
-
-signals:
-    // An arrow key: the tile on that side of the blank slides the key's way.
-    void DirectionKeyPressed(SlideWay way);
-    // A board size from the Type menu, and a Speed item, chosen.
-    void SizeChosen(int n);
-    void SpeedChosen(std::int16_t slideStep);
-
-private:
-    void CreateFileMenu(QMainWindow& window);
-    void CreateMoveMenu(QMainWindow& window);
-    void CreateTypeMenu(QMainWindow& window);
-    void CreateSpeedMenu(QMainWindow& window);
-    void CreateViewMenu(QMainWindow& window);
-    void CreateHelpMenu(QMainWindow& window);
-    void CreateDirectionKeys(QMainWindow& window);
-
-    // The board in play, which the Type menu's check follows whatever item was chosen last.
-    int ColsInPlay = 0;
-    int RowsInPlay = 0;
 };

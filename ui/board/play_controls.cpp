@@ -256,3 +256,14 @@ StyledControls PlayControls::ControlsToStyle() const
     controls.push_back({WorkingNotice, ControlPart::Notice});
     return controls;
 }
+
+void PlayControls::ShowBestAs(BestShown shown, int moves)
+{
+    switch (shown) {
+    case BestShown::None: return HideBest();
+    case BestShown::WorkingOut: return ShowBestWorkingOut();
+    case BestShown::Found: return ShowBest(moves);
+    case BestShown::NotFound: return ShowNoBest(false);
+    case BestShown::Unsolvable: return ShowNoBest(true);
+    }
+}

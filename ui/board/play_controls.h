@@ -9,6 +9,7 @@
 
 #include "core/history.h"
 #include "ui/board/styled_control.h"
+#include "ui/play/best_shown.h"
 
 #include <array>
 #include <cstdint>
@@ -51,10 +52,27 @@ public:
     void ShowBest(int moves);
     // A board whose search failed shows no number either; one no moves can solve says so.
     void ShowNoBest(bool unsolvable);
+    // Best as the play says it stands.
+    void ShowBestAs(BestShown shown, int moves);
 
     QPushButton* DirectionButton(SlideWay way) const;
     // The controls for the look to draw.
     StyledControls ControlsToStyle() const;
+
+signals:
+    // A direction button was pressed: the tile on that side of the blank slides the button's way.
+    void DirectionPressed(SlideWay way);
+    void AutoPressed();
+
+private:
+    friend struct WidgetProbe;
+
+    void ShowPendingMoveCount();
+    static void SetValueName(QWidget* field, const QString& name);
+
+    QWidget& Area;
+    const TileSlide& Slide;
+    std::int16_t PendingMoveCount = 0;
 
     QPushButton* AutoButton = nullptr;
     QPushButton* LeftButton = nullptr;
@@ -67,17 +85,4 @@ public:
     QLabel* MovesCaption = nullptr;
     QLabel* BestCaption = nullptr;
     QLineEdit* BestField = nullptr;
-
-signals:
-    // A direction button was pressed: the tile on that side of the blank slides the button's way.
-    void DirectionPressed(SlideWay way);
-    void AutoPressed();
-
-private:
-    void ShowPendingMoveCount();
-    static void SetValueName(QWidget* field, const QString& name);
-
-    QWidget& Area;
-    const TileSlide& Slide;
-    std::int16_t PendingMoveCount = 0;
 };

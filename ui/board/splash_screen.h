@@ -31,12 +31,15 @@ public:
     // The window closes: the splash ends where it is.
     void Stop() { SplashTimer.stop(); }
 
+signals:
+    // The splash has gone, whether or not a board is up.
+    void Ended();
+
+private:
+    friend struct WidgetProbe;
+
     DrawnPicture* SplashPicture = nullptr;
     QLabel* StartHint = nullptr;
     QTimer SplashTimer;
     std::int16_t SplashTicks = 0;
-
-signals:
-    // The splash has gone, whether or not a board is up.
-    void Ended();
 };

@@ -9,19 +9,7 @@
 #include "ui/files/session.h"
 #include "ui/layout/window_sizer.h"
 
-#include <QAction>
 #include <QFileInfo>
-
-namespace {
-
-// A checkable item that stands for a yes-or-no setting.
-void BindItem(Session& session, QAction& item, bool PlayerSettings::*setting)
-{
-    item.setChecked(session.Settings.*setting);
-    QObject::connect(&item, &QAction::toggled, &session, [&session, setting](bool on) { session.Change(setting, on); });
-}
-
-} // namespace
 
 void BindSettings(Session& session, const SettingParts& parts)
 {
@@ -33,10 +21,12 @@ void BindSettings(Session& session, const SettingParts& parts)
     QObject::connect(&parts.Actions, &GameActions::SpeedChosen, &session,
         [&session](std::int16_t step) { session.Change(&PlayerSettings::Speed, step); });
 
-    BindItem(session, *parts.Actions.ShortSolutionsItem, &PlayerSettings::ShortSolutions);
-    // Classic is the other item of the look's group: it follows.
-    parts.Actions.ClassicLookItem->setChecked(true);
-    BindItem(session, *parts.Actions.ModernLookItem, &PlayerSettings::ModernLook);
+    parts.Actions.CheckShortSolutions(read.ShortSolutions);
+    QObject::connect(&parts.Actions, &GameActions::ShortSolutionsToggled, &session,
+        [&session](bool on) { session.Change(&PlayerSettings::ShortSolutions, on); });
+    parts.Actions.CheckLook(read.ModernLook);
+    QObject::connect(&parts.Actions, &GameActions::LookToggled, &session,
+        [&session](bool modern) { session.Change(&PlayerSettings::ModernLook, modern); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is

@@ -14,16 +14,16 @@ void BestMoves::WorkOut()
     // Only where it is the fewest moves: the planner's length beyond 16 cells is no par.
     PlanBoard start;
     if (!ShortestSupported(g.NumCols, g.NumRows) || !ReadPlanGrid(g, g.StartBoard, start)) {
-        emit Hidden();
+        emit Changed(BestShown::None, -1);
         Drop();
         return;
     }
-    emit WorkingOut();
+    emit Changed(BestShown::WorkingOut, -1);
     // A Best kept in a file shows at once, and is worked out again all the same: a file can hold any
     // number that its board allows, and the one found takes its place. One worked out in this run,
     // as before a Restart, stands.
     if (g.StartBest >= 0) {
-        emit Found(g.StartBest);
+        emit Changed(BestShown::Found, g.StartBest);
         if (start == WorkedOut && g.StartBest == WorkedOutBest) {
             Drop();
             return;
@@ -47,12 +47,12 @@ void BestMoves::OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outc
         g.StartBest = std::int16_t(blankSteps.size());
         WorkedOut = Asked;
         WorkedOutBest = g.StartBest;
-        emit Found(g.StartBest);
+        emit Changed(BestShown::Found, g.StartBest);
     } else if (outcome == SolutionWorker::Outcome::Unsolvable) {
         g.StartBest = -1;
-        emit NotFound(true);
+        emit Changed(BestShown::Unsolvable, -1);
     } else if (g.StartBest < 0) {
         // A search that failed, for want of memory most likely, says nothing against a Best kept.
-        emit NotFound(false);
+        emit Changed(BestShown::NotFound, -1);
     }
 }

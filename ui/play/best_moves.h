@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "core/game.h"
+#include "ui/play/best_shown.h"
 #include "solver/exact/plan_board.h"
 #include "ui/play/solution_worker.h"
 
@@ -28,12 +29,8 @@ public:
     void Drop();
 
 signals:
-    // No Best for this board; one being worked out; found; or not found, the board being one that
-    // no moves can solve or the search having failed.
-    void Hidden();
-    void WorkingOut();
-    void Found(int moves);
-    void NotFound(bool unsolvable);
+    // Best for the board, and its moves once found.
+    void Changed(BestShown shown, int moves);
 
 private:
     void OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,

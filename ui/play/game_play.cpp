@@ -17,10 +17,7 @@ GamePlay::GamePlay(QObject* parent) : QObject(parent)
     connect(&Moves, &MoveSource::Working, this, &GamePlay::PlanWorking);
     connect(&AutoPlayTimer, &QTimer::timeout, this, &GamePlay::OnAutoPlayTick);
     connect(&EventHub, &GameEvents::AutoPlayDone, this, &GamePlay::AnnounceAutoPlayWin);
-    connect(&Best, &BestMoves::Hidden, this, &GamePlay::BestHidden);
-    connect(&Best, &BestMoves::WorkingOut, this, &GamePlay::BestWorkingOut);
-    connect(&Best, &BestMoves::Found, this, &GamePlay::BestFound);
-    connect(&Best, &BestMoves::NotFound, this, &GamePlay::BestNotFound);
+    connect(&Best, &BestMoves::Changed, this, &GamePlay::BestChanged);
 }
 
 // The end of auto-play, or a hint that made the last move: only auto-play has moves to count.

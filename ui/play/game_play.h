@@ -29,7 +29,6 @@ public:
     Game& Record() { return g; }
     GameEvents& Events() { return EventHub; }
     SolutionWorker& Worker() { return Solutions; }
-    PlayState State() const { return StateNow; }
     // What the menu items may do as the state and the history stand: the one guard of every command.
     ActionsEnabled Allowed() const;
 
@@ -57,7 +56,6 @@ public:
     // AUTO and MANUAL. Switching off keeps the solver's progress: switched on again, it carries
     // on where it stopped.
     void ToggleAutoPlay();
-    void OnAutoPlayTick();
     // The Move menu's "Short Solutions".
     void FollowShortSolutions(bool on);
     // The speed of slides, which auto-play's ticks follow.
@@ -65,8 +63,6 @@ public:
 
     // Stops every timer and the solution worker's work, as the window closes.
     void Stop();
-
-    QTimer AutoPlayTimer;
 
 signals:
     // A board to play: laid out, dealt, read or restarted, and now the record's.
@@ -77,16 +73,16 @@ signals:
     void ActionsAllowed(const ActionsEnabled& enabled);
     // A plan for AUTO or Hint is being worked out, and then no longer.
     void PlanWorking(bool busy);
-    // Best for the board: none, being worked out, found, or not found.
-    void BestHidden();
-    void BestWorkingOut();
-    void BestFound(int moves);
-    void BestNotFound(bool unsolvable);
+    // Best for the board, and its moves once found.
+    void BestChanged(BestShown shown, int moves);
     // Something the player must read before playing on: a win, the end of auto-play, a board
     // that cannot be solved.
     void MessageForPlayer(const QString& text, const QString& title, MessageStyle style, const QString& details);
 
 private:
+    friend struct WidgetProbe;
+
+    void OnAutoPlayTick();
     void Enter(PlayState state);
     void RefreshMoveItems();
     void FinishPlayerMove();
@@ -101,6 +97,7 @@ private:
     MoveSource Moves{g, Solutions};
     BestMoves Best{g, Solutions};
     std::int16_t SlideStep = DefaultSlideStep;
+    QTimer AutoPlayTimer;
     // The move count when auto-play last started, to tell the player how many moves it made.
     std::int16_t AutoPlayFrom = 0;
 };

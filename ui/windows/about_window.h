@@ -18,6 +18,9 @@ public:
 
     void OnOkClicked();
 
+private:
+    friend struct WidgetProbe;
+
     QLineEdit* Title = nullptr;
     DrawnPicture* AboutPicture = nullptr;
     std::array<QLineEdit*, 5> Credits{};

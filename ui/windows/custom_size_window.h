@@ -17,17 +17,19 @@ public:
 
     void OnGoClicked();
 
+signals:
+    // GO: the columns and rows chosen, for the main window to deal.
+    void SizeChosen(QSize size);
+
+private:
+    friend struct WidgetProbe;
+
+    void FillSizeLists(QSize startSize);
+
     QLabel* ColumnsCaption = nullptr;
     QComboBox* ColumnsList = nullptr; // the number of columns
     QLabel* TimesSign = nullptr;    // the "×" between the lists
     QLabel* RowsCaption = nullptr;
     QComboBox* RowsList = nullptr; // the number of rows
     QPushButton* GoButton = nullptr;
-
-signals:
-    // GO: the columns and rows chosen, for the main window to deal.
-    void SizeChosen(QSize size);
-
-private:
-    void FillSizeLists(QSize startSize);
 };

@@ -17,8 +17,11 @@ public:
     // Opens the window beside its owner; one already up comes to the front as it stands.
     void ShowInFront();
 
-    QTextBrowser* Text = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend struct WidgetProbe;
+
+    QTextBrowser* Text = nullptr;
 };

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The widgets the tests press and read, reached as a friend of each part that owns them, so that
+// no part makes its widgets public for the tests' sake: Probe(form).AutoButton->click().
+#pragma once
+
+#include "ui/app/main_window.h"
+#include "ui/board/board_view.h"
+#include "ui/board/game_actions.h"
+#include "ui/board/play_controls.h"
+#include "ui/board/splash_screen.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/help_window.h"
+
+struct WidgetProbe {
+    // The main window's parts.
+    struct Window {
+        explicit Window(const MainWindow& form)
+            : AutoButton(form.Controls().AutoButton), LeftButton(form.Controls().LeftButton),
+              RightButton(form.Controls().RightButton), UpButton(form.Controls().UpButton),
+              DownButton(form.Controls().DownButton), WorkingNotice(form.Controls().WorkingNotice),
+              MoveCountField(form.Controls().MoveCountField), SizeLabel(form.Controls().SizeLabel),
+              MovesCaption(form.Controls().MovesCaption), BestCaption(form.Controls().BestCaption),
+              BestField(form.Controls().BestField), FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
+              RestartItem(form.Actions().RestartItem), OpenItem(form.Actions().OpenItem),
+              SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
+              MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
+              HintItem(form.Actions().HintItem), ShortSolutionsItem(form.Actions().ShortSolutionsItem),
+              TypeMenu(form.Actions().TypeMenu), CustomSizeItem(form.Actions().CustomSizeItem),
+              SizeItems(form.Actions().SizeItems), SizeGroup(form.Actions().SizeGroup),
+              SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
+              SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
+              ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
+              HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
+              HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
+              TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
+              StartHint(form.Splash().StartHint), SplashTimer(form.Splash().SplashTimer),
+              SplashTicks(form.Splash().SplashTicks), AutoPlayTimer(form.Play().AutoPlayTimer), Play(form.Play())
+        {
+        }
+
+        // One tick of the auto-play timer, without the wait.
+        void OnAutoPlayTick() const { Play.OnAutoPlayTick(); }
+
+        QPushButton*& AutoButton;
+        QPushButton*& LeftButton;
+        QPushButton*& RightButton;
+        QPushButton*& UpButton;
+        QPushButton*& DownButton;
+        QLineEdit*& WorkingNotice;
+        QLineEdit*& MoveCountField;
+        QLabel*& SizeLabel;
+        QLabel*& MovesCaption;
+        QLabel*& BestCaption;
+        QLineEdit*& BestField;
+        QMenu*& FileMenu;
+        QAction*& NewItem;
+        QAction*& RestartItem;
+        QAction*& OpenItem;
+        QAction*& SaveItem;
+        QAction*& AboutItem;
+        QAction*& ExitItem;
+        QMenu*& MoveMenu;
+        QAction*& UndoItem;
+        QAction*& RedoItem;
+        QAction*& HintItem;
+        QAction*& ShortSolutionsItem;
+        QMenu*& TypeMenu;
+        QAction*& CustomSizeItem;
+        std::array<QAction*, 8>& SizeItems;
+        QActionGroup*& SizeGroup;
+        QMenu*& SpeedMenu;
+        std::array<SpeedItem, 4>& SpeedItems;
+        QActionGroup*& SpeedGroup;
+        QMenu*& ViewMenu;
+        QAction*& ClassicLookItem;
+        QAction*& ModernLookItem;
+        QMenu*& HelpMenu;
+        QAction*& HelpItem;
+        QAction*& HelpAboutItem;
+        TileSlide& Slide;
+        std::array<QPushButton*, 100>& TileButtons;
+        DrawnPicture*& SplashPicture;
+        QLabel*& StartHint;
+        QTimer& SplashTimer;
+        std::int16_t& SplashTicks;
+        QTimer& AutoPlayTimer;
+
+    private:
+        GamePlay& Play;
+    };
+
+    // The small windows, whose widgets the tests only read and press.
+    struct About {
+        explicit About(const AboutWindow& about)
+            : Title(about.Title), AboutPicture(about.AboutPicture), Credits(about.Credits), OkButton(about.OkButton)
+        {
+        }
+        QLineEdit* const& Title;
+        DrawnPicture* const& AboutPicture;
+        const std::array<QLineEdit*, 5>& Credits;
+        QPushButton* const& OkButton;
+    };
+
+    struct Custom {
+        explicit Custom(const CustomSizeWindow& custom)
+            : ColumnsCaption(custom.ColumnsCaption), ColumnsList(custom.ColumnsList), TimesSign(custom.TimesSign),
+              RowsCaption(custom.RowsCaption), RowsList(custom.RowsList), GoButton(custom.GoButton)
+        {
+        }
+        QLabel* const& ColumnsCaption;
+        QComboBox* const& ColumnsList;
+        QLabel* const& TimesSign;
+        QLabel* const& RowsCaption;
+        QComboBox* const& RowsList;
+        QPushButton* const& GoButton;
+    };
+
+    struct Help {
+        explicit Help(const HelpWindow& help) : Text(help.Text) {}
+        QTextBrowser* const& Text;
+    };
+};
+
+inline WidgetProbe::Window Probe(const MainWindow& form)
+{
+    return WidgetProbe::Window(form);
+}
+
+inline WidgetProbe::About Probe(const AboutWindow* about)
+{
+    return WidgetProbe::About(*about);
+}
+
+inline WidgetProbe::Custom Probe(const CustomSizeWindow* custom)
+{
+    return WidgetProbe::Custom(*custom);
+}
+
+inline WidgetProbe::Custom Probe(const CustomSizeWindow& custom)
+{
+    return WidgetProbe::Custom(custom);
+}
+
+inline WidgetProbe::Help Probe(const HelpWindow* help)
+{
+    return WidgetProbe::Help(*help);
+}
