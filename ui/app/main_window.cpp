@@ -11,7 +11,6 @@
 #include "ui/board/game_actions.h"
 #include "ui/play/game_play.h"
 #include "ui/windows/help_window.h"
-#include "ui/looks/palette.h"
 #include "solver/exact/pattern_file.h"
 #include "ui/board/play_controls.h"
 #include "ui/windows/player_messages.h"
@@ -21,9 +20,7 @@
 #include "ui/layout/twips.h"
 #include "ui/layout/window_sizer.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QGuiApplication>
 #include <QStatusBar>
 
@@ -37,12 +34,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(DrawnIcon());
 
-    // Only the background: the buttons inherit the rest and keep the window system's look.
-    BoardArea = new QWidget(this);
-    QPalette palette = BoardArea->palette();
-    palette.setColor(QPalette::Window, Colours::WindowBlue);
-    BoardArea->setPalette(palette);
-    BoardArea->setAutoFillBackground(true);
+    BoardArea = NewGround(*this);
     setCentralWidget(BoardArea);
 
     // Made in this order, so that the splash lies beneath everything else.
@@ -95,15 +87,11 @@ void MainWindow::ConnectGameEvents()
         ControlsPart->ShowMoveCount(moveCount);
     });
     connect(PlayPart, &GamePlay::BoardShown, this, [this] {
-        const Game& g = Record();
-        ControlsPart->ShowMoveCount(g.MoveCount);
-        ControlsPart->PlaceFor(g.NumCols, g.NumRows);
-        BoardPart->ShowTiles(g);
+        ControlsPart->PlaceFor(Record());
+        BoardPart->ShowTiles(Record());
         ControlsPart->ShowForBoard();
     });
-    connect(PlayPart, &GamePlay::ControlsAllowed, this, [this](const ControlsEnabled& allowed, bool autoPlaying) {
-        ControlsPart->Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
-    });
+    connect(PlayPart, &GamePlay::ControlsAllowed, ControlsPart, &PlayControls::Allow);
     connect(PlayPart, &GamePlay::ActionsAllowed, ActionsPart, &GameActions::Enable);
     connect(PlayPart, &GamePlay::BestChanged, ControlsPart, &PlayControls::ShowBestAs);
     connect(PlayPart, &GamePlay::MessageForPlayer, this,
@@ -115,7 +103,7 @@ void MainWindow::ConnectGameEvents()
     connect(PlayPart, &GamePlay::BoardShown, this, [this] { setWindowTitle(QStringLiteral("Tilvane")); });
     connect(FilesPart, &GameFiles::FileNamed, this,
         [this](const QString& name) { setWindowTitle(tr("%1 \u2014 Tilvane").arg(name)); });
-    // SessionPart as it is played: every move, undo and redo, and every new board.
+    // The game is kept as it is played: every move, undo and redo, and every new board.
     connect(&events, &GameEvents::Moved, SessionPart, &Session::GameChanged);
     connect(PlayPart, &GamePlay::BoardShown, SessionPart, &Session::GameChanged);
     connect(SessionPart, &Session::KeepingFailed, this, [this] {
@@ -204,17 +192,13 @@ void MainWindow::RememberForNextStart()
 // The close box, e&Xit and the end of the program all come here; the first of them writes.
 void MainWindow::RememberAtExit()
 {
-    if (std::exchange(ExitRemembered, true))
-        return;
-    RememberForNextStart();
+    if (!std::exchange(ExitRemembered, true))
+        RememberForNextStart();
 }
 
 void MainWindow::TakeLaterStart(const QString& gameFile)
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    SizerPart->BringToFront();
     if (!gameFile.isEmpty())
         FilesPart->OpenWhenAllowed(gameFile);
 }
@@ -222,30 +206,24 @@ void MainWindow::TakeLaterStart(const QString& gameFile)
 // One About box at a time: choosing About again brings the open one to the front.
 void MainWindow::ShowAbout()
 {
-    AboutWindow* about = FindOpenWindow<AboutWindow>(*this);
-    if (about == nullptr)
-        about = new AboutWindow(this);
-    about->ShowInFront(SizerPart->ScaleFactor());
+    OneWindow<AboutWindow>(*this, [this] { return new AboutWindow(this); }).ShowInFront(SizerPart->ScaleFactor());
 }
 
 void MainWindow::ShowHelp()
 {
-    HelpWindow* help = FindOpenWindow<HelpWindow>(*this);
-    if (help == nullptr)
-        help = new HelpWindow(this);
-    help->ShowInFront();
+    OneWindow<HelpWindow>(*this, [this] { return new HelpWindow(this); }).ShowInFront();
 }
 
 // An open Custom window keeps the sizes chosen in it; only a new one starts at the size last dealt
 // from one.
 void MainWindow::ShowCustomSize()
 {
-    CustomSizeWindow* custom = FindOpenWindow<CustomSizeWindow>(*this);
-    if (custom == nullptr) {
-        custom = NewCustomSizeWindow(*SessionPart, this);
-        connect(custom, &CustomSizeWindow::SizeChosen, PlayPart, [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
-    }
-    custom->ShowInFront(SizerPart->ScaleFactor());
+    CustomSizeWindow& custom = OneWindow<CustomSizeWindow>(*this, [this] {
+        CustomSizeWindow* made = NewCustomSizeWindow(*SessionPart, this);
+        connect(made, &CustomSizeWindow::SizeChosen, PlayPart, [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
+        return made;
+    });
+    custom.ShowInFront(SizerPart->ScaleFactor());
 }
 
 bool MainWindow::event(QEvent* event)

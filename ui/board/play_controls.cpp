@@ -267,3 +267,14 @@ void PlayControls::ShowBestAs(BestShown shown, int moves)
     case BestShown::Unsolvable: return ShowNoBest(true);
     }
 }
+
+void PlayControls::PlaceFor(const Game& g)
+{
+    ShowMoveCount(g.MoveCount);
+    PlaceFor(g.NumCols, g.NumRows);
+}
+
+void PlayControls::Allow(const ControlsEnabled& allowed, bool autoPlaying)
+{
+    Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
+}

@@ -7,9 +7,11 @@
 // bring it in before Qt's do.
 #include <QObject>
 
+#include "core/game.h"
 #include "core/history.h"
 #include "ui/board/styled_control.h"
 #include "ui/play/best_shown.h"
+#include "ui/play/play_state.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +31,8 @@ public:
 
     // Places every control for a board of this size, and captions the size.
     void PlaceFor(int cols, int rows);
+    // The same for the board in the record, with its move count.
+    void PlaceFor(const Game& g);
     // The size caption, the direction buttons, AUTO and Moves show; Best is WorkOut's.
     void ShowForBoard();
     // The last board's controls go while a new one is dealt.
@@ -38,6 +42,8 @@ public:
 
     // The direction buttons and AUTO each live or dead; AUTO captioned for auto-play or not.
     void Enable(bool moveButtons, bool autoButton, bool autoPlaying);
+    // The same, as the play state allows.
+    void Allow(const ControlsEnabled& allowed, bool autoPlaying);
 
     // The count belongs to the board on screen: while a slide is drawn it still shows the moves
     // before it, and takes the new count when the tile arrives.

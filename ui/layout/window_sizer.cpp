@@ -254,6 +254,14 @@ void WindowSizer::ShowAsLeft()
         Window.show();
 }
 
+void WindowSizer::BringToFront()
+{
+    Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
+    Window.show();
+    Window.raise();
+    Window.activateWindow();
+}
+
 WindowPlace WindowSizer::Place() const
 {
     return {Window.normalGeometry().topLeft(), NormalFrameSize(), Window.isMaximized()};

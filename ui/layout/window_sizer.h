@@ -50,6 +50,8 @@ public:
     // frame, as it was left; and tells where it is now, for the next run.
     void RestorePlace(const WindowPlace& place);
     void ShowAsLeft();
+    // Shows the window in front, as it was before it was minimised, for a later start of the program.
+    void BringToFront();
     WindowPlace Place() const;
 
     // Called from the window's event(), after the window has handled an event FrameFitting

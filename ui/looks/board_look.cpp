@@ -2,12 +2,23 @@
 #include "ui/looks/board_look.h"
 
 #include "ui/layout/fonts.h"
+#include "ui/looks/palette.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+QWidget* NewGround(QWidget& window)
+{
+    auto* ground = new QWidget(&window);
+    QPalette palette = ground->palette();
+    palette.setColor(QPalette::Window, Colours::WindowBlue);
+    ground->setPalette(palette);
+    ground->setAutoFillBackground(true);
+    return ground;
+}
 
 BoardLook::BoardLook(QWidget& area) : QObject(&area), Area(area)
 {

@@ -17,6 +17,10 @@ class QWidget;
 
 enum class Look { Classic, Modern };
 
+// The ground the board stands on, in the window as it always was: only the background, so that
+// the buttons inherit the rest and keep the window system's look.
+QWidget* NewGround(QWidget& window);
+
 class BoardLook : public QObject {
     Q_OBJECT
 

@@ -52,3 +52,10 @@ template <class Window> Window* FindOpenWindow(const QWidget& owner)
             return window;
     return nullptr;
 }
+
+// The owner's one window of the given kind: the open one, or one that `make` makes.
+template <class Window, class Make> Window& OneWindow(const QWidget& owner, Make make)
+{
+    Window* window = FindOpenWindow<Window>(owner);
+    return window != nullptr ? *window : *make();
+}
