@@ -29,6 +29,6 @@ int main(int argc, char* argv[])
         }
         std::nth_element(micros.begin(), micros.begin() + deals / 2, micros.end());
         std::printf("%2dx%-4d %8d %14.2f %14.3f\n", size, size, deals, micros[std::size_t(deals / 2)],
-                    double(view.WorkingNoticeShows) / deals);
+            double(view.WorkingNoticeShows) / deals);
     }
 }

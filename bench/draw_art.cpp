@@ -31,7 +31,7 @@ bool Save(const QByteArray& text, const QString& path)
 {
     QFile file(path);
     return Written(QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-            && file.write(text) == text.size(),
+                       && file.write(text) == text.size(),
         path);
 }
 

@@ -37,11 +37,11 @@ struct RowStageProgress {
 // The placements of the current column's pair, then of the corner's; each column starts them
 // afresh. A is the tile whose home is the column's upper cell, B the one whose home is its lower.
 struct PairProgress {
-    Label UpperGoalLabel;  // A
-    Label LowerGoalLabel;  // B
+    Label UpperGoalLabel; // A
+    Label LowerGoalLabel; // B
     bool PendBUp = true;
     bool PendAAway = true;
-    bool DetourBegun = false;  // step 2 has been tried: the detour runs to its end
+    bool DetourBegun = false; // step 2 has been tried: the detour runs to its end
     bool PendBUpAgain = true;
     bool PendABeside = true;
     bool DetourOpen = true;
@@ -91,7 +91,7 @@ struct Game {
     // begins, so no reset touches them.
     std::int16_t CurCol = 0;
     std::int16_t CurRow = 0;
-    std::int16_t ShiftCol = 0;  // the column the row-end manoeuvre's shift has reached
+    std::int16_t ShiftCol = 0; // the column the row-end manoeuvre's shift has reached
     bool TwoRowStage = false;
     bool IgnoreLocks = false;
     Label ProtectedLabel;
@@ -116,5 +116,11 @@ struct Game {
     DealRandom Random;
 };
 
-inline Label& LabelAt(LabelGrid& grid, Cell cell) { return grid[cell.Row][cell.Col]; }
-inline const Label& LabelAt(const LabelGrid& grid, Cell cell) { return grid[cell.Row][cell.Col]; }
+inline Label& LabelAt(LabelGrid& grid, Cell cell)
+{
+    return grid[cell.Row][cell.Col];
+}
+inline const Label& LabelAt(const LabelGrid& grid, Cell cell)
+{
+    return grid[cell.Row][cell.Col];
+}

@@ -118,8 +118,9 @@ std::array<unsigned char, MaxFileCells> StartCellsOf(const Game& g)
         for (int col = 1; col <= g.NumCols; ++col) {
             const Label& label = g.StartBoard[row][col];
             const int number = label.TileNumber();
-            cells[std::size_t((row - 1) * g.NumCols + col - 1)] =
-                label == BlankLabel ? BlankCellByte : number > 0 ? static_cast<unsigned char>(number) : 0;
+            cells[std::size_t((row - 1) * g.NumCols + col - 1)] = label == BlankLabel ? BlankCellByte
+                                                                  : number > 0 ? static_cast<unsigned char>(number)
+                                                                               : 0;
         }
     return cells;
 }
@@ -146,7 +147,7 @@ bool BestFits(const FileBoard& board, const std::array<unsigned char, MaxFileCel
     const std::size_t cells = std::size_t(board.Cols * board.Rows);
     std::array<std::uint8_t, MaxFileCells> tiles{};
     std::transform(startCells.begin(), startCells.begin() + std::ptrdiff_t(cells), tiles.begin(),
-                   [](unsigned char cell) { return cell == BlankCellByte ? std::uint8_t(0) : cell; });
+        [](unsigned char cell) { return cell == BlankCellByte ? std::uint8_t(0) : cell; });
     return BestIsPossible(board.Cols, board.Rows, std::span(tiles).first(cells), best);
 }
 
@@ -158,8 +159,8 @@ FileBoard FileBoardOf(const Game& g)
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col) {
             const Label& label = g.Board[row][col];
-            board.Cells[std::size_t((row - 1) * g.NumCols + col - 1)] =
-                static_cast<unsigned char>(label == BlankLabel ? BlankCellByte : label.TileNumber());
+            board.Cells[std::size_t((row - 1) * g.NumCols + col - 1)] = static_cast<unsigned char>(
+                label == BlankLabel ? BlankCellByte : label.TileNumber());
         }
     return board;
 }
@@ -183,7 +184,8 @@ void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned c
         return;
     // Best belongs to the record's start; a start moved on by a forgetful ring has none known.
     const bool bestKnown = g.StartBest >= 0 && startCount == g.StartMoveCount
-        && std::equal(start.Cells.begin(), start.Cells.begin() + board.Cols * board.Rows, StartCellsOf(g).begin());
+                           && std::equal(start.Cells.begin(), start.Cells.begin() + board.Cols * board.Rows,
+                               StartCellsOf(g).begin());
     if (history.Done == 0 && history.Undone == 0 && !bestKnown)
         return;
 

@@ -47,10 +47,7 @@ public:
 
     // Labels compare as texts, character by character: "1" < "10" < "2" < "9".
     friend constexpr bool operator==(const Label& a, const Label& b) { return a.Text() == b.Text(); }
-    friend constexpr std::strong_ordering operator<=>(const Label& a, const Label& b)
-    {
-        return a.Text() <=> b.Text();
-    }
+    friend constexpr std::strong_ordering operator<=>(const Label& a, const Label& b) { return a.Text() <=> b.Text(); }
 
 private:
     char chars[3] = {};

@@ -278,8 +278,7 @@ bool WriteGame(Game& g)
         NoteFailure(g, {FileFailure::IsFolder, EISDIR});
         return false;
     }
-    if (std::filesystem::exists(status)
-        && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
+    if (std::filesystem::exists(status) && !g.View.PlayerAgrees(Question::ReplaceSavedGame))
         return false;
     // What a save killed before its rename left beside this file goes with this one.
     RemoveStaleWritesOf(g.GamePath);

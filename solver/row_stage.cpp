@@ -10,9 +10,9 @@ namespace {
 // The cells round the ends of the row being filled.
 struct RowCells {
     Cell First;
-    Cell BelowFirst;  // where the first tile drops while the row is shifted
+    Cell BelowFirst; // where the first tile drops while the row is shifted
     Cell BesideLast;
-    Cell Parking;     // below BesideLast, where the last tile waits while the row is shifted
+    Cell Parking; // below BesideLast, where the last tile waits while the row is shifted
     Cell Last;
     Cell BelowLast;
 };
@@ -25,7 +25,10 @@ RowCells CellsOfRow(const Game& g)
     return {{1, row}, {1, below}, {besideLast, row}, {besideLast, below}, {g.NumCols, row}, {g.NumCols, below}};
 }
 
-Cell LeftOf(Cell cell) { return cell + Step{-1, 0}; }
+Cell LeftOf(Cell cell)
+{
+    return cell + Step{-1, 0};
+}
 
 // The last cell needs no manoeuvre when the row is already whole (A), or when its tile stands right
 // below it with the blank in the cell (B), so that one slide up fills it.

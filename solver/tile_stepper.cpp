@@ -61,8 +61,8 @@ void ChooseStep(Game& g, Cell from, Cell to, Cell origin, Step& step)
     // A tile stepping up is as a rule rising into the row being filled. A walk that starts in that
     // row and must reach a blank no higher than the tile goes down first, leaving the row at once
     // instead of running along it past the tiles already placed there.
-    g.VerticalFirst = g.TileStep == Up && from.Row <= origin.Row && origin.Row <= to.Row &&
-                      origin.Row != g.NumRows && origin.Col != g.NumCols;
+    g.VerticalFirst = g.TileStep == Up && from.Row <= origin.Row && origin.Row <= to.Row && origin.Row != g.NumRows
+                      && origin.Col != g.NumCols;
 
     // Already there: the step is kept, unless the walk must still go down out of the row.
     if (from == to && !g.VerticalFirst)

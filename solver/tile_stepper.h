@@ -10,9 +10,15 @@
 constexpr std::int16_t WalkBudget = 100;
 
 // False once a walk of this stage step has failed: nothing more may move in it.
-inline bool WalkBudgetLeft(const Game& g) { return g.WalkCount < WalkBudget; }
+inline bool WalkBudgetLeft(const Game& g)
+{
+    return g.WalkCount < WalkBudget;
+}
 
-inline bool ShowsGoal(const Game& g, Cell cell) { return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell); }
+inline bool ShowsGoal(const Game& g, Cell cell)
+{
+    return LabelAt(g.Board, cell) == LabelAt(g.Goal, cell);
+}
 
 // Locks the cell when it shows its goal label; never unlocks.
 void LockIfHome(Game& g, Cell cell);

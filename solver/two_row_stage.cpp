@@ -25,10 +25,9 @@ bool NeedsDetour(const Game& g, std::int16_t k, Cell a, Cell b, std::int16_t bla
     const bool bAboveAInOneColumn = a.Col == b.Col && b.Row < a.Row;
     const bool aBelowRightOfBBlankBeyond = b.Row < a.Row && a.Col < blankCol && a.Col - b.Col == 1;
     const bool blankInBsColumnAFar = a.Col - b.Col > 1 && blankCol == b.Col;
-    const bool bLowAOutOfColumn = b.Row == g.NumRows && a.Col != k &&
-                                  (blankCol != k || a.Col != k + 1 || a.Row != g.NumRows - 1);
-    return blankLeftOfA || bAboveAInOneColumn || aBelowRightOfBBlankBeyond || blankInBsColumnAFar ||
-           bLowAOutOfColumn;
+    const bool bLowAOutOfColumn = b.Row == g.NumRows && a.Col != k
+                                  && (blankCol != k || a.Col != k + 1 || a.Row != g.NumRows - 1);
+    return blankLeftOfA || bAboveAInOneColumn || aBelowRightOfBBlankBeyond || blankInBsColumnAFar || bLowAOutOfColumn;
 }
 
 // The column's lower tile B goes into the upper cell U, its upper tile A beside it, then B drops

@@ -24,11 +24,11 @@
 // --first-start times what a player waits for on a first start: the tables built into an empty
 // cache folder and the first dealt board solved, a different board each run, and prints the medians.
 //   tilvane-solver-bench --plan [boards per size, default 100] [--no-classic] [CxR ...]
-#include "solver/auto_play.h"
 #include "core/board.h"
 #include "core/deal.h"
-#include "solver/plan/short_plan.h"
+#include "solver/auto_play.h"
 #include "solver/exact/shortest_search.h"
+#include "solver/plan/short_plan.h"
 #include "solver/solver_state.h"
 
 #include <algorithm>
@@ -85,7 +85,10 @@ struct SizeResult {
     std::string FirstUnsolved;
 };
 
-std::uint64_t FixedClock() { return 0; }
+std::uint64_t FixedClock()
+{
+    return 0;
+}
 
 constexpr int ScrambleSlides = 1000;
 
@@ -172,9 +175,9 @@ void RunSize(Size size, int deals, int tickCap, bool byHand, SizeResult& result)
             result.SolvedMoves.push_back(moves);
             result.SolvedTicks += tick;
         } else {
-            const StuckAt at = !g.TwoRowStage                  ? StuckAt::RowStage
-                               : g.CurCol >= g.NumCols - 1     ? StuckAt::Corner
-                                                               : StuckAt::Column;
+            const StuckAt at = !g.TwoRowStage              ? StuckAt::RowStage
+                               : g.CurCol >= g.NumCols - 1 ? StuckAt::Corner
+                                                           : StuckAt::Column;
             ++result.Stuck[int(at)];
             if (lastMoveTick > tickCap - 1000)
                 ++result.StillMoving;
@@ -188,8 +191,8 @@ void RunSize(Size size, int deals, int tickCap, bool byHand, SizeResult& result)
 void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, int tickCap, bool byHand)
 {
     std::printf("%s: %d seeded boards per size; tick cap: %d ticks per board\n\n", title, deals, tickCap);
-    std::printf("%-6s %6s %7s %9s %11s %13s %10s %11s %8s\n", "size", "boards", "solved", "unsolved",
-                "mean moves", "median moves", "max moves", "mean ticks", "us/tick");
+    std::printf("%-6s %6s %7s %9s %11s %13s %10s %11s %8s\n", "size", "boards", "solved", "unsolved", "mean moves",
+        "median moves", "max moves", "mean ticks", "us/tick");
     std::vector<SizeResult> results(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         SizeResult& r = results[i];
@@ -201,13 +204,12 @@ void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, i
             meanMoves += m;
         const bool any = !moves.empty();
         meanMoves = any ? meanMoves / double(moves.size()) : 0;
-        const double median = !any ? 0
+        const double median = !any               ? 0
                               : moves.size() % 2 ? moves[moves.size() / 2]
                                                  : (moves[moves.size() / 2 - 1] + moves[moves.size() / 2]) / 2.0;
         std::printf("%2dx%-3d %6d %6.1f%% %8.1f%% %11.1f %13.1f %10d %11.1f %8.2f\n", sizes[i].Cols, sizes[i].Rows,
-                    r.Boards, 100.0 * r.Solved / r.Boards, 100.0 * (r.Boards - r.Solved) / r.Boards, meanMoves,
-                    median, any ? moves.back() : 0, any ? double(r.SolvedTicks) / r.Solved : 0.0,
-                    1e6 * r.Seconds / double(r.AllTicks));
+            r.Boards, 100.0 * r.Solved / r.Boards, 100.0 * (r.Boards - r.Solved) / r.Boards, meanMoves, median,
+            any ? moves.back() : 0, any ? double(r.SolvedTicks) / r.Solved : 0.0, 1e6 * r.Seconds / double(r.AllTicks));
     }
 
     bool anyUnsolved = false;
@@ -225,7 +227,7 @@ void PrintTables(const char* title, const std::vector<Size>& sizes, int deals, i
         if (r.Solved == r.Boards)
             continue;
         std::printf("%2dx%-3d %9d %9d %9d %13d   first: %s\n", sizes[i].Cols, sizes[i].Rows, r.Stuck[0], r.Stuck[1],
-                    r.Stuck[2], r.StillMoving, r.FirstUnsolved.c_str());
+            r.Stuck[2], r.StillMoving, r.FirstUnsolved.c_str());
     }
     std::printf("\n");
 }
@@ -331,7 +333,8 @@ struct ShortestResult {
     std::vector<double> ProcessorMilliseconds;
 };
 
-void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tickCap, bool byHand, ShortestResult& result)
+void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tickCap, bool byHand,
+    ShortestResult& result)
 {
     SeededDeals boards(size, byHand);
     const std::atomic<bool> cancel{false};
@@ -353,11 +356,11 @@ void RunShortestSize(const ShortestTables& tables, Size size, int deals, int tic
 }
 
 void PrintShortestTable(const char* title, const std::vector<Size>& sizes,
-                        const std::vector<const ShortestTables*>& tables, int deals, int tickCap, bool byHand)
+    const std::vector<const ShortestTables*>& tables, int deals, int tickCap, bool byHand)
 {
     std::printf("%s: %d seeded boards per size\n\n", title, deals);
     std::printf("%-6s %6s %9s %9s %6s %10s %10s %10s %10s %10s\n", "size", "boards", "shortest", "classic", "ratio",
-                "median ms", "p99 ms", "max ms", "cpu med", "cpu p99");
+        "median ms", "p99 ms", "max ms", "cpu med", "cpu p99");
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         ShortestResult r;
         RunShortestSize(*tables[i], sizes[i], deals, tickCap, byHand, r);
@@ -374,20 +377,20 @@ void PrintShortestTable(const char* title, const std::vector<Size>& sizes,
             }
         }
         std::printf("%2dx%-3d %6d %9.2f %9.1f %6.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", sizes[i].Cols, sizes[i].Rows,
-                    deals, optimalSum / deals, classicSolved ? classicSum / classicSolved : 0.0,
-                    pairedOptimalSum > 0 ? classicSum / pairedOptimalSum : 0.0, Percentile(r.Milliseconds, 0.5),
-                    Percentile(r.Milliseconds, 0.99), Percentile(r.Milliseconds, 1.0),
-                    Percentile(r.ProcessorMilliseconds, 0.5), Percentile(r.ProcessorMilliseconds, 0.99));
+            deals, optimalSum / deals, classicSolved ? classicSum / classicSolved : 0.0,
+            pairedOptimalSum > 0 ? classicSum / pairedOptimalSum : 0.0, Percentile(r.Milliseconds, 0.5),
+            Percentile(r.Milliseconds, 0.99), Percentile(r.Milliseconds, 1.0), Percentile(r.ProcessorMilliseconds, 0.5),
+            Percentile(r.ProcessorMilliseconds, 0.99));
         if (classicSolved < deals)
             std::printf("       (%d boards the auto-solver left unsolved are not in the classic mean)\n",
-                        deals - classicSolved);
+                deals - classicSolved);
     }
     std::printf("\n");
 }
 
 // How long a load and a search take to stop once the flag is set from another thread, `delay` into it.
 double CancelMilliseconds(const std::function<void(const std::atomic<bool>&)>& work,
-                          std::chrono::milliseconds delay = std::chrono::milliseconds(200))
+    std::chrono::milliseconds delay = std::chrono::milliseconds(200))
 {
     std::atomic<bool> cancel{false};
     std::chrono::steady_clock::time_point setAt;
@@ -405,7 +408,7 @@ double CancelMilliseconds(const std::function<void(const std::atomic<bool>&)>& w
 void PrintShortest(int deals, int tickCap)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+                                         / ("tilvane-solver-bench-" + std::to_string(getpid()));
     const std::vector<Size> shapes{{3, 3}, {4, 3}, {5, 3}, {4, 4}};
     std::printf("Shortest solver: pattern tables, built into an empty cache folder and then read back\n\n");
     std::printf("%-6s %10s %10s %9s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB", "file MB");
@@ -413,7 +416,7 @@ void PrintShortest(int deals, int tickCap)
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const TableCost cost = MeasureTables(shapeTables[i], shapes[i], folder);
         std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f %9.2f\n", shapes[i].Cols, shapes[i].Rows, cost.BuildSeconds,
-                    cost.BuildProcessorSeconds, cost.LoadMilliseconds, cost.Megabytes, cost.FileMegabytes);
+            cost.BuildProcessorSeconds, cost.LoadMilliseconds, cost.Megabytes, cost.FileMegabytes);
     }
     std::printf("(a board with more rows than columns uses the tables of its mirror: 3x4 those of 4x3)\n\n");
 
@@ -425,7 +428,7 @@ void PrintShortest(int deals, int tickCap)
                 tables.push_back(&shapeTables[i]);
     PrintShortestTable("Shortest solver, dealt boards (blank bottom right)", sizes, tables, deals, tickCap, false);
     PrintShortestTable("Shortest solver, boards scrambled by hand (blank anywhere)", sizes, tables, deals, tickCap,
-                       true);
+        true);
 
     const std::atomic<bool> never{false};
     std::filesystem::remove_all(folder);
@@ -443,22 +446,24 @@ void PrintShortest(int deals, int tickCap)
     std::filesystem::remove_all(folder);
     std::printf("Cancel, set 200 ms into the work: the 4x4 table build stopped %.2f ms later, a 78-move 4x4 "
                 "search %.2f ms later\n",
-                buildStop, searchStop);
+        buildStop, searchStop);
     std::printf("Peak memory of this process: %.1f MB\n", PeakMegabytes());
     std::printf("shortest, classic: mean moves; ratio: classic over shortest on the boards both solved; ms: wall "
                 "time of one search, tables ready; cpu: the same in processor time of the searching thread.\n");
 }
 
-double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
+double Median(std::vector<double> values)
+{
+    return Percentile(std::move(values), 0.5);
+}
 
 // Each size's tables built `runs` times into an empty folder and read back; the medians, since other
 // programs on the machine may slow any one run.
 void PrintTableCosts(int runs, const std::vector<Size>& shapes)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("tilvane-solver-bench-" + std::to_string(getpid()));
-    std::printf("Shortest solver's tables: medians of %d builds into an empty cache folder, each read back\n\n",
-                runs);
+                                         / ("tilvane-solver-bench-" + std::to_string(getpid()));
+    std::printf("Shortest solver's tables: medians of %d builds into an empty cache folder, each read back\n\n", runs);
     std::printf("%-6s %10s %10s %9s %9s %9s\n", "tables", "build s", "build cpu", "read ms", "MB", "file MB");
     for (const Size shape : shapes) {
         std::vector<double> build, processor, read;
@@ -472,7 +477,7 @@ void PrintTableCosts(int runs, const std::vector<Size>& shapes)
             read.push_back(cost.LoadMilliseconds);
         }
         std::printf("%2dx%-3d %10.2f %10.2f %9.1f %9.2f %9.2f\n", shape.Cols, shape.Rows, Median(build),
-                    Median(processor), Median(read), cost.Megabytes, cost.FileMegabytes);
+            Median(processor), Median(read), cost.Megabytes, cost.FileMegabytes);
     }
     std::filesystem::remove_all(folder);
     std::printf("\nbuild: wall time; build cpu: processor time of all the process's threads; MB: the tables in "
@@ -485,9 +490,10 @@ void PrintTableCosts(int runs, const std::vector<Size>& shapes)
 void PrintFirstStarts(int runs, const std::vector<Size>& shapes)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+                                         / ("tilvane-solver-bench-" + std::to_string(getpid()));
     std::printf("First start: tables built into an empty cache folder, then the first dealt board solved; "
-                "medians of %d runs\n\n", runs);
+                "medians of %d runs\n\n",
+        runs);
     std::printf("%-6s %10s %10s %10s %10s\n", "size", "tables ms", "search ms", "total ms", "max total");
     const std::atomic<bool> never{false};
     for (const Size shape : shapes) {
@@ -508,7 +514,7 @@ void PrintFirstStarts(int runs, const std::vector<Size>& shapes)
             searchTime.push_back(total.back() - tablesDone);
         }
         std::printf("%2dx%-3d %10.0f %10.1f %10.0f %10.0f\n", shape.Cols, shape.Rows, Median(tablesTime),
-                    Median(searchTime), Median(total), Percentile(total, 1.0));
+            Median(searchTime), Median(total), Percentile(total, 1.0));
     }
     std::filesystem::remove_all(folder);
     std::printf("\nms: wall time, each run's own deal (the seeded deals in order).\n");
@@ -532,7 +538,7 @@ struct PlanResult {
 };
 
 void RunPlanSize(ShortestTables& tables, const std::filesystem::path& folder, Size size, int deals, int tickCap,
-                 bool byHand, bool classic, PlanResult& result)
+    bool byHand, bool classic, PlanResult& result)
 {
     SeededDeals boards(size, byHand);
     const std::atomic<bool> cancel{false};
@@ -577,11 +583,11 @@ double Mean(const std::vector<int>& values)
 }
 
 void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std::filesystem::path& folder, int deals,
-                    int tickCap, bool byHand, bool classic)
+    int tickCap, bool byHand, bool classic)
 {
     std::printf("%s: %d seeded boards per size\n\n", title, deals);
     std::printf("%-6s %6s %7s %8s %8s %6s %10s %8s %8s %8s %8s %6s %8s\n", "size", "boards", "bound", "classic",
-                "planned", "ratio", "median ms", "p99 ms", "max ms", "cpu med", "cpu p99", "failed", "peak MB");
+        "planned", "ratio", "median ms", "p99 ms", "max ms", "cpu med", "cpu p99", "failed", "peak MB");
     for (const Size size : sizes) {
         ShortestTables tables;
         const FinishSize finish = PlanFinishSize(size.Cols, size.Rows);
@@ -592,10 +598,10 @@ void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std
         const double bound = Mean(r.Bound);
         const double planned = Mean(r.Planned);
         std::printf("%2dx%-3d %6d %7.1f %8.1f %8.1f %6.2f %10.1f %8.1f %8.1f %8.1f %8.1f %6d %8.1f\n", size.Cols,
-                    size.Rows, deals, bound, classic ? Mean(r.Classic) : 0.0, planned, bound > 0 ? planned / bound : 0.0,
-                    Percentile(r.Milliseconds, 0.5), Percentile(r.Milliseconds, 0.99),
-                    Percentile(r.Milliseconds, 1.0), Percentile(r.ProcessorMilliseconds, 0.5),
-                    Percentile(r.ProcessorMilliseconds, 0.99), r.Failed, PeakMegabytes());
+            size.Rows, deals, bound, classic ? Mean(r.Classic) : 0.0, planned, bound > 0 ? planned / bound : 0.0,
+            Percentile(r.Milliseconds, 0.5), Percentile(r.Milliseconds, 0.99), Percentile(r.Milliseconds, 1.0),
+            Percentile(r.ProcessorMilliseconds, 0.5), Percentile(r.ProcessorMilliseconds, 0.99), r.Failed,
+            PeakMegabytes());
     }
     std::printf("\n");
 }
@@ -606,7 +612,7 @@ void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
         sizes = {{5, 4}, {4, 5}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {10, 3}, {3, 10}};
     // The finishing tables are built once into a folder of the run's own, and read from there by each size.
     const std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("tilvane-solver-bench-" + std::to_string(getpid()));
+                                         / ("tilvane-solver-bench-" + std::to_string(getpid()));
     PrintPlanTable("Planner, dealt boards (blank bottom right)", sizes, folder, deals, tickCap, false, classic);
     PrintPlanTable("Planner, boards scrambled by hand (blank anywhere)", sizes, folder, deals, tickCap, true, classic);
 
@@ -622,7 +628,7 @@ void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
         status = PlanShortSolution(tables, board, folder, blankSteps, cancel);
     });
     std::printf("Cancel, set 200 ms into a 10x10 plan: %s %.2f ms later\n",
-                status == ShortestStatus::Cancelled ? "stopped" : "(the plan was done first)", stop);
+        status == ShortestStatus::Cancelled ? "stopped" : "(the plan was done first)", stop);
 
     // A cancel may come at any point of a plan: set at forty points spread over the first 400 ms.
     std::vector<double> stops;
@@ -642,7 +648,7 @@ void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
     }
     std::printf("Cancel, set 1 to 400 ms into 40 10x10 plans: %zu stopped, %.2f ms later at the median, %.2f at "
                 "p90, %.2f at most; %d plans done first\n\n",
-                stops.size(), Median(stops), Percentile(stops, 0.9), Percentile(stops, 1.0), doneFirst);
+        stops.size(), Median(stops), Percentile(stops, 0.9), Percentile(stops, 1.0), doneFirst);
     std::filesystem::remove_all(folder);
     std::printf("bound: mean of the tiles' distances from home plus two moves per conflict in a line, which no "
                 "solution undercuts. classic, planned: mean moves. ratio: planned over bound. ms: wall time of one "
@@ -737,8 +743,8 @@ int main(int argc, char* argv[])
     sizes.insert(sizes.end(), {{4, 3}, {3, 4}, {10, 3}, {3, 10}});
 
     PrintTables("Dealt boards (blank bottom right)", sizes, deals, tickCap, false);
-    PrintTables("Boards scrambled by hand (1000 random slides after the deal, blank anywhere)", sizes, deals,
-                tickCap, true);
+    PrintTables("Boards scrambled by hand (1000 random slides after the deal, blank anywhere)", sizes, deals, tickCap,
+        true);
     std::printf("mean ticks: over solved boards. us/tick: wall time of all ticks of the size, solved and "
                 "unsolved, over their count, with a view that does nothing.\n\n");
     PrintShortest(deals, tickCap);

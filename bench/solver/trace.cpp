@@ -15,11 +15,11 @@
 // in FOLDER, by default $XDG_CACHE_HOME/tilvane or ~/.cache/tilvane.
 #include "solver/auto_play.h"
 #include "solver/exact/pattern_file.h"
-#include "solver/plan/planned_move.h"
-#include "tests/support/recording_view.h"
-#include "solver/plan/short_plan.h"
 #include "solver/exact/shortest_search.h"
+#include "solver/plan/planned_move.h"
+#include "solver/plan/short_plan.h"
 #include "solver/solver_state.h"
+#include "tests/support/recording_view.h"
 
 #include <atomic>
 #include <charconv>
@@ -82,8 +82,8 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
             continue;
         }
         const std::optional<int> number = ParseNumber(value);
-        int* field = option == "--cols" ? &args.Cols
-                     : option == "--rows" ? &args.Rows
+        int* field = option == "--cols"        ? &args.Cols
+                     : option == "--rows"      ? &args.Rows
                      : option == "--max-ticks" ? &args.MaxTicks
                                                : nullptr;
         if (field == nullptr) {
@@ -123,7 +123,7 @@ std::optional<TraceArgs> ParseArgs(int argc, char* argv[])
     }
     if (int(args.Cells.size()) != cells) {
         std::fprintf(stderr, "tilvane-trace: board has %d cells, %d x %d needs %d\n", int(args.Cells.size()), args.Cols,
-                     args.Rows, cells);
+            args.Rows, cells);
         return std::nullopt;
     }
     std::vector<bool> seen(std::size_t(cells), false);
@@ -177,7 +177,7 @@ void PrintSolution(Game& g, const std::vector<Step>& blankSteps, const char* kin
         const Cell blank{g.BlankCol, g.BlankRow};
         MakePlannedMove(g, step);
         std::printf("%d %s %d,%d %d,%d\n", ++tick, std::string(LabelAt(g.Board, blank).Text()).c_str(), g.BlankCol,
-                    g.BlankRow, blank.Col, blank.Row);
+            g.BlankRow, blank.Col, blank.Row);
     }
     std::printf("%s %d\n", kind, int(blankSteps.size()));
 }
@@ -186,7 +186,7 @@ void ReportBuilt(const TablesLoad& load, const TraceArgs& args)
 {
     if (load.Built > 0)
         std::fprintf(stderr, "tilvane-trace: built %d pattern tables%s%s\n", load.Built,
-                     args.CacheFolder.empty() ? "" : " into ", args.CacheFolder.c_str());
+            args.CacheFolder.empty() ? "" : " into ", args.CacheFolder.c_str());
 }
 
 // A shortest solution of a board of at most 16 cells; the planner's short one of a larger board.
@@ -244,8 +244,8 @@ int main(int argc, char* argv[])
         if (g.Moved) {
             ++moves;
             // A move leaves the blank where the tile stood and the tile in the blank's old cell.
-            std::printf("%d %s %d,%d %d,%d\n", tick, std::string(LabelAt(g.Board, blank).Text()).c_str(),
-                        g.BlankCol, g.BlankRow, blank.Col, blank.Row);
+            std::printf("%d %s %d,%d %d,%d\n", tick, std::string(LabelAt(g.Board, blank).Text()).c_str(), g.BlankCol,
+                g.BlankRow, blank.Col, blank.Row);
         } else {
             std::printf("%d -\n", tick);
         }

@@ -11,11 +11,11 @@
 
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
-#include "ui/play/game_play.h"
 #include "ui/board/play_controls.h"
-#include "ui/windows/player_messages.h"
 #include "ui/board/splash_screen.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/player_messages.h"
 
 #include "core/board.h"
 #include "core/deal.h"
@@ -93,8 +93,7 @@ int main(int argc, char* argv[])
     QTemporaryDir cache;
 
     std::printf("Milliseconds from a deal to its Best (%d later deals per size)\n", deals);
-    std::printf("%-6s | %12s %12s | %9s %9s %9s\n", "size", "first start", "second start", "median", "p99",
-                "max");
+    std::printf("%-6s | %12s %12s | %9s %9s %9s\n", "size", "first start", "second start", "median", "p99", "max");
     for (const Size size : {Size{3, 3}, Size{4, 3}, Size{3, 4}, Size{5, 3}, Size{3, 5}, Size{4, 4}}) {
         double first = 0;
         double second = 0;
@@ -108,7 +107,7 @@ int main(int argc, char* argv[])
         for (int deal = 0; deal < deals; ++deal)
             later.push_back(TimeBest(run.form, size.Cols, size.Rows));
         std::printf("%d x %d  | %12.1f %12.1f | %9.2f %9.2f %9.2f\n", size.Cols, size.Rows, first, second,
-                    Percentile(later, 0.5), Percentile(later, 0.99), Percentile(later, 1.0));
+            Percentile(later, 0.5), Percentile(later, 0.99), Percentile(later, 1.0));
         std::fflush(stdout);
     }
 
@@ -122,7 +121,7 @@ int main(int argc, char* argv[])
         redeals.push_back(TimeBest(window.form, 4, 4));
     }
     std::printf("A second 4 x 4 deal 1 s into a first start: its Best after median %.0f ms, max %.0f ms (3 runs)\n",
-                Percentile(redeals, 0.5), Percentile(redeals, 1.0));
+        Percentile(redeals, 0.5), Percentile(redeals, 1.0));
 
     // Closed one second into building the 4 x 4 tables, with no cache to read them from.
     std::vector<double> closes;
@@ -137,6 +136,6 @@ int main(int argc, char* argv[])
         closes.push_back(MillisecondsSince(start));
     }
     std::printf("Closing the window while the 4 x 4 tables are built: median %.2f ms, max %.2f ms (5 runs)\n",
-                Percentile(closes, 0.5), Percentile(closes, 1.0));
+        Percentile(closes, 0.5), Percentile(closes, 1.0));
     return 0;
 }

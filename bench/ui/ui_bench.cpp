@@ -10,11 +10,11 @@
 
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
-#include "ui/play/game_play.h"
 #include "ui/board/play_controls.h"
-#include "ui/windows/player_messages.h"
 #include "ui/board/splash_screen.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/player_messages.h"
 
 #include "core/board.h"
 
@@ -195,8 +195,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        std::fprintf(stderr, "tilvane-ui-bench measures drawing on a real X server; run it with DISPLAY set "
-                             "(for example under Xvfb), not on the %s platform\n",
+        std::fprintf(stderr,
+            "tilvane-ui-bench measures drawing on a real X server; run it with DISPLAY set "
+            "(for example under Xvfb), not on the %s platform\n",
             qPrintable(QGuiApplication::platformName()));
         return 2;
     }

@@ -62,7 +62,8 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash =
     return hash;
 }
 
-Header MakeHeader(int cols, int rows, std::span<const std::uint8_t> tiles, std::uint64_t entries, std::uint64_t checksum)
+Header MakeHeader(int cols, int rows, std::span<const std::uint8_t> tiles, std::uint64_t entries,
+    std::uint64_t checksum)
 {
     Header header{};
     std::size_t at = 0;
@@ -109,7 +110,7 @@ std::filesystem::path UserCacheFolder()
 }
 
 std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int cols, int rows,
-                                      std::span<const std::uint8_t> tiles)
+    std::span<const std::uint8_t> tiles)
 {
     std::string name = "pattern-";
     name += std::to_string(cols);
@@ -124,7 +125,7 @@ std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int c
 }
 
 bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,
-                      std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel, bool shareOut)
+    std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel, bool shareOut)
 {
     // A pipe or a device in the table's place is no table, and must not keep the reader waiting.
     RegularFileOpening opening = OpenRegularFile(path.string());
@@ -187,7 +188,7 @@ bool WritePatternTable(const PatternTable& table, const std::filesystem::path& p
     }
     const Header header = MakeHeader(table.Cols, table.Rows, table.Tiles, table.Moves.size(), Checksum(packed));
     bool written = std::fwrite(header.data(), 1, header.size(), file.get()) == header.size()
-        && std::fwrite(packed.data(), 1, packed.size(), file.get()) == packed.size();
+                   && std::fwrite(packed.data(), 1, packed.size(), file.get()) == packed.size();
     written = std::fclose(file.release()) == 0 && written;
     if (written)
         std::filesystem::rename(temporary, path, error);

@@ -16,14 +16,14 @@ std::filesystem::path UserCacheFolder();
 
 // The file that holds the table of these tiles of a cols x rows board.
 std::filesystem::path PatternFilePath(const std::filesystem::path& folder, int cols, int rows,
-                                      std::span<const std::uint8_t> tiles);
+    std::span<const std::uint8_t> tiles);
 
 // Reads the table of these tiles, unpacking it on a second thread too where `shareOut`: a reader
 // alone should, two readers side by side need not. False when the file is missing, short, long,
 // damaged, of another version, size or pattern, or unreadable, or when `cancel` is set while
 // reading; the table is then not to be used.
 bool ReadPatternTable(PatternTable& table, const std::filesystem::path& path, int cols, int rows,
-                      std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel, bool shareOut = true);
+    std::span<const std::uint8_t> tiles, const std::atomic<bool>& cancel, bool shareOut = true);
 
 // Writes the table beside its path and renames it into place, so that no reader, in this process or
 // another, ever sees half a file. False when it could not be written; nothing is left behind then.

@@ -53,7 +53,7 @@ PlacementDistances MakeDistances(const PatternTable& table)
 // outermost, meets the ranks one after another: no placement is ranked on its own.
 template <typename Visit>
 void ForEachPlacement(const PlacementDistances& distances, int tile, std::uint32_t taken, int manhattan,
-                      std::uint32_t rank, Visit& visit)
+    std::uint32_t rank, Visit& visit)
 {
     const std::uint32_t freeCells = distances.All & ~taken;
     if (tile == distances.TileCount - 1) {
@@ -64,7 +64,7 @@ void ForEachPlacement(const PlacementDistances& distances, int tile, std::uint32
     for (std::uint32_t cells = freeCells; cells != 0; cells &= cells - 1, rank += span) {
         const int cell = std::countr_zero(cells);
         ForEachPlacement(distances, tile + 1, taken | (1u << cell),
-                         manhattan + distances.Manhattan[std::size_t(tile)][std::size_t(cell)], rank, visit);
+            manhattan + distances.Manhattan[std::size_t(tile)][std::size_t(cell)], rank, visit);
     }
 }
 
@@ -90,7 +90,10 @@ void ForEachPlacement(const PlacementDistances& distances, int first, int end, V
 
 } // namespace
 
-std::uint64_t PackedSize(std::uint64_t entries) { return (entries + 1) / 2; }
+std::uint64_t PackedSize(std::uint64_t entries)
+{
+    return (entries + 1) / 2;
+}
 
 bool PackPatternMoves(const PatternTable& table, std::vector<std::uint8_t>& packed)
 {

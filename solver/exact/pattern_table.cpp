@@ -118,7 +118,9 @@ std::uint32_t Expand(PatternSearch& search, int set, std::uint32_t region, const
             const std::uint32_t maskAfter = mask ^ (1u << from) ^ (1u << to);
             const int setAfter = search.Sets.Number[maskAfter];
             const std::uint32_t regionAfter = search.Sets.FirstRegion[std::size_t(setAfter)]
-                + std::uint32_t((search.Sets.RegionOfCell[std::size_t(setAfter)] >> (4 * from)) & 0xF);
+                                              + std::uint32_t(
+                                                  (search.Sets.RegionOfCell[std::size_t(setAfter)] >> (4 * from))
+                                                  & 0xF);
             const int toSlot = int(CountCells(maskAfter & ((1u << to) - 1)));
             if (toSlot == fromSlot) {
                 reached += Reach<Shared>(search, regionAfter, orders);
@@ -139,7 +141,7 @@ constexpr int SliceSets = 32;
 // the table's entries of a set and its row of written orders are only ever touched by one. False
 // once `cancel` is seen set.
 bool ExpandSlices(PatternSearch& search, int depth, bool shared, std::atomic<int>& nextSlice,
-                  std::atomic<std::uint32_t>& reached, const std::atomic<bool>& cancel)
+    std::atomic<std::uint32_t>& reached, const std::atomic<bool>& cancel)
 {
     std::uint32_t reachedHere = 0;
     OrderBits orders;
@@ -201,7 +203,7 @@ std::uint32_t ExpandDepth(PatternSearch& search, int depth, int threads, const s
 // cancel is seen between slices: fresh pages for a large table can take a tenth of a second.
 template <typename Entry>
 bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_identity_t<Entry> value,
-                  const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     constexpr std::size_t Slice = 1 << 18;
     entries.resize(std::min(entries.size(), size));
@@ -214,7 +216,7 @@ bool FillInSlices(std::vector<Entry>& entries, std::size_t size, std::type_ident
             return false;
         const std::size_t end = std::min(size, at + Slice);
         std::fill(entries.begin() + std::ptrdiff_t(at), entries.begin() + std::ptrdiff_t(std::min(end, entries.size())),
-                  value);
+            value);
         entries.resize(std::max(end, entries.size()), value);
     }
     return true;
@@ -248,7 +250,7 @@ int PatternBuildThreads(std::uint32_t entries)
 // Every move moves one tile, which belongs to one pattern, and each table counts only its own tiles'
 // moves; so the tables of patterns that share no tile add up to no more than the moves still needed.
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory)
+    const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory)
 {
     const int cells = cols * rows;
     const int tileCount = int(tiles.size());
@@ -285,7 +287,8 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
     const int goalOrder = OrderNumber(tileInSlot, tileCount);
     const int goalSet = search.Sets.Number[goalMask];
     const std::uint32_t goalRegion = search.Sets.FirstRegion[std::size_t(goalSet)]
-        + std::uint32_t((search.Sets.RegionOfCell[std::size_t(goalSet)] >> (4 * (cells - 1))) & 0xF);
+                                     + std::uint32_t(
+                                         (search.Sets.RegionOfCell[std::size_t(goalSet)] >> (4 * (cells - 1))) & 0xF);
     const std::size_t goalBit = std::size_t(goalRegion) * std::size_t(search.Words) + std::size_t(goalOrder / 64);
     search.Seen[goalBit] = search.Layer[goalBit] = std::uint64_t(1) << (goalOrder % 64);
 
@@ -305,14 +308,14 @@ bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const 
 }
 
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel, int threads)
+    const std::atomic<bool>& cancel, int threads)
 {
     PatternBuildMemory memory;
     return BuildPatternTable(table, cols, rows, tiles, cancel, threads, memory);
 }
 
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     const std::uint32_t entries = PatternEntries(cols * rows, int(tiles.size()));
     return BuildPatternTable(table, cols, rows, tiles, cancel, PatternBuildThreads(entries));

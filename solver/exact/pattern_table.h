@@ -59,7 +59,7 @@ PatternWeights MakePatternWeights(int cells, int tileCount);
 // change, by one for each such tile, and a move sideways passes no cell: far cheaper than ranking
 // the placement afresh.
 inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells& cellOf, int tileCount,
-                                          std::uint32_t occupied, const PatternWeights& weight, int i, int to)
+    std::uint32_t occupied, const PatternWeights& weight, int i, int to)
 {
     const int from = cellOf[std::size_t(i)];
     rank += std::uint32_t(to - from) * weight[std::size_t(i)];
@@ -95,8 +95,8 @@ struct PatternBuildMemory {
 // `cancel` is seen set, and never before every thread it started has stopped.
 // Precondition: 1 <= tiles.size() <= MaxPatternTiles, each tile on the board once; threads >= 1.
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory);
+    const std::atomic<bool>& cancel, int threads, PatternBuildMemory& memory);
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel, int threads);
+    const std::atomic<bool>& cancel, int threads);
 bool BuildPatternTable(PatternTable& table, int cols, int rows, std::span<const std::uint8_t> tiles,
-                       const std::atomic<bool>& cancel);
+    const std::atomic<bool>& cancel);

@@ -103,8 +103,8 @@ TileOrders MakeTileOrders(int tileCount, const PatternWeights& weight)
                 else
                     std::copy_backward(moved.begin() + to, moved.begin() + from, moved.begin() + from + 1);
                 moved[std::size_t(to)] = tile;
-                orders.AfterMove[std::size_t((from * n + to) * orders.Count + order)] =
-                    std::uint16_t(OrderNumber(moved, n));
+                orders.AfterMove[std::size_t((from * n + to) * orders.Count + order)] = std::uint16_t(
+                    OrderNumber(moved, n));
             }
     }
     return orders;

@@ -25,8 +25,8 @@ Grid MakeGrid(int cols, int rows);
 inline std::uint32_t Neighbours(const Grid& grid, std::uint32_t cells)
 {
     return (((cells << 1) & grid.NotFirstCol) | ((cells >> 1) & grid.NotLastCol) | (cells << grid.Cols)
-            | (cells >> grid.Cols))
-        & grid.All;
+               | (cells >> grid.Cols))
+           & grid.All;
 }
 
 // Every set of `tileCount` cells, numbered, and the regions of free cells each leaves: the blank moves

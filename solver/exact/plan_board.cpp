@@ -44,7 +44,8 @@ bool IsSolvable(const PlanBoard& board)
     const int cells = board.Cols * board.Rows;
     std::array<int, MaxPlanCells> homeOf{};
     for (int cell = 0; cell < cells; ++cell)
-        homeOf[std::size_t(cell)] = board.Tiles[std::size_t(cell)] == 0 ? cells - 1 : board.Tiles[std::size_t(cell)] - 1;
+        homeOf[std::size_t(cell)] = board.Tiles[std::size_t(cell)] == 0 ? cells - 1
+                                                                        : board.Tiles[std::size_t(cell)] - 1;
 
     int exchanges = 0;
     std::array<bool, MaxPlanCells> visited{};

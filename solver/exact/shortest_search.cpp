@@ -87,7 +87,7 @@ PictureMove FindMove(const Picture& picture, int tile, int to)
     const PatternLookup& lookup = picture.Lookups[std::size_t(move.Pattern)];
     const PatternState& state = picture.Patterns[std::size_t(move.Pattern)];
     move.Rank = PatternRankAfterMove(state.Rank, state.CellOf, lookup.TileCount, state.Occupied, lookup.Weight,
-                                     move.Index, move.To);
+        move.Index, move.To);
     move.Entry = lookup.Moves + move.Rank;
     __builtin_prefetch(move.Entry);
     return move;
@@ -307,14 +307,13 @@ ShortestStatus Deepen(Search& s)
 } // namespace
 
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
-                                    const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     return FindShortestSolutionWithin(tables, board, blankSteps, cancel, UINT64_MAX);
 }
 
 ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const TileBoard& board,
-                                          std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
-                                          std::uint64_t maxPositions)
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::uint64_t maxPositions)
 {
     blankSteps.clear();
     if (!IsSolvable(board))

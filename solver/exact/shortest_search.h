@@ -18,11 +18,10 @@ enum class ShortestStatus { Found, Unsolvable, Cancelled };
 // within a millisecond or so of `cancel` being set. Safe on any thread; the tables are only read.
 // Precondition: TablesFit(tables, board.Cols, board.Rows).
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
-                                    const std::atomic<bool>& cancel);
+    const std::atomic<bool>& cancel);
 
 // The same search, given up as if cancelled once it has entered `maxPositions` positions, for a
 // caller with another way to a solution when this one takes long. A count rather than a clock, so
 // that a board gets the same answer however busy the machine is.
 ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const TileBoard& board,
-                                          std::vector<Step>& blankSteps, const std::atomic<bool>& cancel,
-                                          std::uint64_t maxPositions);
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::uint64_t maxPositions);

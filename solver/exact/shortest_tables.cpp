@@ -41,8 +41,9 @@ struct SizePartitions {
 constexpr std::array<SizePartitions, 4> AllPartitions{{
     {3, 3, 1, {{{2, {{{4, {1, 2, 3, 4}}, {4, {5, 6, 7, 8}}}}}}}},
     {4, 3, 1, {{{2, {{{6, {1, 2, 5, 6, 9, 10}}, {5, {3, 4, 7, 8, 11}}}}}}}},
-    {5, 3, 2, {{{3, {{{6, {1, 2, 3, 6, 7, 8}}, {6, {4, 5, 9, 10, 13, 14}}, {2, {11, 12}}}}},
-                {3, {{{6, {1, 2, 6, 7, 11, 12}}, {6, {3, 4, 8, 9, 13, 14}}, {2, {5, 10}}}}}}}},
+    {5, 3, 2,
+        {{{3, {{{6, {1, 2, 3, 6, 7, 8}}, {6, {4, 5, 9, 10, 13, 14}}, {2, {11, 12}}}}},
+            {3, {{{6, {1, 2, 6, 7, 11, 12}}, {6, {3, 4, 8, 9, 13, 14}}, {2, {5, 10}}}}}}}},
     {4, 4, 1, {{{3, {{{6, {1, 5, 6, 9, 10, 13}}, {6, {7, 8, 11, 12, 14, 15}}, {3, {2, 3, 4}}}}}}}},
 }};
 
@@ -66,9 +67,8 @@ struct CachedTable {
 // Tables of more tiles first, so that two threads taking them one at a time each end together.
 void SortLargestFirst(std::vector<CachedTable>& tables)
 {
-    std::stable_sort(tables.begin(), tables.end(), [](const CachedTable& a, const CachedTable& b) {
-        return a.Tiles.size() > b.Tiles.size();
-    });
+    std::stable_sort(tables.begin(), tables.end(),
+        [](const CachedTable& a, const CachedTable& b) { return a.Tiles.size() > b.Tiles.size(); });
 }
 
 // Reads the tables from the cache, two threads taking them one at a time each: most of a read goes on
@@ -76,7 +76,7 @@ void SortLargestFirst(std::vector<CachedTable>& tables)
 // of one. Leaves in `missing` those the cache could not give. False once `cancel` stops a read, never
 // before every thread has stopped.
 bool ReadTables(const SizePartitions& size, std::vector<CachedTable>& tables, std::vector<CachedTable>& missing,
-                const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     SortLargestFirst(tables);
     std::vector<char> read(tables.size(), 0);
@@ -127,7 +127,7 @@ bool BuildTables(const SizePartitions& size, std::vector<CachedTable>& tables, c
         for (std::size_t t = next++; t < tables.size() && !stopped; t = next++) {
             CachedTable& table = tables[t];
             if (!BuildPatternTable(*table.Table, size.Cols, size.Rows, table.Tiles, cancel,
-                                   tablesShared ? 1 : threadsFor(table), memory)) {
+                    tablesShared ? 1 : threadsFor(table), memory)) {
                 stopped = true;
                 return;
             }
@@ -158,7 +158,7 @@ bool TablesFit(const ShortestTables& tables, int cols, int rows)
 }
 
 TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const std::filesystem::path& cacheFolder,
-                              const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     TablesLoad load;
     if (TablesFit(tables, cols, rows)) {
@@ -181,8 +181,9 @@ TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const 
         for (int i = 0; i < partition.PatternCount; ++i) {
             const PatternTiles& pattern = partition.Patterns[std::size_t(i)];
             const std::span<const std::uint8_t> tiles(pattern.Tiles.data(), std::size_t(pattern.Count));
-            const std::filesystem::path path =
-                cacheFolder.empty() ? std::filesystem::path() : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
+            const std::filesystem::path path = cacheFolder.empty()
+                                                   ? std::filesystem::path()
+                                                   : PatternFilePath(cacheFolder, size.Cols, size.Rows, tiles);
             all.push_back({&set.Patterns[std::size_t(i)], tiles, path});
         }
     }

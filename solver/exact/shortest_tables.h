@@ -39,4 +39,4 @@ bool TablesFit(const ShortestTables& tables, int cols, int rows);
 // already fitting are kept.
 // Never ready for a size that ShortestSupported refuses.
 TablesLoad LoadShortestTables(ShortestTables& tables, int cols, int rows, const std::filesystem::path& cacheFolder,
-                              const std::atomic<bool>& cancel);
+    const std::atomic<bool>& cancel);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-bool ShortestSupported(int cols, int rows) { return cols >= 3 && rows >= 3 && cols * rows <= MaxShortestCells; }
+bool ShortestSupported(int cols, int rows)
+{
+    return cols >= 3 && rows >= 3 && cols * rows <= MaxShortestCells;
+}
 
 namespace {
 

@@ -33,7 +33,10 @@ bool MakeTileBoard(int cols, int rows, std::span<const int> cells, TileBoard& bo
 bool IsSolvable(const TileBoard& board);
 
 // The cell that `cell` becomes when a board of `cols` x `rows` is mirrored in its main diagonal.
-inline int MirroredCell(int cell, int cols, int rows) { return cell % cols * rows + cell / cols; }
+inline int MirroredCell(int cell, int cols, int rows)
+{
+    return cell % cols * rows + cell / cols;
+}
 
 // The board mirrored in its main diagonal, its tiles renamed so that the goal stays the goal: a
 // 3 x 4 board becomes a 4 x 3 one that needs the same slides, rows and columns exchanged.

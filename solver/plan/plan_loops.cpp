@@ -9,7 +9,7 @@ namespace {
 std::size_t HashOf(const PlanBoard& board)
 {
     const std::string_view cells(reinterpret_cast<const char*>(board.Tiles.data()),
-                                 std::size_t(board.Cols * board.Rows));
+        std::size_t(board.Cols * board.Rows));
     return std::hash<std::string_view>{}(cells);
 }
 

@@ -29,7 +29,10 @@ constexpr int GoalLevels = 8;
 // a part of 15 cells or fewer it seldom takes a hundredth of this.
 constexpr std::uint64_t WeighPositions = 100'000;
 
-bool Finished(int cols, int rows) { return cols * rows <= FinishCells; }
+bool Finished(int cols, int rows)
+{
+    return cols * rows <= FinishCells;
+}
 
 // As wide as keeps a 10 x 10 plan well within a second at worst; shorter lines take the same time over
 // fewer tiles, so their beams are wider. On the longest lines 1300 rather than 1000 shortens 10 x 10
@@ -45,7 +48,10 @@ int BeamWidthFor(int lineLength)
 // On a strip three cells wide, 8 long, two lines would leave 6 x 3, and a stage of one line more
 // before the finish; three at once leave 5 x 3 straight away, which shortens 10 x 3 and 3 x 10 plans by
 // 0.3 to 0.9 per cent for half as much time again.
-bool LeavesFinishByThree(int width, int length) { return width == 3 && (length - 3) * width == FinishCells - 1; }
+bool LeavesFinishByThree(int width, int length)
+{
+    return width == 3 && (length - 3) * width == FinishCells - 1;
+}
 
 // The next stage on a board whose unsolved part starts at (left, top) and measures cols x rows. Two
 // lines at once make plans shorter than one at a time, by 5 per cent on 8 x 8 and 10 on 10 x 3: a
@@ -76,7 +82,7 @@ Stage NextStage(int left, int top, int cols, int rows)
 // A stage whose search loses its way falls back on one line, and that on its tiles one at a time:
 // each search then has fewer tiles to bring home, and fewer ways to go wrong.
 ShortestStatus PlaceWithFallback(StageRoom& room, const PlanBoard& board, Stage& stage, std::vector<Step>& steps,
-                                 const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     ShortestStatus status = PlaceStage(room, board, stage, steps, cancel);
     if (status != ShortestStatus::Unsolvable)
@@ -136,7 +142,7 @@ TileBoard Remainder(const PlanBoard& board, int left, int top)
 // shortest solution takes a millisecond or two, that. A stage's first way home is seldom the one that
 // leaves the rest easiest; of equals the first found is kept.
 void ChooseGoal(ShortestTables& tables, const StageRoom& room, const PlanBoard& board, const Stage& stage,
-                const std::filesystem::path& cacheFolder, std::vector<Step>& steps, const std::atomic<bool>& cancel)
+    const std::filesystem::path& cacheFolder, std::vector<Step>& steps, const std::atomic<bool>& cancel)
 {
     if (room.Goals.size() <= 1)
         return;
@@ -170,8 +176,7 @@ void ChooseGoal(ShortestTables& tables, const StageRoom& room, const PlanBoard& 
 }
 
 ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& board, int left, int top,
-                      const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps,
-                      const std::atomic<bool>& cancel)
+    const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
 {
     const TileBoard part = Remainder(board, left, top);
     if (!LoadShortestTables(tables, part.Cols, part.Rows, cacheFolder, cancel).Ready)
@@ -179,7 +184,8 @@ ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& 
     std::vector<Step> finish;
     // A board of 16 cells or fewer gets its shortest solution, however long the search.
     const bool whole = left == 0 && top == 0;
-    ShortestStatus status = FindShortestSolutionWithin(tables, part, finish, cancel, whole ? UINT64_MAX : FinishPositions);
+    ShortestStatus status = FindShortestSolutionWithin(tables, part, finish, cancel,
+        whole ? UINT64_MAX : FinishPositions);
     if (status == ShortestStatus::Cancelled && !cancel.load(std::memory_order_relaxed)) {
         // Every tile of the part, in as few lines as it has rows or columns.
         Stage rest;
@@ -199,7 +205,7 @@ ShortestStatus Finish(ShortestTables& tables, StageRoom& room, const PlanBoard& 
 }
 
 ShortestStatus Plan(ShortestTables& tables, const PlanBoard& board, const std::filesystem::path& cacheFolder,
-                    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
 {
     if (!IsSolvable(board))
         return ShortestStatus::Unsolvable;
@@ -239,8 +245,7 @@ FinishSize PlanFinishSize(int cols, int rows)
 }
 
 ShortestStatus PlanShortSolution(ShortestTables& tables, const PlanBoard& board,
-                                 const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps,
-                                 const std::atomic<bool>& cancel)
+    const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
 {
     blankSteps.clear();
     const ShortestStatus status = Plan(tables, board, cacheFolder, blankSteps, cancel);

@@ -27,5 +27,4 @@ FinishSize PlanFinishSize(int cols, int rows);
 // folder keeps them in memory only), which takes seconds the first time. Returns Cancelled within a
 // millisecond or two of `cancel` being set. Safe on any thread that owns `tables`.
 ShortestStatus PlanShortSolution(ShortestTables& tables, const PlanBoard& board,
-                                 const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps,
-                                 const std::atomic<bool>& cancel);
+    const std::filesystem::path& cacheFolder, std::vector<Step>& blankSteps, const std::atomic<bool>& cancel);

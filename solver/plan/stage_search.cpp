@@ -116,7 +116,7 @@ StageTiles TilesOf(const PlanBoard& board, const Stage& stage)
 int Distance(const StageTiles& tiles, int a, int b)
 {
     return std::abs(tiles.ColOf[std::size_t(a)] - tiles.ColOf[std::size_t(b)])
-        + std::abs(tiles.RowOf[std::size_t(a)] - tiles.RowOf[std::size_t(b)]);
+           + std::abs(tiles.RowOf[std::size_t(a)] - tiles.RowOf[std::size_t(b)]);
 }
 
 // How many of a line's tiles standing in it must step out for the rest to reach home without passing
@@ -174,7 +174,7 @@ std::uint32_t Score(const StageTiles& tiles, const StageRoom::Node& node)
     for (std::size_t line = 0; line < tiles.Lines.size(); ++line)
         conflicts += node.Conflicts[line];
     return DistanceWeight * node.Distance + ConflictWeight * conflicts
-        + BlankWeight * std::uint32_t(BlankApproach(tiles, node));
+           + BlankWeight * std::uint32_t(BlankApproach(tiles, node));
 }
 
 // Moves tile i from `from` to `to` in the child, with its distance and its lines' conflicts.
@@ -186,13 +186,17 @@ void MoveStageTile(const StageTiles& tiles, StageRoom::Node& child, int i, int f
     child.Hash ^= keys.Of[std::size_t(i)][std::size_t(from)] ^ keys.Of[std::size_t(i)][std::size_t(to)];
     child.Distance = std::uint16_t(child.Distance + Distance(tiles, to, home) - Distance(tiles, from, home));
     const int rowLine = tiles.RowLine[std::size_t(i)];
-    if (rowLine >= 0 && (tiles.RowOf[std::size_t(from)] == tiles.RowOf[std::size_t(home)] || tiles.RowOf[std::size_t(to)] == tiles.RowOf[std::size_t(home)]))
-        child.Conflicts[std::size_t(rowLine)] =
-            std::uint8_t(LineConflicts(tiles, tiles.Lines[std::size_t(rowLine)], child));
+    if (rowLine >= 0
+        && (tiles.RowOf[std::size_t(from)] == tiles.RowOf[std::size_t(home)]
+            || tiles.RowOf[std::size_t(to)] == tiles.RowOf[std::size_t(home)]))
+        child.Conflicts[std::size_t(rowLine)] = std::uint8_t(
+            LineConflicts(tiles, tiles.Lines[std::size_t(rowLine)], child));
     const int columnLine = tiles.ColumnLine[std::size_t(i)];
-    if (columnLine >= 0 && (tiles.ColOf[std::size_t(from)] == tiles.ColOf[std::size_t(home)] || tiles.ColOf[std::size_t(to)] == tiles.ColOf[std::size_t(home)]))
-        child.Conflicts[std::size_t(columnLine)] =
-            std::uint8_t(LineConflicts(tiles, tiles.Lines[std::size_t(columnLine)], child));
+    if (columnLine >= 0
+        && (tiles.ColOf[std::size_t(from)] == tiles.ColOf[std::size_t(home)]
+            || tiles.ColOf[std::size_t(to)] == tiles.ColOf[std::size_t(home)]))
+        child.Conflicts[std::size_t(columnLine)] = std::uint8_t(
+            LineConflicts(tiles, tiles.Lines[std::size_t(columnLine)], child));
 }
 
 StageRoom::Node StartNode(const PlanBoard& board, const StageTiles& tiles)
@@ -244,7 +248,10 @@ void ClearSeen(StageRoom& room, int beamWidth)
     room.SeenSlots.clear();
 }
 
-std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash) { return std::size_t(hash >> 40) & room.SeenMask; }
+std::size_t SeenSlot(const StageRoom& room, std::uint64_t hash)
+{
+    return std::size_t(hash >> 40) & room.SeenMask;
+}
 
 bool Seen(const StageRoom& room, std::uint64_t hash)
 {
@@ -305,9 +312,9 @@ void KeepBest(StageRoom& room, int beamWidth, const std::atomic<bool>& cancel)
         ranks.push_back({room.Children[i].Score, std::uint32_t(i), room.Children[i].Hash});
     if (int(ranks.size()) > beamWidth) {
         std::nth_element(ranks.begin(), ranks.begin() + beamWidth, ranks.end(),
-                         [](const StageRoom::Rank& a, const StageRoom::Rank& b) {
-                             return a.Score != b.Score ? a.Score < b.Score : a.Hash < b.Hash;
-                         });
+            [](const StageRoom::Rank& a, const StageRoom::Rank& b) {
+                return a.Score != b.Score ? a.Score < b.Score : a.Hash < b.Hash;
+            });
         ranks.resize(std::size_t(beamWidth));
     }
     room.Beam.clear();
@@ -431,7 +438,7 @@ void GatherChildren(StageRoom& room, std::size_t pieces)
 } // namespace
 
 ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& stage, std::vector<Step>& blankSteps,
-                          const std::atomic<bool>& cancel)
+    const std::atomic<bool>& cancel)
 {
     blankSteps.clear();
     const StageTiles tiles = TilesOf(board, stage);

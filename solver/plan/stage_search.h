@@ -3,9 +3,9 @@
 // home, or both at once, by a beam search that sees only the stage's tiles and the blank.
 #pragma once
 
-#include "solver/plan/helper_thread.h"
 #include "solver/exact/plan_board.h"
 #include "solver/exact/shortest_search.h"
+#include "solver/plan/helper_thread.h"
 
 #include <atomic>
 #include <cstdint>
@@ -90,7 +90,7 @@ struct StageRoom {
 // its lines to bring home are at most MaxStageLines and hold at most MaxStageTiles tiles, and leave
 // two rows and two columns of the part to the blank, or else are the whole part.
 ShortestStatus PlaceStage(StageRoom& room, const PlanBoard& board, const Stage& stage, std::vector<Step>& blankSteps,
-                          const std::atomic<bool>& cancel);
+    const std::atomic<bool>& cancel);
 
 // The blank's steps from the stage's start to room.Goals[goal], as the last PlaceStage left them.
 void GoalSteps(const StageRoom& room, std::size_t goal, std::vector<Step>& blankSteps);

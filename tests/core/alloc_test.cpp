@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves, slide steps and deals must not touch the heap: this binary counts every allocation.
-#include "tests/support/allocation_counter.h"
 #include "core/board.h"
-#include "tests/support/board_text.h"
 #include "core/deal.h"
 #include "core/game_start.h"
 #include "core/history.h"
-#include "tests/support/play_text.h"
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/board_text.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 

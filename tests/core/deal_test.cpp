@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/board.h"
-#include "tests/support/board_text.h"
 #include "core/deal.h"
+#include "tests/support/board_text.h"
 #include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,8 @@ TEST_P(GoalCount, CountsTheGoalsPairsOutOfTextOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoalCount,
-    ::testing::Values(GoalCountCase{3, 3, 0}, GoalCountCase{4, 3, 16}, GoalCountCase{3, 4, 16},
-                      GoalCountCase{4, 4, 48}, GoalCountCase{5, 5, 115}, GoalCountCase{10, 3, 150},
-                      GoalCountCase{3, 10, 150}, GoalCountCase{10, 10, 360}),
+    ::testing::Values(GoalCountCase{3, 3, 0}, GoalCountCase{4, 3, 16}, GoalCountCase{3, 4, 16}, GoalCountCase{4, 4, 48},
+        GoalCountCase{5, 5, 115}, GoalCountCase{10, 3, 150}, GoalCountCase{3, 10, 150}, GoalCountCase{10, 10, 360}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 struct ParityCase {
@@ -82,20 +81,19 @@ TEST_P(Parity, AcceptsExactlyTheEvenDifferences)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Parity,
-    ::testing::Values(ParityCase{3, "2 1 3 / 4 5 6 / 7 8 0", 1, false},
-                      ParityCase{3, "2 3 1 / 4 5 6 / 7 8 0", 2, true},
-                      ParityCase{3, "8 7 6 / 5 4 3 / 2 1 0", 28, true},
-                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 0", 49, false},
-                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 9 11 12 / 13 14 15 0", 47, false},
-                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 11 9 12 / 13 14 15 0", 46, true},
-                      ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0", 48, true}),
+    ::testing::Values(ParityCase{3, "2 1 3 / 4 5 6 / 7 8 0", 1, false}, ParityCase{3, "2 3 1 / 4 5 6 / 7 8 0", 2, true},
+        ParityCase{3, "8 7 6 / 5 4 3 / 2 1 0", 28, true},
+        ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 0", 49, false},
+        ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 9 11 12 / 13 14 15 0", 47, false},
+        ParityCase{4, "1 2 3 4 / 5 6 7 8 / 10 11 9 12 / 13 14 15 0", 46, true},
+        ParityCase{4, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0", 48, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DealTest, CountsOnlyLaterCellsAndSkipTheBlank)
 {
     SetBoard(g, 3, 3, "8 7 6 / 5 4 3 / 2 1 0");
     EXPECT_EQ(CountInversionsAfter(g, 1, 1).Board, 7);
-    EXPECT_EQ(CountInversionsAfter(g, 3, 1).Board, 5);  // the scan wraps to row 2
+    EXPECT_EQ(CountInversionsAfter(g, 3, 1).Board, 5); // the scan wraps to row 2
     EXPECT_EQ(CountInversionsAfter(g, 2, 3).Board, 0);
     EXPECT_EQ(CountInversionsAfter(g, 3, 3).Board, 0);
     EXPECT_EQ(CountInversionsAfter(g, 3, 3).Goal, 0);
@@ -131,16 +129,14 @@ TEST_P(WholeBoardCount, EqualsTheCellByCellSums)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, WholeBoardCount,
-    ::testing::Values(OddBoard{3, 3, "1 2 3 / 4 0 6 / 7 8 5", {}},
-                      OddBoard{3, 3, "9 9 1 / 9 2 3 / 4 5 0", {}},
-                      OddBoard{3, 3, "0 3 0 / 2 0 1 / 0 0 0", {}},
-                      OddBoard{4, 3, "12 11 10 9 / 8 7 6 5 / 4 3 2 1", {}},
-                      OddBoard{4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 11 0",
-                               {{2, 1, NoTileLabel}, {4, 2, Label("")}, {1, 3, Label("A")}, {3, 3, NoTileLabel}}},
-                      OddBoard{10, 3,
-                               "30 29 28 27 26 25 24 23 22 21 / 20 19 18 17 16 15 14 13 12 11 / "
-                               "10 9 8 7 6 5 4 3 2 1",
-                               {}}),
+    ::testing::Values(OddBoard{3, 3, "1 2 3 / 4 0 6 / 7 8 5", {}}, OddBoard{3, 3, "9 9 1 / 9 2 3 / 4 5 0", {}},
+        OddBoard{3, 3, "0 3 0 / 2 0 1 / 0 0 0", {}}, OddBoard{4, 3, "12 11 10 9 / 8 7 6 5 / 4 3 2 1", {}},
+        OddBoard{4, 3, "1 2 3 4 / 5 6 7 8 / 9 10 11 0",
+            {{2, 1, NoTileLabel}, {4, 2, Label("")}, {1, 3, Label("A")}, {3, 3, NoTileLabel}}},
+        OddBoard{10, 3,
+            "30 29 28 27 26 25 24 23 22 21 / 20 19 18 17 16 15 14 13 12 11 / "
+            "10 9 8 7 6 5 4 3 2 1",
+            {}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DealTest, WholeBoardCountEqualsTheCellByCellSumsOnShuffles)
@@ -157,7 +153,10 @@ TEST_F(DealTest, WholeBoardCountEqualsTheCellByCellSumsOnShuffles)
     }
 }
 
-std::uint64_t FixedClock() { return 12345; }
+std::uint64_t FixedClock()
+{
+    return 12345;
+}
 
 struct DealSize {
     std::int16_t cols;
@@ -198,8 +197,8 @@ TEST_P(Deal, DealsEveryTileOnceWithTheBlankBottomRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Deal,
-    ::testing::Values(DealSize{3, 3}, DealSize{4, 4}, DealSize{5, 5}, DealSize{6, 6}, DealSize{7, 7},
-                      DealSize{8, 8}, DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}),
+    ::testing::Values(DealSize{3, 3}, DealSize{4, 4}, DealSize{5, 5}, DealSize{6, 6}, DealSize{7, 7}, DealSize{8, 8},
+        DealSize{9, 9}, DealSize{10, 10}, DealSize{10, 3}, DealSize{3, 10}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 // The history of a dealt game leads from the board as dealt; what solved the last game says
@@ -255,13 +254,12 @@ TEST_P(PinnedDeals, DealTheSameBoardFromTheSameStream)
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedClock, PinnedDeals,
-    ::testing::Values(
-        PinnedDeal{10, 10, 3,
-                   "94 21 53 99 15 18 75 7 1 47 / 37 62 2 46 79 72 17 71 65 63 / "
-                   "27 28 25 43 48 52 78 77 84 57 / 11 26 92 98 50 60 86 22 51 33 / "
-                   "12 14 85 36 39 9 70 32 93 29 / 91 8 41 90 42 73 97 68 19 76 / "
-                   "58 56 24 81 40 82 61 13 55 31 / 67 6 54 64 10 45 30 74 69 83 / "
-                   "38 59 89 34 4 87 44 66 20 95 / 5 35 88 96 16 80 23 49 3 0"},
+    ::testing::Values(PinnedDeal{10, 10, 3,
+                          "94 21 53 99 15 18 75 7 1 47 / 37 62 2 46 79 72 17 71 65 63 / "
+                          "27 28 25 43 48 52 78 77 84 57 / 11 26 92 98 50 60 86 22 51 33 / "
+                          "12 14 85 36 39 9 70 32 93 29 / 91 8 41 90 42 73 97 68 19 76 / "
+                          "58 56 24 81 40 82 61 13 55 31 / 67 6 54 64 10 45 30 74 69 83 / "
+                          "38 59 89 34 4 87 44 66 20 95 / 5 35 88 96 16 80 23 49 3 0"},
         PinnedDeal{4, 3, 6, "2 8 6 4 / 10 7 11 5 / 1 9 3 0"}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 

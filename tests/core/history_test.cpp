@@ -2,12 +2,12 @@
 // Undo and redo in the game core: the tile slides back, the count follows it, and the ring keeps
 // the newest moves.
 #include "core/board.h"
-#include "tests/support/board_text.h"
 #include "core/history.h"
-#include "tests/support/play_text.h"
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,7 @@ TEST_P(UndoRedo, BoardCountAndWhatIsLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndoRedo,
-    ::testing::Values(
-        UndoCase{"OneMoveTakenBack", "L u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true},
+    ::testing::Values(UndoCase{"OneMoveTakenBack", "L u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true},
         UndoCase{"MadeAgain", "L u r", "1 2 3 / 4 5 0 / 6 7 8", 5, true, false},
         UndoCase{"EachWay", "U R D L", "1 2 3 / 7 0 5 / 4 6 8", 8, true, false},
         UndoCase{"EachWayTakenBack", "U R D L u u u u", "1 2 3 / 4 0 5 / 6 7 8", 4, false, true},
@@ -114,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountAtItsTop,
     ::testing::Values(CapCase{"UncountedMoveTakenBack", 32767, "L u", 32767},
         CapCase{"UncountedMoveMadeAgain", 32767, "L u r", 32767},
         CapCase{"LastCountedThenUncounted", 32766, "L U", 32767},
-        CapCase{"UncountedOneTakenBack", 32766, "L U u", 32767},
-        CapCase{"BothTakenBack", 32766, "L U u u", 32766},
+        CapCase{"UncountedOneTakenBack", 32766, "L U u", 32767}, CapCase{"BothTakenBack", 32766, "L U u u", 32766},
         CapCase{"BothMadeAgain", 32766, "L U u u r r", 32767},
         CapCase{"BackDownAndUpAgain", 32766, "L U u u r", 32767}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files to read: only a regular file is opened, and nothing the reader meets keeps it
 // waiting, not even a pipe with no writer at its other end.
-#include "tests/support/board_text.h"
-#include "tests/support/recording_view.h"
 #include "core/regular_file.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,10 @@ struct RefusedCase {
     int systemError;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedOpening : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -113,11 +116,11 @@ TEST_P(RefusedOpening, SaysWhy)
     EXPECT_EQ(opening.SystemError, c.systemError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RefusedOpening, ::testing::Values(
-    RefusedCase{"AFolder", "DIR", FileFailure::IsFolder, EISDIR},
-    RefusedCase{"Missing", "NONE", FileFailure::NoSuchFile, ENOENT},
-    RefusedCase{"UnderAFile", "PLAIN/GAME", FileFailure::NoSuchFile, ENOTDIR},
-    RefusedCase{"ADevice", "/dev/null", FileFailure::NotAFile, 0}),
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedOpening,
+    ::testing::Values(RefusedCase{"AFolder", "DIR", FileFailure::IsFolder, EISDIR},
+        RefusedCase{"Missing", "NONE", FileFailure::NoSuchFile, ENOENT},
+        RefusedCase{"UnderAFile", "PLAIN/GAME", FileFailure::NoSuchFile, ENOTDIR},
+        RefusedCase{"ADevice", "/dev/null", FileFailure::NotAFile, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,14 +2,14 @@
 // Random and damaged files fed to ReadGame: each one either loads a whole, valid game or is refused
 // for the reason its bytes give, with the game record and the window exactly as they were. After
 // the board, any bytes at all bring back the whole history of the game saved or none of it.
-#include "tests/support/board_text.h"
 #include "core/game_start.h"
 #include "core/history.h"
 #include "core/move_bound.h"
-#include "tests/support/play_text.h"
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/play_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,10 @@ constexpr int TrailerFileCount = 5000;
 
 using Random = std::mt19937;
 
-int Below(Random& random, int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+int Below(Random& random, int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
 
 // A file as the program writes it, of any size, sometimes with bytes after the last cell.
 Bytes ValidFile(Random& random)
@@ -40,7 +43,7 @@ Bytes ValidFile(Random& random)
     const int rows = 3 + Below(random, 8);
     const int moves = Below(random, 32768);
     Bytes bytes{static_cast<unsigned char>(cols), static_cast<unsigned char>(rows),
-                static_cast<unsigned char>(moves / 256), static_cast<unsigned char>(moves % 256)};
+        static_cast<unsigned char>(moves / 256), static_cast<unsigned char>(moves % 256)};
     Bytes cells;
     for (int tile = 1; tile < cols * rows; ++tile)
         cells.push_back(static_cast<unsigned char>(tile));
@@ -216,8 +219,8 @@ TEST(ReadGameFuzz, EveryFileLoadsWholeOrIsRefusedWithTheGameKept)
         ++(g.FileFailureKind == FileFailure::NotAGame ? notAGame : damaged);
     }
 
-    std::printf("files %d: loaded %d, refused as not a game %d, refused as damaged %d\n", FileCount, loaded,
-                notAGame, damaged);
+    std::printf("files %d: loaded %d, refused as not a game %d, refused as damaged %d\n", FileCount, loaded, notAGame,
+        damaged);
     // The generator must reach every outcome, or the test proves little.
     EXPECT_GT(loaded, FileCount / 20);
     EXPECT_GT(notAGame, FileCount / 50);
@@ -232,7 +235,9 @@ int PossibleBest(const Game& g)
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col) {
             const Label& label = g.Board[row][col];
-            tiles[std::size_t((row - 1) * g.NumCols + col - 1)] = label == BlankLabel ? 0 : std::uint8_t(label.TileNumber());
+            tiles[std::size_t((row - 1) * g.NumCols + col - 1)] = label == BlankLabel
+                                                                      ? 0
+                                                                      : std::uint8_t(label.TileNumber());
         }
     return MovesLowerBound(g.NumCols, g.NumRows, std::span(tiles).first(std::size_t(g.NumCols * g.NumRows)));
 }
@@ -305,7 +310,7 @@ void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
     }
     case 7: // two cells of the board part change places
         std::swap(bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))],
-                  bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))]);
+            bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))]);
         break;
     default: // another count in the board part
         bytes[3] = static_cast<unsigned char>(Below(random, 256));

@@ -31,8 +31,8 @@ public:
     ~ScratchFolder()
     {
         std::error_code ignored;
-        std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+            ignored);
         std::filesystem::remove_all(Path, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -69,9 +69,8 @@ inline Bytes ReadBytes(const std::string& path)
 inline bool SameGame(const Game& a, const Game& b)
 {
     return a.NumCols == b.NumCols && a.NumRows == b.NumRows && a.Board == b.Board && a.Goal == b.Goal
-        && a.Locked == b.Locked && a.BlankCol == b.BlankCol && a.BlankRow == b.BlankRow
-        && a.MoveCount == b.MoveCount && a.ManualMode == b.ManualMode
-        && a.Solved == b.Solved && a.Moved == b.Moved && a.GamePath == b.GamePath;
+           && a.Locked == b.Locked && a.BlankCol == b.BlankCol && a.BlankRow == b.BlankRow && a.MoveCount == b.MoveCount
+           && a.ManualMode == b.ManualMode && a.Solved == b.Solved && a.Moved == b.Moved && a.GamePath == b.GamePath;
 }
 
 // SetupLayout is the only way a read touches the window: a board laid out is its mark.

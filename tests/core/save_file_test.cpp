@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/board_text.h"
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,13 @@ std::string OrderedBoard(int cols, int rows, int blankAt)
 // The file that board would be saved as.
 Bytes OrderedFile(int cols, int rows, int blankAt, int high, int low)
 {
-    Bytes bytes{static_cast<unsigned char>(cols), static_cast<unsigned char>(rows),
-                static_cast<unsigned char>(high), static_cast<unsigned char>(low)};
+    Bytes bytes{static_cast<unsigned char>(cols), static_cast<unsigned char>(rows), static_cast<unsigned char>(high),
+        static_cast<unsigned char>(low)};
     int tile = 1;
     for (int cell = 0; cell < cols * rows; ++cell)
         bytes.push_back(cell == blankAt ? 255 : static_cast<unsigned char>(tile++));
     return bytes;
 }
-
 
 struct SaveFileTest : ::testing::Test {
     ScratchFolder folder;
@@ -112,7 +111,7 @@ TEST_P(MoveCountBytes, AreStoredHighByteFirstAndReadBack)
 
 INSTANTIATE_TEST_SUITE_P(Counts, MoveCountBytes,
     ::testing::Values(MoveCountCase{0, 0, 0}, MoveCountCase{255, 0, 255}, MoveCountCase{256, 1, 0},
-                      MoveCountCase{300, 1, 44}, MoveCountCase{400, 1, 144}, MoveCountCase{32767, 127, 255}));
+        MoveCountCase{300, 1, 44}, MoveCountCase{400, 1, 144}, MoveCountCase{32767, 127, 255}));
 
 struct SizeCase {
     int cols;
@@ -203,7 +202,10 @@ struct UnusablePathCase {
     int systemError;
 };
 
-void PrintTo(const UnusablePathCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const UnusablePathCase& c, std::ostream* os)
+{
+    *os << c.path;
+}
 
 class UnusablePath : public SaveFileTest, public ::testing::WithParamInterface<UnusablePathCase> {};
 
@@ -227,15 +229,16 @@ TEST_P(UnusablePath, FailsWithTheReason)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"DIR.puz", "PLAIN"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath, ::testing::Values(
-    UnusablePathCase{"MISSING/SAVE1.puz", FileFailure::NoSuchFolder, ENOENT},
-    UnusablePathCase{"PLAIN/SAVE1.puz", FileFailure::NoSuchFolder, ENOTDIR},
-    UnusablePathCase{"DIR.puz", FileFailure::IsFolder, EISDIR},
-    // 300 bytes: more than any Linux file system takes in one name.
-    UnusablePathCase{"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
-                     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
-                     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA.puz",
-        FileFailure::OtherError, ENAMETOOLONG}));
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
+    ::testing::Values(UnusablePathCase{"MISSING/SAVE1.puz", FileFailure::NoSuchFolder, ENOENT},
+        UnusablePathCase{"PLAIN/SAVE1.puz", FileFailure::NoSuchFolder, ENOTDIR},
+        UnusablePathCase{"DIR.puz", FileFailure::IsFolder, EISDIR},
+        // 300 bytes: more than any Linux file system takes in one name.
+        UnusablePathCase{
+            "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+            "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+            "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA.puz",
+            FileFailure::OtherError, ENAMETOOLONG}));
 
 // The kernel's process folder takes no new file from anyone, root included, unlike a folder
 // whose write permission has merely been taken away.
@@ -262,7 +265,10 @@ struct RefusedOpenCase {
     FileFailure failure;
 };
 
-void PrintTo(const RefusedOpenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedOpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct OpenRefusal {
     static inline int Error = 0;
@@ -294,13 +300,13 @@ TEST_P(RefusedSave, KeepsTheOldFileAndTellsWhy)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SAVE1.puz"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, RefusedSave, ::testing::Values(
-    RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
-    RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
-    RefusedOpenCase{"DiskFull", ENOSPC, FileFailure::DiskFull},
-    RefusedOpenCase{"QuotaUsedUp", EDQUOT, FileFailure::DiskFull},
-    RefusedOpenCase{"ReadOnlyDisk", EROFS, FileFailure::OtherError},
-    RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedSave,
+    ::testing::Values(RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
+        RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
+        RefusedOpenCase{"DiskFull", ENOSPC, FileFailure::DiskFull},
+        RefusedOpenCase{"QuotaUsedUp", EDQUOT, FileFailure::DiskFull},
+        RefusedOpenCase{"ReadOnlyDisk", EROFS, FileFailure::OtherError},
+        RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- A save cut off part-way ---
@@ -482,9 +488,8 @@ TEST_P(GoalOnLoad, IsRebuiltFromTheSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoalOnLoad,
-    ::testing::Values(GoalCase{3, 3, "1 2 3 / 4 5 6 / 7 8 0"},
-                      GoalCase{5, 3, "1 2 3 4 5 / 6 7 8 9 10 / 11 12 13 14 0"},
-                      GoalCase{3, 4, "1 2 3 / 4 5 6 / 7 8 9 / 10 11 0"}));
+    ::testing::Values(GoalCase{3, 3, "1 2 3 / 4 5 6 / 7 8 0"}, GoalCase{5, 3, "1 2 3 4 5 / 6 7 8 9 10 / 11 12 13 14 0"},
+        GoalCase{3, 4, "1 2 3 / 4 5 6 / 7 8 9 / 10 11 0"}));
 
 struct RefusedCase {
     const char* name;
@@ -492,7 +497,10 @@ struct RefusedCase {
     FileFailure failure;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedFile : public SaveFileTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -529,35 +537,35 @@ TEST_P(RefusedFile, IsRefusedByTheReadOfTheProgramsOwnFileToo)
     EXPECT_TRUE(view.Questions == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(NotAGame, RefusedFile, ::testing::Values(
-    RefusedCase{"FirstByte0", {0, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
-    RefusedCase{"FirstByte11", {11, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
-    RefusedCase{"SecondByte0", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
-    RefusedCase{"SecondByte11", {3, 11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
-    RefusedCase{"OneColumn", {1, 3, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
-    RefusedCase{"TwoColumns", {2, 3, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
-    RefusedCase{"OneRow", {3, 1, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
-    RefusedCase{"TwoRows", {3, 2, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
-    RefusedCase{"ZeroByZero", {0, 0, 0, 0}, FileFailure::NotAGame},
-    RefusedCase{"HeaderOnlyTwoBytes", {0, 3}, FileFailure::NotAGame}),
+INSTANTIATE_TEST_SUITE_P(NotAGame, RefusedFile,
+    ::testing::Values(RefusedCase{"FirstByte0", {0, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+        RefusedCase{"FirstByte11", {11, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+        RefusedCase{"SecondByte0", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+        RefusedCase{"SecondByte11", {3, 11, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::NotAGame},
+        RefusedCase{"OneColumn", {1, 3, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
+        RefusedCase{"TwoColumns", {2, 3, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
+        RefusedCase{"OneRow", {3, 1, 0, 0, 1, 2, 255}, FileFailure::NotAGame},
+        RefusedCase{"TwoRows", {3, 2, 0, 0, 1, 2, 3, 4, 5, 255}, FileFailure::NotAGame},
+        RefusedCase{"ZeroByZero", {0, 0, 0, 0}, FileFailure::NotAGame},
+        RefusedCase{"HeaderOnlyTwoBytes", {0, 3}, FileFailure::NotAGame}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile, ::testing::Values(
-    RefusedCase{"HighByte128", {3, 3, 128, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
-    RefusedCase{"HighByte255", {3, 3, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
-    RefusedCase{"EmptyFile", {}, FileFailure::Empty},
-    RefusedCase{"OneByte", {3}, FileFailure::TooShort},
-    RefusedCase{"NoLowByte", {3, 3, 0}, FileFailure::TooShort},
-    RefusedCase{"OneCellShort", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::TooShort},
-    RefusedCase{"NoCells", {10, 10, 0, 0}, FileFailure::TooShort},
-    RefusedCase{"DuplicateTile", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 255}, FileFailure::BadCells},
-    RefusedCase{"Missing255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, FileFailure::BadCells},
-    RefusedCase{"Two255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255}, FileFailure::BadCells},
-    RefusedCase{"TileZero", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255}, FileFailure::BadCells},
-    RefusedCase{"ZeroForTheBlank", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::BadCells},
-    RefusedCase{"TileTooLarge", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 255}, FileFailure::BadCells},
-    RefusedCase{"Tile100", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 100, 255}, FileFailure::BadCells},
-    RefusedCase{"Tile254", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 254, 255}, FileFailure::BadCells}),
+INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile,
+    ::testing::Values(
+        RefusedCase{"HighByte128", {3, 3, 128, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
+        RefusedCase{"HighByte255", {3, 3, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 255}, FileFailure::BadMoveCount},
+        RefusedCase{"EmptyFile", {}, FileFailure::Empty}, RefusedCase{"OneByte", {3}, FileFailure::TooShort},
+        RefusedCase{"NoLowByte", {3, 3, 0}, FileFailure::TooShort},
+        RefusedCase{"OneCellShort", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::TooShort},
+        RefusedCase{"NoCells", {10, 10, 0, 0}, FileFailure::TooShort},
+        RefusedCase{"DuplicateTile", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 255}, FileFailure::BadCells},
+        RefusedCase{"Missing255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, FileFailure::BadCells},
+        RefusedCase{"Two255", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255}, FileFailure::BadCells},
+        RefusedCase{"TileZero", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 255}, FileFailure::BadCells},
+        RefusedCase{"ZeroForTheBlank", {3, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, FileFailure::BadCells},
+        RefusedCase{"TileTooLarge", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 255}, FileFailure::BadCells},
+        RefusedCase{"Tile100", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 100, 255}, FileFailure::BadCells},
+        RefusedCase{"Tile254", {3, 3, 0, 0, 1, 2, 3, 4, 5, 6, 7, 254, 255}, FileFailure::BadCells}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, AMissingFileIsNamedAsMissing)
@@ -580,7 +588,10 @@ struct UnreadableCase {
     int systemError;
 };
 
-void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnreadableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnreadablePath : public SaveFileTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -602,11 +613,11 @@ TEST_P(UnreadablePath, IsNotOpened)
     EXPECT_TRUE(view.Questions == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePath, ::testing::Values(
-    UnreadableCase{"AFolder", "", FileFailure::IsFolder, EISDIR},
-    UnreadableCase{"UnderAFile", "PLAIN/GAME.puz", FileFailure::NoSuchFile, ENOTDIR},
-    UnreadableCase{"APipe", "PIPE.puz", FileFailure::NotAFile, 0},
-    UnreadableCase{"ADevice", "/dev/zero", FileFailure::NotAFile, 0}),
+INSTANTIATE_TEST_SUITE_P(Paths, UnreadablePath,
+    ::testing::Values(UnreadableCase{"AFolder", "", FileFailure::IsFolder, EISDIR},
+        UnreadableCase{"UnderAFile", "PLAIN/GAME.puz", FileFailure::NoSuchFile, ENOTDIR},
+        UnreadableCase{"APipe", "PIPE.puz", FileFailure::NotAFile, 0},
+        UnreadableCase{"ADevice", "/dev/zero", FileFailure::NotAFile, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refusals that permissions give only to a user other than root come through the open seam.
@@ -633,10 +644,10 @@ TEST_P(RefusedRead, KeepsTheGameAndTellsWhy)
     EXPECT_TRUE(view.Questions == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, RefusedRead, ::testing::Values(
-    RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
-    RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
-    RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedRead,
+    ::testing::Values(RefusedOpenCase{"PermissionDenied", EACCES, FileFailure::NoPermission},
+        RefusedOpenCase{"NotPermitted", EPERM, FileFailure::NoPermission},
+        RefusedOpenCase{"InputOutputError", EIO, FileFailure::OtherError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The real refusal, where the tests run as a user whom permissions stop.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary files of saves: names that never run out, and the leavings of killed writers cleared
 // without touching a running writer's file.
+#include "core/save_file.h"
+#include "core/temporary_file.h"
+#include "tests/core/save_file_support.h"
 #include "tests/support/board_text.h"
 #include "tests/support/recording_view.h"
-#include "core/save_file.h"
-#include "tests/core/save_file_support.h"
-#include "core/temporary_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver must not touch the heap: this binary counts every allocation over whole solves.
-#include "tests/support/allocation_counter.h"
-#include "solver/auto_play.h"
 #include "core/deal.h"
+#include "solver/auto_play.h"
 #include "solver/hint.h"
-#include "tests/support/recording_view.h"
 #include "solver/solver_state.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::uint64_t FixedClock() { return 0; }
+std::uint64_t FixedClock()
+{
+    return 0;
+}
 
 TEST(SolverAllocations, NoneOverWholeSolves)
 {

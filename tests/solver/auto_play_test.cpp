@@ -23,7 +23,10 @@ void PrintTo(const SizeCase& c, std::ostream* out)
     *out << c.boards << " boards of " << c.cols << " x " << c.rows;
 }
 
-std::uint64_t FixedClock() { return 0; }
+std::uint64_t FixedClock()
+{
+    return 0;
+}
 
 // Every label once and the blank where BlankCol and BlankRow say.
 bool HoldsEveryTileOnce(const Game& g)
@@ -112,8 +115,7 @@ TEST_P(SeededBoards, BoardsScrambledByHandAreSolved)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeededBoards,
     ::testing::Values(SizeCase{3, 3, 30}, SizeCase{4, 4, 20}, SizeCase{5, 5, 10}, SizeCase{4, 3, 20},
-                      SizeCase{3, 4, 20}, SizeCase{6, 4, 10}, SizeCase{10, 3, 10}, SizeCase{3, 10, 20},
-                      SizeCase{10, 10, 2}),
+        SizeCase{3, 4, 20}, SizeCase{6, 4, 10}, SizeCase{10, 3, 10}, SizeCase{3, 10, 20}, SizeCase{10, 10, 2}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
 } // namespace

@@ -83,9 +83,9 @@ struct ManualCase {
     const char* name;
     HintBoard start;
     int hintsBefore;
-    char button; // 'L' or 'R': the tile right or left of the blank slides into it
-    const char* freshTile;    // the tile a solve started afresh moves first
-    const char* carriedTile;  // the tile the solver would have moved had it carried on
+    char button;             // 'L' or 'R': the tile right or left of the blank slides into it
+    const char* freshTile;   // the tile a solve started afresh moves first
+    const char* carriedTile; // the tile the solver would have moved had it carried on
 };
 
 // Plays the hints before, then the manual move; the window resets the solver first.
@@ -149,8 +149,8 @@ TEST(Hint, WorkedFourByThreeBoard)
     Game g{view};
     StartBoard(g, view, 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0");
     const std::vector<std::string> trace = {"6 3,3 4,3", "7 3,2 3,3", "8 2,2 3,2", "10 2,3 2,2", "7 3,3 2,3",
-        "6 4,3 3,3", "11 4,2 4,3", "8 3,2 4,2", "6 3,3 3,2", "7 2,3 3,3", "10 2,2 2,3", "6 3,2 2,2",
-        "7 3,3 3,2", "11 4,3 3,3"};
+        "6 4,3 3,3", "11 4,2 4,3", "8 3,2 4,2", "6 3,3 3,2", "7 2,3 3,3", "10 2,2 2,3", "6 3,2 2,2", "7 3,3 3,2",
+        "11 4,3 3,3"};
 
     std::vector<std::string> hints;
     for (std::size_t hint = 0; hint < trace.size(); ++hint)

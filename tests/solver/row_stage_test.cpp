@@ -29,7 +29,7 @@ constexpr int Unset = -1;
 struct ManoeuvreTick {
     int tick;
     const char* move;
-    int shiftCol;        // after the tick; Unset where it means nothing yet
+    int shiftCol; // after the tick; Unset where it means nothing yet
     Label protectedLabel;
     const char* locked;
 };
@@ -38,7 +38,10 @@ struct ManoeuvreTick {
 // shifted out of the way, 4 goes up and right, and the row is shifted back.
 constexpr const char* ParkedFour = "1 2 3 8 / 0 6 4 5 / 9 10 11 7 / 13 14 15 12";
 
-void PrintTo(const ManoeuvreTick& t, std::ostream* out) { *out << "tick " << t.tick; }
+void PrintTo(const ManoeuvreTick& t, std::ostream* out)
+{
+    *out << "tick " << t.tick;
+}
 
 class RowEndManoeuvre : public RowStageTest, public ::testing::WithParamInterface<ManoeuvreTick> {};
 
@@ -59,22 +62,20 @@ TEST_P(RowEndManoeuvre, TickByTick)
     EXPECT_FALSE(g.TwoRowStage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, RowEndManoeuvre, ::testing::Values(
-    ManoeuvreTick{1, "-", Unset, NoTileLabel, "1,1"},
-    ManoeuvreTick{2, "-", Unset, NoTileLabel, "1,1 2,1"},
-    ManoeuvreTick{3, "-", Unset, NoTileLabel, "1,1 2,1 3,1"},
-    ManoeuvreTick{4, "1 1,1 1,2", 1, "4", "1,1 2,1 3,1"},
-    ManoeuvreTick{5, "2 2,1 1,1", 2, "4", "1,1 2,1 3,1"},
-    ManoeuvreTick{6, "3 3,1 2,1", 3, "4", "1,1 2,1 3,1"},
-    ManoeuvreTick{7, "4 3,2 3,1", 4, NoTileLabel, "1,1 2,1 3,1"},
-    ManoeuvreTick{8, "5 4,2 3,2", 5, NoTileLabel, "1,1 2,1 3,1"},
-    ManoeuvreTick{9, "8 4,1 4,2", 5, NoTileLabel, "1,1 2,1 3,1"},
-    ManoeuvreTick{10, "4 3,1 4,1", 5, NoTileLabel, "1,1 2,1 3,1 4,1"},
-    ManoeuvreTick{11, "3 2,1 3,1", 3, NoTileLabel, "1,1 2,1 3,1 4,1"},
-    ManoeuvreTick{12, "2 1,1 2,1", 2, NoTileLabel, "1,1 2,1 3,1 4,1"},
-    ManoeuvreTick{13, "1 1,2 1,1", 1, NoTileLabel, "1,1 2,1 3,1 4,1"},
-    ManoeuvreTick{14, "-", 1, NoTileLabel, "1,1 2,1 3,1 4,1"},
-    ManoeuvreTick{15, "6 2,2 1,2", 1, NoTileLabel, "1,1 2,1 3,1 4,1"}),
+INSTANTIATE_TEST_SUITE_P(Ticks, RowEndManoeuvre,
+    ::testing::Values(ManoeuvreTick{1, "-", Unset, NoTileLabel, "1,1"},
+        ManoeuvreTick{2, "-", Unset, NoTileLabel, "1,1 2,1"}, ManoeuvreTick{3, "-", Unset, NoTileLabel, "1,1 2,1 3,1"},
+        ManoeuvreTick{4, "1 1,1 1,2", 1, "4", "1,1 2,1 3,1"}, ManoeuvreTick{5, "2 2,1 1,1", 2, "4", "1,1 2,1 3,1"},
+        ManoeuvreTick{6, "3 3,1 2,1", 3, "4", "1,1 2,1 3,1"},
+        ManoeuvreTick{7, "4 3,2 3,1", 4, NoTileLabel, "1,1 2,1 3,1"},
+        ManoeuvreTick{8, "5 4,2 3,2", 5, NoTileLabel, "1,1 2,1 3,1"},
+        ManoeuvreTick{9, "8 4,1 4,2", 5, NoTileLabel, "1,1 2,1 3,1"},
+        ManoeuvreTick{10, "4 3,1 4,1", 5, NoTileLabel, "1,1 2,1 3,1 4,1"},
+        ManoeuvreTick{11, "3 2,1 3,1", 3, NoTileLabel, "1,1 2,1 3,1 4,1"},
+        ManoeuvreTick{12, "2 1,1 2,1", 2, NoTileLabel, "1,1 2,1 3,1 4,1"},
+        ManoeuvreTick{13, "1 1,2 1,1", 1, NoTileLabel, "1,1 2,1 3,1 4,1"},
+        ManoeuvreTick{14, "-", 1, NoTileLabel, "1,1 2,1 3,1 4,1"},
+        ManoeuvreTick{15, "6 2,2 1,2", 1, NoTileLabel, "1,1 2,1 3,1 4,1"}),
     [](const auto& info) { return "Tick" + std::to_string(info.param.tick); });
 
 TEST_F(RowStageTest, ManoeuvreRestoresTheRowInTenMoves)

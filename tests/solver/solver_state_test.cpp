@@ -23,7 +23,10 @@ struct PartWay {
     int ticks;
 };
 
-void PrintTo(const PartWay& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PartWay& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ResetPartWay : public SolverStateTest, public ::testing::WithParamInterface<PartWay> {};
 
@@ -75,16 +78,18 @@ TEST_P(ResetPartWay, PlaysOnAsANewSolver)
     EXPECT_TRUE(g.Solved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solves, ResetPartWay, ::testing::Values(
-    // Shifting the row back, with every row-end flag away from its start.
-    PartWay{"RowEndManoeuvre", 4, 4, "1 2 3 8 / 0 6 4 5 / 9 10 11 7 / 13 14 15 12", 11},
-    // In the two-row stage, with nine of the column's flags cleared or set.
-    PartWay{"ColumnAfterItsDetour", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 17},
-    PartWay{"Corner", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 19},
-    // Both corner flags cleared: the board is solved, and a new solver only announces it.
-    PartWay{"CornerDone", 3, 3, "1 2 3 / 4 5 6 / 7 0 8", 5},
-    // Shifting the second row out of the way of its last tile.
-    PartWay{"SecondRowShifting", 5, 5, "1 3 4 13 5 / 14 7 2 12 8 / 6 16 23 17 9 / 21 11 18 19 10 / 0 22 24 20 15", 76}),
+INSTANTIATE_TEST_SUITE_P(Solves, ResetPartWay,
+    ::testing::Values(
+        // Shifting the row back, with every row-end flag away from its start.
+        PartWay{"RowEndManoeuvre", 4, 4, "1 2 3 8 / 0 6 4 5 / 9 10 11 7 / 13 14 15 12", 11},
+        // In the two-row stage, with nine of the column's flags cleared or set.
+        PartWay{"ColumnAfterItsDetour", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 17},
+        PartWay{"Corner", 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0", 19},
+        // Both corner flags cleared: the board is solved, and a new solver only announces it.
+        PartWay{"CornerDone", 3, 3, "1 2 3 / 4 5 6 / 7 0 8", 5},
+        // Shifting the second row out of the way of its last tile.
+        PartWay{"SecondRowShifting", 5, 5, "1 3 4 13 5 / 14 7 2 12 8 / 6 16 23 17 9 / 21 11 18 19 10 / 0 22 24 20 15",
+            76}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolverStateTest, ClearLocksClearsOnlyTheBoardsCells)

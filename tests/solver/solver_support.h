@@ -2,19 +2,25 @@
 // Helpers for the solver tests: starting a board as the window shows one, and reading a tick's move.
 #pragma once
 
-#include "solver/auto_play.h"
-#include "tests/support/board_text.h"
 #include "core/game.h"
-#include "tests/support/recording_view.h"
+#include "solver/auto_play.h"
 #include "solver/solver_state.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-inline void PrintTo(const Cell& cell, std::ostream* out) { *out << '(' << cell.Col << ", " << cell.Row << ')'; }
-inline void PrintTo(const Step& step, std::ostream* out) { *out << '(' << step.Dx << ", " << step.Dy << ')'; }
+inline void PrintTo(const Cell& cell, std::ostream* out)
+{
+    *out << '(' << cell.Col << ", " << cell.Row << ')';
+}
+inline void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << '(' << step.Dx << ", " << step.Dy << ')';
+}
 
 // Sets the board up as a newly shown one: tiles on their cells, blank found, no moves, solver reset.
 inline void StartBoard(Game& g, RecordingView& view, int cols, int rows, std::string_view text)
@@ -32,8 +38,8 @@ inline std::string MoveText(const Game& g, Cell oldBlank)
     const Cell newBlank{g.BlankCol, g.BlankRow};
     if (newBlank == oldBlank)
         return "-";
-    return std::string(LabelAt(g.Board, oldBlank).Text()) + ' ' + std::to_string(newBlank.Col) + ',' +
-           std::to_string(newBlank.Row) + ' ' + std::to_string(oldBlank.Col) + ',' + std::to_string(oldBlank.Row);
+    return std::string(LabelAt(g.Board, oldBlank).Text()) + ' ' + std::to_string(newBlank.Col) + ','
+           + std::to_string(newBlank.Row) + ' ' + std::to_string(oldBlank.Col) + ',' + std::to_string(oldBlank.Row);
 }
 
 // One auto-play tick; its move in MoveText's form. Fails the test if the tick made more than one move.

@@ -30,16 +30,12 @@ std::string ClearedFlags(const Game& g)
 {
     const PairProgress& pair = g.TwoRow.Pair;
     const PairProgress start;
-    const std::pair<bool, const char*> flags[] = {
-        {pair.PendBUp != start.PendBUp, "PendBUp"},
-        {pair.PendAAway != start.PendAAway, "PendAAway"},
-        {pair.DetourBegun != start.DetourBegun, "DetourBegun"},
+    const std::pair<bool, const char*> flags[] = {{pair.PendBUp != start.PendBUp, "PendBUp"},
+        {pair.PendAAway != start.PendAAway, "PendAAway"}, {pair.DetourBegun != start.DetourBegun, "DetourBegun"},
         {pair.PendBUpAgain != start.PendBUpAgain, "PendBUpAgain"},
-        {pair.PendABeside != start.PendABeside, "PendABeside"},
-        {pair.DetourOpen != start.DetourOpen, "DetourOpen"},
+        {pair.PendABeside != start.PendABeside, "PendABeside"}, {pair.DetourOpen != start.DetourOpen, "DetourOpen"},
         {pair.PendABesideAgain != start.PendABesideAgain, "PendABesideAgain"},
-        {pair.PendBDown != start.PendBDown, "PendBDown"},
-        {pair.PendALeft != start.PendALeft, "PendALeft"},
+        {pair.PendBDown != start.PendBDown, "PendBDown"}, {pair.PendALeft != start.PendALeft, "PendALeft"},
         {pair.PendCornerFirst != start.PendCornerFirst, "PendCornerFirst"},
         {pair.PendCornerSecond != start.PendCornerSecond, "PendCornerSecond"}};
     std::string text;
@@ -52,15 +48,18 @@ std::string ClearedFlags(const Game& g)
 struct PairTick {
     int tick;
     const char* move;
-    std::int16_t curCol;   // after the tick
-    const char* cleared;   // the column and corner flags cleared after the tick
+    std::int16_t curCol; // after the tick
+    const char* cleared; // the column and corner flags cleared after the tick
 };
 
 // 4 x 3: row 1 is done and column 1 is right; column 2 needs tile 6 taken out of the way (the detour)
 // before 10 and 6 are put in; then the corner.
 constexpr const char* FourByThree = "1 2 3 4 / 5 8 7 11 / 9 10 6 0";
 
-void PrintTo(const PairTick& t, std::ostream* out) { *out << "tick " << t.tick; }
+void PrintTo(const PairTick& t, std::ostream* out)
+{
+    *out << "tick " << t.tick;
+}
 
 class FourByThreeExample : public TwoRowStageTest, public ::testing::WithParamInterface<PairTick> {};
 
@@ -83,31 +82,22 @@ constexpr const char* Away = "PendBUp PendAAway DetourBegun";
 constexpr const char* UpAgain = "PendBUp PendAAway DetourBegun PendBUpAgain";
 constexpr const char* Beside = "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside";
 
-INSTANTIATE_TEST_SUITE_P(Ticks, FourByThreeExample, ::testing::Values(
-    PairTick{1, "-", 2, ""},
-    PairTick{2, "-", 3, ""},
-    PairTick{3, "-", 4, ""},
-    PairTick{4, "-", 5, ""},
-    PairTick{5, "-", 2, ""},
-    PairTick{6, "6 3,3 4,3", 2, Away},
-    PairTick{7, "7 3,2 3,3", 2, Away},
-    PairTick{8, "8 2,2 3,2", 2, Away},
-    PairTick{9, "10 2,3 2,2", 2, UpAgain},
-    PairTick{10, "7 3,3 2,3", 2, UpAgain},
-    PairTick{11, "6 4,3 3,3", 2, UpAgain},
-    PairTick{12, "11 4,2 4,3", 2, UpAgain},
-    PairTick{13, "8 3,2 4,2", 2, UpAgain},
-    PairTick{14, "6 3,3 3,2", 2, Beside},
-    PairTick{15, "7 2,3 3,3", 2,
-             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain"},
-    PairTick{16, "10 2,2 2,3", 2,
-             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown"},
-    PairTick{17, "6 3,2 2,2", 2,
-             "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown "
-             "PendALeft"},
-    PairTick{18, "-", 3, ""},
-    PairTick{19, "7 3,3 3,2", 3, "PendCornerFirst"},
-    PairTick{20, "11 4,3 3,3", 3, "PendCornerFirst PendCornerSecond"}),
+INSTANTIATE_TEST_SUITE_P(Ticks, FourByThreeExample,
+    ::testing::Values(PairTick{1, "-", 2, ""}, PairTick{2, "-", 3, ""}, PairTick{3, "-", 4, ""},
+        PairTick{4, "-", 5, ""}, PairTick{5, "-", 2, ""}, PairTick{6, "6 3,3 4,3", 2, Away},
+        PairTick{7, "7 3,2 3,3", 2, Away}, PairTick{8, "8 2,2 3,2", 2, Away}, PairTick{9, "10 2,3 2,2", 2, UpAgain},
+        PairTick{10, "7 3,3 2,3", 2, UpAgain}, PairTick{11, "6 4,3 3,3", 2, UpAgain},
+        PairTick{12, "11 4,2 4,3", 2, UpAgain}, PairTick{13, "8 3,2 4,2", 2, UpAgain},
+        PairTick{14, "6 3,3 3,2", 2, Beside},
+        PairTick{15, "7 2,3 3,3", 2,
+            "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain"},
+        PairTick{16, "10 2,2 2,3", 2,
+            "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown"},
+        PairTick{17, "6 3,2 2,2", 2,
+            "PendBUp PendAAway DetourBegun PendBUpAgain PendABeside DetourOpen PendABesideAgain PendBDown "
+            "PendALeft"},
+        PairTick{18, "-", 3, ""}, PairTick{19, "7 3,3 3,2", 3, "PendCornerFirst"},
+        PairTick{20, "11 4,3 3,3", 3, "PendCornerFirst PendCornerSecond"}),
     [](const auto& info) { return "Tick" + std::to_string(info.param.tick); });
 
 // Leaving a column starts the next one's placements afresh, and touches nothing else the solver keeps.
@@ -192,7 +182,10 @@ struct FinishCase {
     const char* move;
 };
 
-void PrintTo(const FinishCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FinishCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CornerFinishCase : public TwoRowStageTest, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -204,11 +197,11 @@ TEST_P(CornerFinishCase, MovesTheBlankDownThenRight)
     EXPECT_EQ(MoveText(g, blank), GetParam().move);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blanks, CornerFinishCase, ::testing::Values(
-    FinishCase{"AboveTheLastRowTheTileBelowMovesUp", "1 0 3 / 4 2 6 / 7 5 8", "2 2,2 2,1"},
-    FinishCase{"BesideTheLastCellThatTileMovesLeft", "1 2 3 / 4 5 6 / 7 0 8", "8 3,3 2,3"},
-    FinishCase{"InTheLastColumnAboveTheLastRow", "1 2 3 / 4 5 0 / 7 8 6", "6 3,3 3,2"},
-    FinishCase{"InTheLastCellNothingMoves", "1 2 3 / 4 5 6 / 8 7 0", "-"}),
+INSTANTIATE_TEST_SUITE_P(Blanks, CornerFinishCase,
+    ::testing::Values(FinishCase{"AboveTheLastRowTheTileBelowMovesUp", "1 0 3 / 4 2 6 / 7 5 8", "2 2,2 2,1"},
+        FinishCase{"BesideTheLastCellThatTileMovesLeft", "1 2 3 / 4 5 6 / 7 0 8", "8 3,3 2,3"},
+        FinishCase{"InTheLastColumnAboveTheLastRow", "1 2 3 / 4 5 0 / 7 8 6", "6 3,3 3,2"},
+        FinishCase{"InTheLastCellNothingMoves", "1 2 3 / 4 5 6 / 8 7 0", "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Tile 13 stands in the upper cell of column 1 and must step down; the blank stands straight above

@@ -15,10 +15,18 @@ inline void Slide(Game& g, char button)
 {
     Cell tile{g.BlankCol, g.BlankRow};
     switch (button) {
-    case 'L': tile.Col = std::int16_t(tile.Col + 1); break;
-    case 'R': tile.Col = std::int16_t(tile.Col - 1); break;
-    case 'U': tile.Row = std::int16_t(tile.Row + 1); break;
-    default: tile.Row = std::int16_t(tile.Row - 1); break;
+    case 'L':
+        tile.Col = std::int16_t(tile.Col + 1);
+        break;
+    case 'R':
+        tile.Col = std::int16_t(tile.Col - 1);
+        break;
+    case 'U':
+        tile.Row = std::int16_t(tile.Row + 1);
+        break;
+    default:
+        tile.Row = std::int16_t(tile.Row - 1);
+        break;
     }
     if (tile.Col < 1 || tile.Col > g.NumCols || tile.Row < 1 || tile.Row > g.NumRows)
         return;

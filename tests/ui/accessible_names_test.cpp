@@ -50,8 +50,10 @@ void AccessibleNamesTest::MovesAreNamedWithTheirCaption_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("moves");
-    QTest::newRow("a move") << "move" << "Moves: 1";
-    QTest::newRow("an undo") << "undo" << "Moves: 0";
+    QTest::newRow("a move") << "move"
+                            << "Moves: 1";
+    QTest::newRow("an undo") << "undo"
+                             << "Moves: 0";
 }
 
 void AccessibleNamesTest::MovesAreNamedWithTheirCaption()

@@ -42,7 +42,9 @@ QString SocketFolder(const Folders& folders, const CopyRole& role)
     if (!role.Socket.Socket.IsOpen())
         return {};
     const QString path = QFile::decodeName(role.Socket.Path);
-    return path == SingleCopySocketPath(folders.Runtime()) ? "runtime" : path == SingleCopySocketPath(folders.State()) ? "state" : path;
+    return path == SingleCopySocketPath(folders.Runtime()) ? "runtime"
+           : path == SingleCopySocketPath(folders.State()) ? "state"
+                                                           : path;
 }
 
 bool IsSocket(const QString& path)
@@ -99,14 +101,16 @@ void CopyRoleTest::lock()
     else if (left == "folder")
         QVERIFY(QDir().mkpath(path));
     else if (left == "link")
-        QVERIFY(QFile(folders.Root.filePath("elsewhere")).open(QIODevice::WriteOnly) && QFile::link(folders.Root.filePath("elsewhere"), path));
+        QVERIFY(QFile(folders.Root.filePath("elsewhere")).open(QIODevice::WriteOnly)
+                && QFile::link(folders.Root.filePath("elsewhere"), path));
 
     const CopyLock lock = TakeCopyLock(folders.Runtime());
 
     QTEST(lock.State, "state");
     QCOMPARE(lock.File.IsOpen(), lock.State == LockState::Held);
     if (left.isEmpty())
-        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), QFile::Permissions());
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+            QFile::Permissions());
 }
 
 void CopyRoleTest::heldUntilItsHolderLetsGo()
@@ -126,10 +130,14 @@ void CopyRoleTest::firstFolderThatCanHoldBoth_data()
     QTest::addColumn<CopyPart>("part");
     QTest::addColumn<QString>("listensIn");
     QTest::newRow("nothing in the way") << QStringList{} << CopyPart::TheOneCopy << "runtime";
-    QTest::newRow("a folder at the runtime lock") << QStringList{"runtime/tilvane.lock"} << CopyPart::TheOneCopy << "state";
-    QTest::newRow("a folder at the runtime socket") << QStringList{"runtime/tilvane.socket"} << CopyPart::TheOneCopy << "state";
-    QTest::newRow("folders at both sockets") << QStringList{"runtime/tilvane.socket", "state/tilvane.socket"} << CopyPart::Unreachable << "";
-    QTest::newRow("folders at both locks") << QStringList{"runtime/tilvane.lock", "state/tilvane.lock"} << CopyPart::Unguarded << "";
+    QTest::newRow("a folder at the runtime lock")
+        << QStringList{"runtime/tilvane.lock"} << CopyPart::TheOneCopy << "state";
+    QTest::newRow("a folder at the runtime socket")
+        << QStringList{"runtime/tilvane.socket"} << CopyPart::TheOneCopy << "state";
+    QTest::newRow("folders at both sockets")
+        << QStringList{"runtime/tilvane.socket", "state/tilvane.socket"} << CopyPart::Unreachable << "";
+    QTest::newRow("folders at both locks")
+        << QStringList{"runtime/tilvane.lock", "state/tilvane.lock"} << CopyPart::Unguarded << "";
 }
 
 void CopyRoleTest::firstFolderThatCanHoldBoth()

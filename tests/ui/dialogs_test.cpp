@@ -3,10 +3,10 @@
 // usable while auto-play runs, and their layout in twips.
 #include "tests/ui/window_harness.h"
 
-#include "ui/windows/about_window.h"
-#include "ui/windows/custom_size_window.h"
 #include "ui/art/drawn_picture.h"
 #include "ui/layout/twips.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,9 +134,12 @@ void DialogsTest::closeBoxDealsNothing_data()
 {
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("no board yet") << "" << "7 x 5";
-    QTest::newRow("4 x 3 game, untouched") << "1 2 3 4 / 5 6 0 7 / 9 10 11 8" << "untouched";
-    QTest::newRow("3 x 3 game, 10 x 10 chosen") << "4 1 3 / 7 2 5 / 8 0 6" << "10 x 10";
+    QTest::newRow("no board yet") << ""
+                                  << "7 x 5";
+    QTest::newRow("4 x 3 game, untouched") << "1 2 3 4 / 5 6 0 7 / 9 10 11 8"
+                                           << "untouched";
+    QTest::newRow("3 x 3 game, 10 x 10 chosen") << "4 1 3 / 7 2 5 / 8 0 6"
+                                                << "10 x 10";
 }
 
 void DialogsTest::closeBoxDealsNothing()
@@ -199,10 +202,14 @@ void DialogsTest::goDuringAutoPlay_data()
     QTest::addColumn<QString>("speedBefore");
     QTest::addColumn<QString>("speedAfter");
     QTest::addColumn<int>("interval");
-    QTest::newRow("X 4, then X 0.5") << "X 4" << "X 0.5" << 360;
-    QTest::newRow("X 0.5, then X 4") << "X 0.5" << "X 4" << 20;
-    QTest::newRow("X 2, then X 1") << "X 2" << "X 1" << 180;
-    QTest::newRow("X 2 kept") << "X 2" << "X 2" << 90;
+    QTest::newRow("X 4, then X 0.5") << "X 4"
+                                     << "X 0.5" << 360;
+    QTest::newRow("X 0.5, then X 4") << "X 0.5"
+                                     << "X 4" << 20;
+    QTest::newRow("X 2, then X 1") << "X 2"
+                                   << "X 1" << 180;
+    QTest::newRow("X 2 kept") << "X 2"
+                              << "X 2" << 90;
 }
 
 // Custom and About were opened before AUTO; the menu items are locked while it runs, but the
@@ -375,14 +382,13 @@ void DialogsTest::controls_data()
     // AboutWindow.
     QTest::newRow("title") << QRectF(840, 0, 2775, 375) << "Tilvane V3.0" << 13.5 << true << true << none << olive;
     QTest::newRow("SplashPicture") << QRectF(840, 480, 2700, 1740) << "" << 0.0 << false << false << none << none;
-    QTest::newRow("credit 1") << QRectF(840, 2280, 2895, 285) << "Tilvane sliding-tile puzzle" << 0.0 << false
-                              << false << blue << olive;
-    QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "By the Tilvane team" << 0.0 << false
-                              << false << none << olive;
+    QTest::newRow("credit 1") << QRectF(840, 2280, 2895, 285) << "Tilvane sliding-tile puzzle" << 0.0 << false << false
+                              << blue << olive;
+    QTest::newRow("credit 2") << QRectF(1080, 2520, 2175, 285) << "By the Tilvane team" << 0.0 << false << false << none
+                              << olive;
     QTest::newRow("credit 3") << QRectF(1680, 2760, 1095, 285) << "with Qt 6," << 0.0 << false << false << none
                               << olive;
-    QTest::newRow("credit 4") << QRectF(1680, 3000, 1095, 285) << "C++20 and" << 0.0 << false << false << none
-                              << olive;
+    QTest::newRow("credit 4") << QRectF(1680, 3000, 1095, 285) << "C++20 and" << 0.0 << false << false << none << olive;
     QTest::newRow("credit 5") << QRectF(1680, 3240, 1095, 285) << "CMake" << 0.0 << false << false << none << olive;
     QTest::newRow("OK") << QRectF(1800, 3960, 615, 375) << "OK" << 9.75 << true << false << none
                         << QColor(192, 192, 255);
@@ -400,10 +406,12 @@ void DialogsTest::controls()
     CustomSizeWindow* custom = OpenCustom(h);
     AboutWindow* about = OpenAbout(h);
     const QHash<QString, QWidget*> controls{{"ColumnsCaption", Probe(custom).ColumnsCaption},
-        {"ColumnsList", Probe(custom).ColumnsList}, {"TimesSign", Probe(custom).TimesSign}, {"RowsCaption", Probe(custom).RowsCaption},
-        {"RowsList", Probe(custom).RowsList}, {"GO", Probe(custom).GoButton}, {"title", Probe(about).Title}, {"SplashPicture", Probe(about).AboutPicture},
-        {"credit 1", Probe(about).Credits[0]}, {"credit 2", Probe(about).Credits[1]}, {"credit 3", Probe(about).Credits[2]},
-        {"credit 4", Probe(about).Credits[3]}, {"credit 5", Probe(about).Credits[4]}, {"OK", Probe(about).OkButton}};
+        {"ColumnsList", Probe(custom).ColumnsList}, {"TimesSign", Probe(custom).TimesSign},
+        {"RowsCaption", Probe(custom).RowsCaption}, {"RowsList", Probe(custom).RowsList},
+        {"GO", Probe(custom).GoButton}, {"title", Probe(about).Title}, {"SplashPicture", Probe(about).AboutPicture},
+        {"credit 1", Probe(about).Credits[0]}, {"credit 2", Probe(about).Credits[1]},
+        {"credit 3", Probe(about).Credits[2]}, {"credit 4", Probe(about).Credits[3]},
+        {"credit 5", Probe(about).Credits[4]}, {"OK", Probe(about).OkButton}};
     QWidget* control = controls.value(QTest::currentDataTag());
 
     QCOMPARE(TwipsGeometry(control), place);
@@ -441,7 +449,6 @@ void DialogsTest::controls()
             QCOMPARE(label->palette().color(QPalette::WindowText), textColour);
         if (back.isValid())
             QCOMPARE(label->palette().color(QPalette::Window), back);
-
     }
 }
 

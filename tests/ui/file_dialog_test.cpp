@@ -225,7 +225,12 @@ void FileDialogTest::dialogsComeUpOverTheWindow()
             std::clamp(centred.top(), area.top(), area.bottom() + 1 - shown.height()));
         QVERIFY2((shown.topLeft() - expected).manhattanLength() <= 2,
             qPrintable(QStringLiteral("window at %1,%2: dialog at %3,%4, expected %5,%6")
-                           .arg(place.x()).arg(place.y()).arg(shown.x()).arg(shown.y()).arg(expected.x()).arg(expected.y())));
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(expected.x())
+                           .arg(expected.y())));
         QVERIFY(area.contains(shown));
     }
 }

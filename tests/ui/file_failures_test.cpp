@@ -25,7 +25,10 @@ int RefuseFailingPath(const std::string& path, bool)
 
 // Fails a save once this many bytes have reached the temporary file.
 int CutAfter = -1;
-bool CutOff(const std::string&, int bytesWritten) { return CutAfter < 0 || bytesWritten < CutAfter; }
+bool CutOff(const std::string&, int bytesWritten)
+{
+    return CutAfter < 0 || bytesWritten < CutAfter;
+}
 
 // Takes every permission from the path; where root reads and writes regardless, the seam refuses
 // it as the system refuses anyone else.
@@ -112,18 +115,20 @@ void FileFailuresTest::failingOpens_data()
     QTest::newRow("unreadable") << Setup([](const Scratch& scratch) {
         scratch.Write("GAME.puz", Game300);
         TakePermissions(scratch, "GAME.puz", {});
-    }) << "GAME" << game + "You do not have permission to read it." << 1;
-    QTest::newRow("a pipe") << Setup([](const Scratch& scratch) {
-        QVERIFY(mkfifo(qPrintable(scratch.Path("GAME.puz")), 0600) == 0);
-    }) << "GAME" << game + "It is not an ordinary file." << 1;
+    }) << "GAME" << game + "You do not have permission to read it."
+                                << 1;
+    QTest::newRow("a pipe") << Setup(
+        [](const Scratch& scratch) { QVERIFY(mkfifo(qPrintable(scratch.Path("GAME.puz")), 0600) == 0); })
+                            << "GAME" << game + "It is not an ordinary file." << 1;
     QTest::newRow("the system fails") << Setup([](const Scratch& scratch) {
         scratch.Write("GAME.puz", Game300);
         FailingPath = scratch.Path("GAME.puz");
         FailingError = EIO;
-    }) << "GAME" << game + "The system reports \u201CInput/output error\u201D." << 1;
-    QTest::newRow("random bytes")
-        << GameFile(QByteArray::fromHex("c81e5a0b99f2476d03be15a08c6e2f9174d05b3ac2e8191f6a4d70b5e39c0d82"))
-        << "GAME" << notAGame << 1;
+    }) << "GAME" << game + "The system reports \u201CInput/output error\u201D."
+                                      << 1;
+    QTest::newRow("random bytes") << GameFile(
+        QByteArray::fromHex("c81e5a0b99f2476d03be15a08c6e2f9174d05b3ac2e8191f6a4d70b5e39c0d82"))
+                                  << "GAME" << notAGame << 1;
     QTest::newRow("2 x 2") << GameFile(Bytes({2, 2, 0, 0, 1, 2, 3, 255})) << "GAME" << notAGame << 1;
     QTest::newRow("11 columns") << GameFile(Bytes({11, 3, 0, 5, 1, 2, 3, 4, 5, 6, 7, 255, 8})) << "GAME" << notAGame
                                 << 1;
@@ -179,10 +184,12 @@ void FileFailuresTest::failingSaves_data()
     QTest::newRow("a folder of the name")
         << Setup([](const Scratch& scratch) { QDir(scratch.Folder()).mkdir("GAME.puz"); }) << "GAME" << -1
         << game + "That is the name of a folder.";
-    QTest::newRow("permission denied") << Setup([](const Scratch& scratch) {
-        QDir(scratch.Folder()).mkdir("LOCKED");
-        TakePermissions(scratch, "LOCKED", QFile::ReadOwner | QFile::ExeOwner);
-    }) << "LOCKED/GAME" << -1
+    QTest::newRow("permission denied")
+        << Setup([](const Scratch& scratch) {
+               QDir(scratch.Folder()).mkdir("LOCKED");
+               TakePermissions(scratch, "LOCKED", QFile::ReadOwner | QFile::ExeOwner);
+           })
+        << "LOCKED/GAME" << -1
         << "ALERT: Error saving \u201C<folder>/LOCKED/GAME.puz\u201D.\nYou do not have permission to save there.";
     QTest::newRow("disk full") << nothing << "GAME" << 6 << game + "The disk is full.";
     QTest::newRow("disk full, over a game") << GameFile(Game300) << "GAME" << 6 << over + game + "The disk is full.";

@@ -3,8 +3,8 @@
 // history and its Best, files whose board is solved already or cannot be solved, and names that are not UTF-8.
 #include "tests/ui/saved_game_support.h"
 
-#include "ui/app/file_name_bytes.h"
 #include "core/history.h"
+#include "ui/app/file_name_bytes.h"
 
 #include <QDataStream>
 
@@ -12,7 +12,11 @@
 
 namespace {
 
-const QByteArray TwoMovesFromTheGoal = QByteArray::fromHex("0303" "0007" "010203" "040506" "ff0708");
+const QByteArray TwoMovesFromTheGoal = QByteArray::fromHex("0303"
+                                                           "0007"
+                                                           "010203"
+                                                           "040506"
+                                                           "ff0708");
 
 // Removes the file as the test ends: QTemporaryDir, which names files in Qt strings, cannot when the
 // name is not UTF-8.
@@ -23,8 +27,8 @@ struct RemovedAtEnd {
 
 QString MoveItems(const MainWindow& form)
 {
-    return QStringLiteral("undo %1 redo %2").arg(Probe(form).UndoItem->isEnabled() ? "on" : "off",
-        Probe(form).RedoItem->isEnabled() ? "on" : "off");
+    return QStringLiteral("undo %1 redo %2")
+        .arg(Probe(form).UndoItem->isEnabled() ? "on" : "off", Probe(form).RedoItem->isEnabled() ? "on" : "off");
 }
 
 } // namespace
@@ -136,7 +140,11 @@ void GameFileTest::historyAndBestComeBackWithTheFile()
 void GameFileTest::solvedFileOpensFinished()
 {
     Scratch scratch;
-    scratch.Write("solved.puz", QByteArray::fromHex("0303" "0000" "010203" "040506" "0708ff"));
+    scratch.Write("solved.puz", QByteArray::fromHex("0303"
+                                                    "0000"
+                                                    "010203"
+                                                    "040506"
+                                                    "0708ff"));
     WindowHarness h;
     h.form.Files().OpenFile(scratch.Path("solved.puz"));
     QVERIFY(h.boxes.empty());
@@ -149,14 +157,17 @@ void GameFileTest::solvedFileOpensFinished()
 void GameFileTest::unsolvableFileSaysSo()
 {
     Scratch scratch;
-    scratch.Write("swapped.puz", QByteArray::fromHex("0303" "0000" "020103" "040506" "0708ff"));
+    scratch.Write("swapped.puz", QByteArray::fromHex("0303"
+                                                     "0000"
+                                                     "020103"
+                                                     "040506"
+                                                     "0708ff"));
     WindowHarness h;
     h.form.Files().OpenFile(scratch.Path("swapped.puz"));
     QCOMPARE(int(h.boxes.size()), 1);
     QVERIFY(h.boxes[0].Text.startsWith("This board cannot be solved"));
     QCOMPARE(MoveButtonsState(h.form), QString("enabled"));
 }
-
 
 // A later start's file opens as File > Open would, so not in the middle of auto-play: it waits
 // until the player stops it, then opens.
@@ -229,7 +240,7 @@ void GameFileTest::aNameThatIsNotUtf8Opens()
     std::FILE* file = std::fopen(path.constData(), "wb");
     QVERIFY(file != nullptr);
     QCOMPARE(std::fwrite(TwoMovesFromTheGoal.constData(), 1, std::size_t(TwoMovesFromTheGoal.size()), file),
-             std::size_t(TwoMovesFromTheGoal.size()));
+        std::size_t(TwoMovesFromTheGoal.size()));
     QCOMPARE(std::fclose(file), 0);
     WindowHarness h;
 

@@ -4,8 +4,8 @@
 #include "tests/ui/key_presses.h"
 #include "tests/ui/remembering_run.h"
 
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
+#include "tests/support/recording_view.h"
 #include "ui/files/session.h"
 
 #include <QElapsedTimer>
@@ -48,7 +48,8 @@ QString GameShown(WindowHarness& h)
         .arg(QString::fromStdString(BoardText(h.g())))
         .arg(Probe(h.form).MoveCountField->text())
         .arg(VisibleTiles(h.form))
-        .arg(ButtonState(Probe(h.form).AutoButton), MoveButtonsState(h.form), Probe(h.form).SaveItem->isEnabled() ? "on" : "off",
+        .arg(ButtonState(Probe(h.form).AutoButton), MoveButtonsState(h.form),
+            Probe(h.form).SaveItem->isEnabled() ? "on" : "off",
             Probe(h.form).StartHint->isVisible() ? "shown" : "hidden");
 }
 
@@ -145,9 +146,12 @@ void KeptGameTest::carriesOn_data()
     QTest::addColumn<QString>("exit");
     for (const char* exit : {"e&Xit", "Ctrl+X", "close box", "end of the program", "end of the session"})
         QTest::addRow("4 x 3 after four moves, %s", exit) << "4 x 3 after four moves" << exit;
-    QTest::newRow("5 X 5 dealt, e&Xit") << "5 X 5 dealt" << "e&Xit";
-    QTest::newRow("auto-play running, e&Xit") << "auto-play running" << "e&Xit";
-    QTest::newRow("solved, then 3 X 3 dealt, close box") << "solved, then 3 X 3 dealt" << "close box";
+    QTest::newRow("5 X 5 dealt, e&Xit") << "5 X 5 dealt"
+                                        << "e&Xit";
+    QTest::newRow("auto-play running, e&Xit") << "auto-play running"
+                                              << "e&Xit";
+    QTest::newRow("solved, then 3 X 3 dealt, close box") << "solved, then 3 X 3 dealt"
+                                                         << "close box";
 }
 
 // The next run's splash goes, and the game is back as Open would bring it: auto-play off, ready to play.
@@ -190,10 +194,14 @@ void KeptGameTest::finishedKeepsNothing_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("exit");
-    QTest::newRow("solved by hand, e&Xit") << "solved by hand" << "e&Xit";
-    QTest::newRow("solved by auto-play, close box") << "solved by auto-play" << "close box";
-    QTest::newRow("kept game played to the end, Ctrl+X") << "kept game played to the end" << "Ctrl+X";
-    QTest::newRow("kept game played to the end, end of the session") << "kept game played to the end" << "end of the session";
+    QTest::newRow("solved by hand, e&Xit") << "solved by hand"
+                                           << "e&Xit";
+    QTest::newRow("solved by auto-play, close box") << "solved by auto-play"
+                                                    << "close box";
+    QTest::newRow("kept game played to the end, Ctrl+X") << "kept game played to the end"
+                                                         << "Ctrl+X";
+    QTest::newRow("kept game played to the end, end of the session") << "kept game played to the end"
+                                                                     << "end of the session";
 }
 
 // An earlier kept game goes too, and the next run starts with the hint.
@@ -226,15 +234,15 @@ void KeptGameTest::damagedSetAside_data()
     QTest::addColumn<QString>("asideAs");
     const QStringList none;
     QTest::newRow("empty") << QByteArray() << none << "kept-game.puz.damaged";
-    QTest::newRow("header out of range") << QByteArray("\x00\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\xff", 13) << none
-                                         << "kept-game.puz.damaged";
+    QTest::newRow("header out of range") << QByteArray("\x00\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\xff", 13)
+                                         << none << "kept-game.puz.damaged";
     QTest::newRow("high byte 200") << QByteArray("\x03\x03\xc8\x00\x01\x02\x03\x04\x05\x06\x07\x08\xff", 13) << none
                                    << "kept-game.puz.damaged";
     QTest::newRow("a tile twice") << QByteArray("\x03\x03\x00\x00\x01\x02\x03\x04\x05\x06\x07\x07\xff", 13) << none
                                   << "kept-game.puz.damaged";
     QTest::newRow("cut short") << KeptFourByThree.left(10) << none << "kept-game.puz.damaged";
-    QTest::newRow("an earlier one already aside") << KeptFourByThree.left(10) << QStringList{"kept-game.puz.damaged"}
-                                                  << "kept-game.puz.damaged2";
+    QTest::newRow("an earlier one already aside")
+        << KeptFourByThree.left(10) << QStringList{"kept-game.puz.damaged"} << "kept-game.puz.damaged2";
 }
 
 // Renamed, not deleted, and without a word; the start goes on as if nothing had been kept.
@@ -429,7 +437,8 @@ void KeptGameTest::keptWhileTheBoardKeepsMoving()
     while (clock.elapsed() < 4000) {
         QTest::qWait(100);
         const int kept = KeptMoveCount(place.KeptGamePath());
-        const auto firstPast = std::find_if(counts.begin(), counts.end(), [kept](const auto& c) { return c.second > kept; });
+        const auto firstPast = std::find_if(counts.begin(), counts.end(),
+            [kept](const auto& c) { return c.second > kept; });
         if (firstPast != counts.end())
             longestBehind = std::max(longestBehind, clock.elapsed() - firstPast->first);
     }

@@ -67,8 +67,11 @@ inline void TypeRepeat(const QString& word)
 // Undo, Redo and Hint, each "on" or "off".
 inline QString MoveItemsState(const MainWindow& form)
 {
-    const auto state = [](const QAction* item) { return item->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); };
-    return QStringLiteral("undo %1 redo %2 hint %3").arg(state(Probe(form).UndoItem), state(Probe(form).RedoItem), state(Probe(form).HintItem));
+    const auto state = [](const QAction* item) {
+        return item->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    return QStringLiteral("undo %1 redo %2 hint %3")
+        .arg(state(Probe(form).UndoItem), state(Probe(form).RedoItem), state(Probe(form).HintItem));
 }
 
 // Every tile of the board has its button on its cell.
@@ -78,7 +81,8 @@ inline bool TilesOnTheirCells(MainWindow& form)
     for (int row = 1; row <= g.NumRows; ++row)
         for (int col = 1; col <= g.NumCols; ++col)
             if (const int tile = g.Board[row][col].TileNumber(); tile >= 0)
-                if (form.Board().TileTwips(tile).x() != col * 360.0 || form.Board().TileTwips(tile).y() != row * 360.0 + 360.0
+                if (form.Board().TileTwips(tile).x() != col * 360.0
+                    || form.Board().TileTwips(tile).y() != row * 360.0 + 360.0
                     || Probe(form).TileButtons[tile]->isHidden())
                     return false;
     return true;

@@ -11,14 +11,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
+    for (QPushButton* button :
+        {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -29,12 +30,17 @@ QString Outcome(WindowHarness& h)
 {
     QString tiles;
     for (int tile = 1; tile < h.g().NumCols * h.g().NumRows; ++tile)
-        tiles += QStringLiteral(" %1@%2,%3").arg(tile).arg(h.form.Board().TileTwips(tile).x()).arg(h.form.Board().TileTwips(tile).y());
+        tiles += QStringLiteral(" %1@%2,%3")
+                     .arg(tile)
+                     .arg(h.form.Board().TileTwips(tile).x())
+                     .arg(h.form.Board().TileTwips(tile).y());
     return QStringLiteral("%1 | moves %2 shown %3 | solver %4 | boxes %5 |%6")
         .arg(QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
         .arg(Probe(h.form).MoveCountField->text())
-        .arg(SolverIsReset(h.g()) ? "reset" : SolverIsDirty(h.g()) ? "kept" : "changed")
+        .arg(SolverIsReset(h.g())   ? "reset"
+             : SolverIsDirty(h.g()) ? "kept"
+                                    : "changed")
         .arg(h.boxes.size())
         .arg(tiles);
 }
@@ -75,22 +81,56 @@ void KeyboardTest::arrowIsAClickOfItsButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("after");
     const char* middle = "1 2 3 / 4 0 5 / 6 7 8";
-    QTest::newRow("Left") << middle << "Left" << "L" << "1 2 3 / 4 5 0 / 6 7 8";
-    QTest::newRow("Right") << middle << "Right" << "R" << "1 2 3 / 0 4 5 / 6 7 8";
-    QTest::newRow("Up") << middle << "Up" << "U" << "1 2 3 / 4 7 5 / 6 0 8";
-    QTest::newRow("Down") << middle << "Down" << "D" << "1 0 3 / 4 2 5 / 6 7 8";
-    QTest::newRow("keypad Left") << middle << "KpLeft" << "L" << "1 2 3 / 4 5 0 / 6 7 8";
-    QTest::newRow("keypad Right") << middle << "KpRight" << "R" << "1 2 3 / 0 4 5 / 6 7 8";
-    QTest::newRow("keypad Up") << middle << "KpUp" << "U" << "1 2 3 / 4 7 5 / 6 0 8";
-    QTest::newRow("keypad Down") << middle << "KpDown" << "D" << "1 0 3 / 4 2 5 / 6 7 8";
+    QTest::newRow("Left") << middle << "Left"
+                          << "L"
+                          << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("Right") << middle << "Right"
+                           << "R"
+                           << "1 2 3 / 0 4 5 / 6 7 8";
+    QTest::newRow("Up") << middle << "Up"
+                        << "U"
+                        << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("Down") << middle << "Down"
+                          << "D"
+                          << "1 0 3 / 4 2 5 / 6 7 8";
+    QTest::newRow("keypad Left") << middle << "KpLeft"
+                                 << "L"
+                                 << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("keypad Right") << middle << "KpRight"
+                                  << "R"
+                                  << "1 2 3 / 0 4 5 / 6 7 8";
+    QTest::newRow("keypad Up") << middle << "KpUp"
+                               << "U"
+                               << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("keypad Down") << middle << "KpDown"
+                                 << "D"
+                                 << "1 0 3 / 4 2 5 / 6 7 8";
     // Refused at the edge: nothing moves, but the solver is reset as by the button.
-    QTest::newRow("Left, blank in the rightmost column") << "1 2 3 / 4 5 0 / 7 8 6" << "Left" << "L" << "1 2 3 / 4 5 0 / 7 8 6";
-    QTest::newRow("Right, blank in column 1") << "1 2 3 / 0 5 6 / 4 7 8" << "Right" << "R" << "1 2 3 / 0 5 6 / 4 7 8";
-    QTest::newRow("Up, blank in the bottom row") << "1 2 3 / 4 5 6 / 7 0 8" << "Up" << "U" << "1 2 3 / 4 5 6 / 7 0 8";
-    QTest::newRow("Down, blank in the top row") << "1 0 3 / 4 2 6 / 7 5 8" << "Down" << "D" << "1 0 3 / 4 2 6 / 7 5 8";
+    QTest::newRow("Left, blank in the rightmost column") << "1 2 3 / 4 5 0 / 7 8 6"
+                                                         << "Left"
+                                                         << "L"
+                                                         << "1 2 3 / 4 5 0 / 7 8 6";
+    QTest::newRow("Right, blank in column 1") << "1 2 3 / 0 5 6 / 4 7 8"
+                                              << "Right"
+                                              << "R"
+                                              << "1 2 3 / 0 5 6 / 4 7 8";
+    QTest::newRow("Up, blank in the bottom row") << "1 2 3 / 4 5 6 / 7 0 8"
+                                                 << "Up"
+                                                 << "U"
+                                                 << "1 2 3 / 4 5 6 / 7 0 8";
+    QTest::newRow("Down, blank in the top row") << "1 0 3 / 4 2 6 / 7 5 8"
+                                                << "Down"
+                                                << "D"
+                                                << "1 0 3 / 4 2 6 / 7 5 8";
     // The move that solves the board finishes it with the same congratulation.
-    QTest::newRow("Left, the solving move") << "1 2 3 / 4 5 6 / 7 0 8" << "Left" << "L" << "1 2 3 / 4 5 6 / 7 8 0";
-    QTest::newRow("Up, the solving move") << "1 2 3 / 4 5 0 / 7 8 6" << "Up" << "U" << "1 2 3 / 4 5 6 / 7 8 0";
+    QTest::newRow("Left, the solving move") << "1 2 3 / 4 5 6 / 7 0 8"
+                                            << "Left"
+                                            << "L"
+                                            << "1 2 3 / 4 5 6 / 7 8 0";
+    QTest::newRow("Up, the solving move") << "1 2 3 / 4 5 0 / 7 8 6"
+                                          << "Up"
+                                          << "U"
+                                          << "1 2 3 / 4 5 6 / 7 8 0";
 }
 
 // The key and the button, each on a window of its own from the same board: everything a move
@@ -172,8 +212,8 @@ void KeyboardTest::arrowsWhateverHasTheFocus()
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QVERIFY(Activate(&h.form));
-    QWidget* target = focus == "a tile" ? static_cast<QWidget*>(Probe(h.form).TileButtons[7])
-                      : focus == "AUTO" ? static_cast<QWidget*>(Probe(h.form).AutoButton)
+    QWidget* target = focus == "a tile"      ? static_cast<QWidget*>(Probe(h.form).TileButtons[7])
+                      : focus == "AUTO"      ? static_cast<QWidget*>(Probe(h.form).AutoButton)
                       : focus == "the board" ? h.form.centralWidget()
                                              : nullptr;
     if (target != nullptr) {
@@ -239,8 +279,8 @@ void KeyboardTest::customKeys()
     Probe(custom).ColumnsList->setCurrentIndex(Probe(custom).ColumnsList->findText("5"));
     Probe(custom).RowsList->setCurrentIndex(Probe(custom).RowsList->findText("4"));
     QWidget* target = focus == "columns" ? static_cast<QWidget*>(Probe(custom).ColumnsList)
-                      : focus == "rows" ? static_cast<QWidget*>(Probe(custom).RowsList)
-                                        : Probe(custom).GoButton;
+                      : focus == "rows"  ? static_cast<QWidget*>(Probe(custom).RowsList)
+                                         : Probe(custom).GoButton;
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
 

@@ -44,13 +44,13 @@ void LayoutTest::figures_data()
     QTest::addColumn<QPoint>("moveCount");
     QTest::addColumn<QString>("sizeText");
 
-    QTest::newRow("3x3") << 3 << 3 << QSize(3960, 3600) << QPoint(720, 2160) << QPoint(2160, 1080)
-                         << QPoint(2880, 1080) << QPoint(2520, 720) << QPoint(2520, 1440) << QPoint(540, 360)
-                         << QPoint(2160, 100) << QPoint(2880, 100) << "3 X 3";
+    QTest::newRow("3x3") << 3 << 3 << QSize(3960, 3600) << QPoint(720, 2160) << QPoint(2160, 1080) << QPoint(2880, 1080)
+                         << QPoint(2520, 720) << QPoint(2520, 1440) << QPoint(540, 360) << QPoint(2160, 100)
+                         << QPoint(2880, 100) << "3 X 3";
     // (4 + 1) * 180 = 900: the half is exact, not rounded down to a whole cell.
-    QTest::newRow("4x4") << 4 << 4 << QSize(4320, 3960) << QPoint(900, 2520) << QPoint(2520, 1260)
-                         << QPoint(3240, 1260) << QPoint(2880, 900) << QPoint(2880, 1620) << QPoint(720, 360)
-                         << QPoint(2520, 100) << QPoint(3240, 100) << "4 X 4";
+    QTest::newRow("4x4") << 4 << 4 << QSize(4320, 3960) << QPoint(900, 2520) << QPoint(2520, 1260) << QPoint(3240, 1260)
+                         << QPoint(2880, 900) << QPoint(2880, 1620) << QPoint(720, 360) << QPoint(2520, 100)
+                         << QPoint(3240, 100) << "4 X 4";
     QTest::newRow("10x10") << 10 << 10 << QSize(6480, 6120) << QPoint(1980, 4680) << QPoint(4680, 2340)
                            << QPoint(5400, 2340) << QPoint(5040, 1980) << QPoint(5040, 2700) << QPoint(1800, 360)
                            << QPoint(4680, 100) << QPoint(5400, 100) << "10 X 10";
@@ -86,7 +86,8 @@ void LayoutTest::figures()
     // No frame is drawn offscreen, so the window itself, menu bar included, has the layout's size.
     QFETCH(QSize, window);
     const int dpi = form.logicalDpiX();
-    QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(window.width(), dpi), TwipsToPixels(window.height(), dpi)));
+    QCOMPARE(form.frameGeometry().size(),
+        QSize(TwipsToPixels(window.width(), dpi), TwipsToPixels(window.height(), dpi)));
 
     // Every control and tile lies wholly inside the window's interior below the menu bar.
     const QRect inside = form.centralWidget()->rect();
@@ -192,8 +193,10 @@ void LayoutTest::looks()
     QFETCH(QColor, text);
     QFETCH(QColor, back);
     WindowHarness h;
-    const QHash<QString, QWidget*> controls{{"SizeLabel", Probe(h.form).SizeLabel}, {"MovesCaption", Probe(h.form).MovesCaption},
-        {"MoveCountField", Probe(h.form).MoveCountField}, {"WorkingNotice", Probe(h.form).WorkingNotice}, {"AutoButton", Probe(h.form).AutoButton}, {"LeftButton", Probe(h.form).LeftButton}};
+    const QHash<QString, QWidget*> controls{{"SizeLabel", Probe(h.form).SizeLabel},
+        {"MovesCaption", Probe(h.form).MovesCaption}, {"MoveCountField", Probe(h.form).MoveCountField},
+        {"WorkingNotice", Probe(h.form).WorkingNotice}, {"AutoButton", Probe(h.form).AutoButton},
+        {"LeftButton", Probe(h.form).LeftButton}};
     QWidget* widget = controls.value(control);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().weight(), QFont::Bold);

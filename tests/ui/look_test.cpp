@@ -105,7 +105,8 @@ void LookTest::modernFollowsTheDesktop()
         for (const double factor : {1.0, 2.0}) {
             h.form.Sizer().SetScaleFactor(factor);
             QTest::qWait(100);
-            const QString name = QStringLiteral("%1/modern-%2-x%3.png").arg(folder, dark ? "dark" : "light").arg(factor);
+            const QString name =
+                QStringLiteral("%1/modern-%2-x%3.png").arg(folder, dark ? "dark" : "light").arg(factor);
             QVERIFY(h.form.grab().save(name));
         }
     }
@@ -114,7 +115,8 @@ void LookTest::modernFollowsTheDesktop()
     QCOMPARE(colours.Background.lightness() < 128, dark);
     QCOMPARE(h.form.centralWidget()->palette().color(QPalette::Window).lightness() < 128, dark);
     for (const QColor& face : {colours.FaceTop, colours.FaceBottom})
-        QVERIFY2(ContrastRatio(colours.Number, face) >= 4.5, qPrintable(QString::number(ContrastRatio(colours.Number, face))));
+        QVERIFY2(ContrastRatio(colours.Number, face) >= 4.5,
+            qPrintable(QString::number(ContrastRatio(colours.Number, face))));
     QVERIFY(ContrastRatio(colours.Caption, colours.Background) >= 4.5);
     QVERIFY(ContrastRatio(colours.Number, colours.Background) >= 4.5);
     QVERIFY(ContrastRatio(colours.Notice, colours.Background) >= 4.5);
@@ -132,7 +134,8 @@ void LookTest::lookIsRemembered()
     RememberingRun second(place);
     QVERIFY(Probe(second.h.form).ModernLookItem->isChecked());
     QCOMPARE(second.h.form.Looks().Current(), Look::Modern);
-    QCOMPARE(second.h.form.centralWidget()->palette().color(QPalette::Window), second.h.form.Looks().Colours().Background);
+    QCOMPARE(second.h.form.centralWidget()->palette().color(QPalette::Window),
+        second.h.form.Looks().Colours().Background);
 }
 
 QTEST_MAIN(LookTest)

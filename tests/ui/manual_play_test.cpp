@@ -26,7 +26,8 @@ bool SolverIsReset(const Game& g)
 
 QPushButton* DirectionButton(MainWindow& form, const QString& caption)
 {
-    for (QPushButton* button : {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
+    for (QPushButton* button :
+        {Probe(form).LeftButton, Probe(form).RightButton, Probe(form).UpButton, Probe(form).DownButton})
         if (button->text() == caption)
             return button;
     return nullptr;
@@ -54,10 +55,14 @@ void ManualPlayTest::refusedSlides_data()
 {
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("button");
-    QTest::newRow("L, blank in the rightmost column") << "1 2 3 / 4 5 0 / 7 8 6" << "L";
-    QTest::newRow("R, blank in column 1") << "1 2 3 / 0 5 6 / 4 7 8" << "R";
-    QTest::newRow("U, blank in the bottom row") << "1 2 3 / 4 5 6 / 7 0 8" << "U";
-    QTest::newRow("D, blank in the top row") << "1 0 3 / 4 2 6 / 7 5 8" << "D";
+    QTest::newRow("L, blank in the rightmost column") << "1 2 3 / 4 5 0 / 7 8 6"
+                                                      << "L";
+    QTest::newRow("R, blank in column 1") << "1 2 3 / 0 5 6 / 4 7 8"
+                                          << "R";
+    QTest::newRow("U, blank in the bottom row") << "1 2 3 / 4 5 6 / 7 0 8"
+                                                << "U";
+    QTest::newRow("D, blank in the top row") << "1 0 3 / 4 2 6 / 7 5 8"
+                                             << "D";
 }
 
 // Nothing moves and nothing is counted or said, but the solver is reset all the same.
@@ -100,12 +105,11 @@ void ManualPlayTest::clicks_data()
     QTest::newRow("row, leftwards") << 4 << 3 << "1 2 3 4 / 5 6 7 0 / 8 9 10 11" << 5 << 1
                                     << "1 2 3 4 / 5 6 0 7 / 8 9 10 11" << QPointF(360, 1080);
     const char* column = "1 0 3 / 4 2 6 / 7 5 8";
-    QTest::newRow("column, first click") << 3 << 3 << column << 5 << 1 << "1 2 3 / 4 0 6 / 7 5 8"
-                                         << QPointF(720, 1440);
-    QTest::newRow("column, second click") << 3 << 3 << column << 5 << 2 << "1 2 3 / 4 5 6 / 7 0 8"
-                                          << QPointF(720, 1080);
+    QTest::newRow("column, first click") << 3 << 3 << column << 5 << 1 << "1 2 3 / 4 0 6 / 7 5 8" << QPointF(720, 1440);
+    QTest::newRow("column, second click")
+        << 3 << 3 << column << 5 << 2 << "1 2 3 / 4 5 6 / 7 0 8" << QPointF(720, 1080);
     QTest::newRow("column, downwards") << 3 << 3 << "1 2 3 / 4 5 6 / 7 0 8" << 2 << 2 << "1 0 3 / 4 2 6 / 7 5 8"
-                                     << QPointF(720, 1080);
+                                       << QPointF(720, 1080);
 }
 
 void ManualPlayTest::clicks()
@@ -208,9 +212,12 @@ void ManualPlayTest::completingMove_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("tile");
-    QTest::newRow("L") << "1 2 3 / 4 5 6 / 7 0 8" << "L" << 0;
-    QTest::newRow("U") << "1 2 3 / 4 5 0 / 7 8 6" << "U" << 0;
-    QTest::newRow("tile click") << "1 2 3 / 4 5 6 / 7 0 8" << "" << 8;
+    QTest::newRow("L") << "1 2 3 / 4 5 6 / 7 0 8"
+                       << "L" << 0;
+    QTest::newRow("U") << "1 2 3 / 4 5 0 / 7 8 6"
+                       << "U" << 0;
+    QTest::newRow("tile click") << "1 2 3 / 4 5 6 / 7 0 8"
+                                << "" << 8;
 }
 
 // The controls are dead before the congratulation comes up, so nothing can be pressed under it.

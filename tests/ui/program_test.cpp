@@ -16,18 +16,22 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // A 3 x 3 game two moves from the goal, with 7 moves made.
-const QByteArray KeptGame = QByteArray::fromHex("0303" "0007" "010203" "040506" "ff0708");
+const QByteArray KeptGame = QByteArray::fromHex("0303"
+                                                "0007"
+                                                "010203"
+                                                "040506"
+                                                "ff0708");
 
 // A scratch home for one run, with the XDG folders inside it.
 class Home {
@@ -158,7 +162,8 @@ bool WriteAtBytes(const QByteArray& path, const QByteArray& bytes)
     std::FILE* file = std::fopen(path.constData(), "wb");
     if (file == nullptr)
         return false;
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file)
+                         == std::size_t(bytes.size());
     return std::fclose(file) == 0 && written;
 }
 
@@ -218,13 +223,18 @@ void ProgramTest::commandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--version" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--version"
+                        << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "tilvane " TILVANE_VERSION_TEXT << "";
-    QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "" << "Usage: ";
-    QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << "" << "Usage: ";
-    QTest::newRow("a file whose name starts with a dash") << QStringList{"-dash.puz"} << 2 << ""
+    QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << ""
+                                       << "Usage: ";
+    QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << ""
+                               << "Usage: ";
+    QTest::newRow("a file whose name starts with a dash")
+        << QStringList{"-dash.puz"} << 2 << ""
         << "\nTo open a file whose name starts with a dash: tilvane -- -dash.puz\n";
 }
 
@@ -302,9 +312,9 @@ void ProgramTest::leftoversOfKilledRunsAreCleared()
         home.Write(home.KeptGame() + ".tmp" + QString::number(n), "x");
     home.Write(home.KeptGame() + ".tmp-2147483646-0", "x");
     const QString killedTable = home.CacheFolder()
-        + QStringLiteral("/pattern-4x4-1-2-3-4-5-6-7-8.table.tmp-%1-0").arg(EndedProcess());
+                                + QStringLiteral("/pattern-4x4-1-2-3-4-5-6-7-8.table.tmp-%1-0").arg(EndedProcess());
     const QString tableInTheWriting = home.CacheFolder()
-        + QStringLiteral("/pattern-4x4-9-10-11-12-13-14-15.table.tmp-%1-0").arg(getpid());
+                                      + QStringLiteral("/pattern-4x4-9-10-11-12-13-14-15.table.tmp-%1-0").arg(getpid());
     home.Write(killedTable, "x");
     home.Write(tableInTheWriting, "x");
     QProcess game;
@@ -366,7 +376,11 @@ void ProgramTest::aSecondStartHandsItsFileToTheFirst()
 {
     Home home;
     home.Write(home.Folder.filePath("games/sunday.puz"), KeptGame);
-    const QByteArray oneMoveLeft = QByteArray::fromHex("0303" "0009" "010203" "040506" "07ff08");
+    const QByteArray oneMoveLeft = QByteArray::fromHex("0303"
+                                                       "0009"
+                                                       "010203"
+                                                       "040506"
+                                                       "07ff08");
     const QByteArray latin1Name("caf\xe9.puz");
     const RemovedAtEnd removed{QFile::encodeName(home.Folder.filePath("games/")) + latin1Name};
     QVERIFY(WriteAtBytes(removed.Path, oneMoveLeft));
@@ -443,11 +457,14 @@ void ProgramTest::startsAtTheSameMomentLeaveOneCopy()
     Home home;
     const auto starts = StartAtOnce(home, 20);
 
-    const auto handedOver = [&] { return std::count_if(starts.begin(), starts.end(), [](const auto& start) { return EndedHandingOver(*start); }); };
+    const auto handedOver = [&] {
+        return std::count_if(starts.begin(), starts.end(), [](const auto& start) { return EndedHandingOver(*start); });
+    };
     QVERIFY(QTest::qWaitFor([&] { return handedOver() == 19; }, 30000));
     QTest::qWait(500);
     QCOMPARE(handedOver(), 19);
-    const auto running = std::find_if(starts.begin(), starts.end(), [](const auto& start) { return start->state() == QProcess::Running; });
+    const auto running = std::find_if(starts.begin(), starts.end(),
+        [](const auto& start) { return start->state() == QProcess::Running; });
     QVERIFY(running != starts.end());
     ::kill(pid_t((*running)->processId()), SIGTERM);
     QVERIFY((*running)->waitForFinished(10000));

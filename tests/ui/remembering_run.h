@@ -37,13 +37,11 @@ public:
 class RememberingRun {
 public:
     explicit RememberingRun(const MemoryPlace& place)
-        : Settings(place.SettingsPath(), QSettings::IniFormat),
-          h([&](MainWindow& form) {
+        : Settings(place.SettingsPath(), QSettings::IniFormat), h([&](MainWindow& form) {
               form.RememberIn(Settings, place.KeptGamePath());
               form.ShowAsLeft();
           })
-    {
-    }
+    {}
 
     // The splash timer's four ticks, without the two seconds' wait.
     void EndSplash()

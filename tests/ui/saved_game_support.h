@@ -105,8 +105,12 @@ inline QString Shown(WindowHarness& h)
     QStringList tiles;
     for (int k = 0; k < int(Probe(form).TileButtons.size()); ++k)
         if (!Probe(form).TileButtons[k]->isHidden())
-            tiles << QStringLiteral("%1@%2,%3").arg(k).arg(form.Board().TileTwips(k).x()).arg(form.Board().TileTwips(k).y());
-    return QStringLiteral("%1 | %2 | moves %3 | MoveCountField %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
+            tiles << QStringLiteral("%1@%2,%3")
+                         .arg(k)
+                         .arg(form.Board().TileTwips(k).x())
+                         .arg(form.Board().TileTwips(k).y());
+    return QStringLiteral(
+        "%1 | %2 | moves %3 | MoveCountField %4 | blank %5,%6 | window %7 x %8 | disabled [%9] | tiles %10")
         .arg(Probe(form).SizeLabel->text(), QString::fromStdString(BoardText(h.g())))
         .arg(h.g().MoveCount)
         .arg(Probe(form).MoveCountField->text())
@@ -136,4 +140,3 @@ inline QAction* Command(MainWindow& form, const QString& name)
 {
     return name == "Open" ? Probe(form).OpenItem : Probe(form).SaveItem;
 }
-

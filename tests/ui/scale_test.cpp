@@ -2,9 +2,9 @@
 // The window's scale: its factor, the controls drawn at it, the least size, new boards, dialogs.
 #include "tests/ui/remembering_run.h"
 
+#include "ui/layout/twips.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
-#include "ui/layout/twips.h"
 
 #include <QComboBox>
 #include <QMenuBar>
@@ -48,7 +48,8 @@ bool StandsAt(const QWidget* widget, double factor, QPointF origin, const QRectF
     const double slackX = onGrid ? 1 + 0.5 * twips.left() / 360 : 1;
     const double slackY = onGrid ? 1 + 0.5 * twips.top() / 360 : 1;
     return Near(at.left(), origin.x() + twips.left() * pixels, slackX)
-        && Near(at.top(), origin.y() + twips.top() * pixels, slackY) && Near(at.width(), twips.width() * pixels, 1) && Near(at.height(), twips.height() * pixels, 1);
+           && Near(at.top(), origin.y() + twips.top() * pixels, slackY) && Near(at.width(), twips.width() * pixels, 1)
+           && Near(at.height(), twips.height() * pixels, 1);
 }
 
 bool IsTile(MainWindow& form, const QWidget* control)
@@ -150,7 +151,8 @@ void ScaleTest::evenGrid_data()
     // The player's quarters, and the odd factors a maximised or hand-sized window gets.
     for (const double factor : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0, 1.1, 2.3, 4.375})
         for (const QSize board : boards)
-            QTest::addRow("%dx%d at %g", board.width(), board.height(), factor) << board.width() << board.height() << factor;
+            QTest::addRow("%dx%d at %g", board.width(), board.height(), factor)
+                << board.width() << board.height() << factor;
 }
 
 // Every tile the same size in pixels, and the same step from one tile to the next across and
@@ -167,7 +169,9 @@ void ScaleTest::evenGrid()
     h.Show(cols, rows, qPrintable(board));
     SetTwipsScale(Room(h.form), {factor, QPoint(3, 5)});
 
-    const auto tileAt = [&](int col, int row) { return Probe(h.form).TileButtons[std::size_t((row - 1) * cols + col)]->geometry(); };
+    const auto tileAt = [&](int col, int row) {
+        return Probe(h.form).TileButtons[std::size_t((row - 1) * cols + col)]->geometry();
+    };
     const QRect first = tileAt(1, 1);
     const QPoint pitch(tileAt(2, 1).left() - first.left(), tileAt(1, 2).top() - first.top());
     for (int row = 1; row <= rows; ++row)
@@ -216,8 +220,8 @@ void ScaleTest::leastSize()
     form.resize(40, 30);
 
     const int dpi = form.logicalDpiX();
-    QCOMPARE(form.frameGeometry().size(),
-        QSize(TwipsToPixels(form.Sizer().WindowWidthTwips(), dpi), TwipsToPixels(form.Sizer().WindowHeightTwips(), dpi)));
+    QCOMPARE(form.frameGeometry().size(), QSize(TwipsToPixels(form.Sizer().WindowWidthTwips(), dpi),
+                                              TwipsToPixels(form.Sizer().WindowHeightTwips(), dpi)));
     QCOMPARE(Room(form)->size(), form.Sizer().LayoutSize());
     QCOMPARE(form.Sizer().ScaleFactor(), 1.0);
     for (QWidget* control : ShownControls(form))
@@ -397,7 +401,8 @@ void ScaleTest::slideAcrossARescale()
     Probe(form).Slide.WaitUntilDrawn();
 
     QVERIFY(Near(form.Sizer().ScaleFactor(), 2, 0.01));
-    QCOMPARE(Probe(form).TileButtons[5]->geometry(), TwipsToPixelRect(Probe(form).TileButtons[5], QRectF(720, 1080, 375, 375)));
+    QCOMPARE(Probe(form).TileButtons[5]->geometry(),
+        TwipsToPixelRect(Probe(form).TileButtons[5], QRectF(720, 1080, 375, 375)));
     QCOMPARE(Probe(form).TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
 }
 
@@ -419,7 +424,8 @@ void ScaleTest::secondaryWindows()
     const double factor = form.Sizer().ScaleFactor();
     const bool custom = QTest::currentDataTag() == QString("CustomSizeWindow");
     (custom ? Probe(form).CustomSizeItem : Probe(form).AboutItem)->trigger();
-    QWidget* window = custom ? static_cast<QWidget*>(form.findChild<CustomSizeWindow*>()) : form.findChild<AboutWindow*>();
+    QWidget* window = custom ? static_cast<QWidget*>(form.findChild<CustomSizeWindow*>())
+                             : form.findChild<AboutWindow*>();
 
     // The frame's thickness is the window system's, and stays as it is.
     const QSize frame = window->frameGeometry().size() - window->size();
@@ -429,10 +435,12 @@ void ScaleTest::secondaryWindows()
     QVERIFY(Near(window->height(), (TwipsToPixels(outer.height(), dpi) - frame.height()) * factor, 1));
     QVERIFY((window->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 2);
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control), false), control->metaObject()->className());
+        QVERIFY2(StandsAt(control, factor, QPointF(), TwipsGeometry(control), false),
+            control->metaObject()->className());
         QVERIFY(window->rect().contains(control->geometry()));
     }
-    const QPushButton* button = custom ? Probe(form.findChild<CustomSizeWindow*>()).GoButton : Probe(form.findChild<AboutWindow*>()).OkButton;
+    const QPushButton* button = custom ? Probe(form.findChild<CustomSizeWindow*>()).GoButton
+                                       : Probe(form.findChild<AboutWindow*>()).OkButton;
     QVERIFY(Near(button->font().pointSizeF(), 9.75 * factor, 0.01));
 }
 

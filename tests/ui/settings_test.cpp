@@ -3,9 +3,9 @@
 // in it costs, where a window off every screen goes, and what an exit writes for the next run.
 #include "tests/ui/remembering_run.h"
 
-#include "ui/windows/file_dialog.h"
 #include "ui/files/settings.h"
 #include "ui/files/settings_file.h"
+#include "ui/windows/file_dialog.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -58,7 +58,8 @@ void WriteSettings(const MemoryPlace& place, const QString& written)
 {
     QSettings settings(place.SettingsPath(), QSettings::IniFormat);
     for (const QString& pair : written.split("; ", Qt::SkipEmptyParts))
-        settings.setValue(pair.section('=', 0, 0), QString(pair.section('=', 1)).replace("<scratch>", place.Folder.path()));
+        settings.setValue(pair.section('=', 0, 0),
+            QString(pair.section('=', 1)).replace("<scratch>", place.Folder.path()));
 }
 
 // Bytes of no meaning, the same at every run.
@@ -104,18 +105,42 @@ void SettingsTest::readAtStartUp_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("aspect");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("X 0.5") << "Speed=1" << "speed" << "Speed1 step 1";
-    QTest::newRow("X 1") << "Speed=2" << "speed" << "Speed2 step 2";
-    QTest::newRow("X 4") << "Speed=18" << "speed" << "Speed18 step 18";
-    QTest::newRow("Custom 10 x 3") << "Custom/Columns=10; Custom/Rows=3" << "custom" << "10 x 3";
-    QTest::newRow("Custom 3 x 10") << "Custom/Columns=3; Custom/Rows=10" << "custom" << "3 x 10";
-    QTest::newRow("place") << "Window/Left=120; Window/Top=90" << "place" << "120,90";
-    QTest::newRow("place partly off the left") << "Window/Left=-100; Window/Top=40" << "place" << "-100,40";
-    QTest::newRow("size") << "Window/Width=500; Window/Height=400" << "size" << "500x400";
-    QTest::newRow("size larger than the screen") << "Window/Width=3000; Window/Height=2000" << "size" << "800x800";
-    QTest::newRow("maximised") << "Window/Maximised=true" << "maximised" << "maximised";
-    QTest::newRow("folder") << "Files/Folder=<scratch>" << "folder" << "<scratch>";
-    QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true" << "shortest" << "on";
+    QTest::newRow("X 0.5") << "Speed=1"
+                           << "speed"
+                           << "Speed1 step 1";
+    QTest::newRow("X 1") << "Speed=2"
+                         << "speed"
+                         << "Speed2 step 2";
+    QTest::newRow("X 4") << "Speed=18"
+                         << "speed"
+                         << "Speed18 step 18";
+    QTest::newRow("Custom 10 x 3") << "Custom/Columns=10; Custom/Rows=3"
+                                   << "custom"
+                                   << "10 x 3";
+    QTest::newRow("Custom 3 x 10") << "Custom/Columns=3; Custom/Rows=10"
+                                   << "custom"
+                                   << "3 x 10";
+    QTest::newRow("place") << "Window/Left=120; Window/Top=90"
+                           << "place"
+                           << "120,90";
+    QTest::newRow("place partly off the left") << "Window/Left=-100; Window/Top=40"
+                                               << "place"
+                                               << "-100,40";
+    QTest::newRow("size") << "Window/Width=500; Window/Height=400"
+                          << "size"
+                          << "500x400";
+    QTest::newRow("size larger than the screen") << "Window/Width=3000; Window/Height=2000"
+                                                 << "size"
+                                                 << "800x800";
+    QTest::newRow("maximised") << "Window/Maximised=true"
+                               << "maximised"
+                               << "maximised";
+    QTest::newRow("folder") << "Files/Folder=<scratch>"
+                            << "folder"
+                            << "<scratch>";
+    QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true"
+                                        << "shortest"
+                                        << "on";
 }
 
 void SettingsTest::readAtStartUp()
@@ -205,8 +230,9 @@ void SettingsTest::placeOffScreen()
     QFETCH(QPoint, place);
     QFETCH(bool, kept);
     MemoryPlace memory;
-    WriteSettings(memory,
-        QStringLiteral("Window/Left=%1; Window/Top=%2; Window/Width=400; Window/Height=300").arg(place.x()).arg(place.y()));
+    WriteSettings(memory, QStringLiteral("Window/Left=%1; Window/Top=%2; Window/Width=400; Window/Height=300")
+                              .arg(place.x())
+                              .arg(place.y()));
     WindowHarness plain;
 
     RememberingRun run(memory);
@@ -244,24 +270,60 @@ void SettingsTest::rememberedAcrossRuns_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("aspect");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("nothing chosen") << "nothing" << "speed" << "Speed4 step 4";
-    QTest::newRow("X 0.5 chosen") << "X 0.5" << "speed" << "Speed1 step 1";
-    QTest::newRow("X 4 chosen") << "X 4" << "speed" << "Speed18 step 18";
-    QTest::newRow("nothing dealt from Custom") << "nothing" << "custom" << "3 x 3";
-    QTest::newRow("Custom 6 x 4 dealt") << "Custom 6 x 4" << "custom" << "6 x 4";
-    QTest::newRow("Custom 6 x 4 dealt, then 3 X 3") << "Custom 6 x 4, then 3 X 3" << "custom" << "6 x 4";
-    QTest::newRow("Custom 7 x 5 closed unused") << "Custom 7 x 5 closed" << "custom" << "3 x 3";
-    QTest::newRow("moved") << "moved" << "place" << "<as left>";
-    QTest::newRow("resized") << "resized" << "size" << "<as left>";
-    QTest::newRow("maximised") << "maximised" << "maximised" << "maximised";
-    QTest::newRow("moved, then maximised") << "moved, then maximised" << "normal place" << "<as left>";
-    QTest::newRow("maximised, then back") << "maximised, then back" << "maximised" << "normal";
-    QTest::newRow("nothing opened or saved") << "nothing" << "folder" << "<default>";
-    QTest::newRow("saved in GAMES") << "saved in GAMES" << "folder" << "<scratch>/GAMES";
-    QTest::newRow("opened from GAMES") << "opened from GAMES" << "folder" << "<scratch>/GAMES";
-    QTest::newRow("nothing switched") << "nothing" << "shortest" << "off";
-    QTest::newRow("Shortest Solutions on") << "Shortest Solutions on" << "shortest" << "on";
-    QTest::newRow("Shortest Solutions on, then off") << "Shortest Solutions on, then off" << "shortest" << "off";
+    QTest::newRow("nothing chosen") << "nothing"
+                                    << "speed"
+                                    << "Speed4 step 4";
+    QTest::newRow("X 0.5 chosen") << "X 0.5"
+                                  << "speed"
+                                  << "Speed1 step 1";
+    QTest::newRow("X 4 chosen") << "X 4"
+                                << "speed"
+                                << "Speed18 step 18";
+    QTest::newRow("nothing dealt from Custom") << "nothing"
+                                               << "custom"
+                                               << "3 x 3";
+    QTest::newRow("Custom 6 x 4 dealt") << "Custom 6 x 4"
+                                        << "custom"
+                                        << "6 x 4";
+    QTest::newRow("Custom 6 x 4 dealt, then 3 X 3") << "Custom 6 x 4, then 3 X 3"
+                                                    << "custom"
+                                                    << "6 x 4";
+    QTest::newRow("Custom 7 x 5 closed unused") << "Custom 7 x 5 closed"
+                                                << "custom"
+                                                << "3 x 3";
+    QTest::newRow("moved") << "moved"
+                           << "place"
+                           << "<as left>";
+    QTest::newRow("resized") << "resized"
+                             << "size"
+                             << "<as left>";
+    QTest::newRow("maximised") << "maximised"
+                               << "maximised"
+                               << "maximised";
+    QTest::newRow("moved, then maximised") << "moved, then maximised"
+                                           << "normal place"
+                                           << "<as left>";
+    QTest::newRow("maximised, then back") << "maximised, then back"
+                                          << "maximised"
+                                          << "normal";
+    QTest::newRow("nothing opened or saved") << "nothing"
+                                             << "folder"
+                                             << "<default>";
+    QTest::newRow("saved in GAMES") << "saved in GAMES"
+                                    << "folder"
+                                    << "<scratch>/GAMES";
+    QTest::newRow("opened from GAMES") << "opened from GAMES"
+                                       << "folder"
+                                       << "<scratch>/GAMES";
+    QTest::newRow("nothing switched") << "nothing"
+                                      << "shortest"
+                                      << "off";
+    QTest::newRow("Shortest Solutions on") << "Shortest Solutions on"
+                                           << "shortest"
+                                           << "on";
+    QTest::newRow("Shortest Solutions on, then off") << "Shortest Solutions on, then off"
+                                                     << "shortest"
+                                                     << "off";
 }
 
 // What a run leaves at its exit, the next run shows; "<as left>" is what the first run showed at
@@ -385,9 +447,10 @@ void SettingsTest::maximisedRunsKeepTheNormalFrame()
 
 void SettingsTest::whatCannotBeTheProgramsFileIsSetAside_data()
 {
-    const QByteArray written = "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
-                               "[Move]\nShortestSolutions=true\n\n[View]\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
-                               "Maximised=false\nTop=80\nWidth=440\n";
+    const QByteArray written =
+        "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
+        "[Move]\nShortestSolutions=true\n\n[View]\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
+        "Maximised=false\nTop=80\nWidth=440\n";
     QByteArray aFewMore = written + "\n[Sound]\n";
     for (int key = 1; key <= 32; ++key)
         aFewMore += "Key" + QByteArray::number(key) + "=on\n";

@@ -3,8 +3,8 @@
 // when "Short Solutions" is on. The answers come from the solver's own thread.
 #include "tests/ui/window_harness.h"
 
-#include "tests/support/recording_view.h"
 #include "core/save_file.h"
+#include "tests/support/recording_view.h"
 
 #include <QFile>
 #include <QMenu>
@@ -90,10 +90,13 @@ void ShortestTest::bestIsTheFewestMoves_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("best");
     QTest::newRow("3 x 3, farthest") << 3 << 3 << Farthest << "31";
-    QTest::newRow("3 x 3, one move") << 3 << 3 << "1 2 3 / 4 5 6 / 7 0 8" << "1";
+    QTest::newRow("3 x 3, one move") << 3 << 3 << "1 2 3 / 4 5 6 / 7 0 8"
+                                     << "1";
     QTest::newRow("4 x 3, worked") << 4 << 3 << Worked << "14";
-    QTest::newRow("3 x 4, the worked board mirrored") << 3 << 4 << "1 2 3 / 4 11 6 / 7 8 5 / 10 9 0" << "14";
-    QTest::newRow("3 x 3, two tiles swapped") << 3 << 3 << "2 1 3 / 4 5 6 / 7 8 0" << "—";
+    QTest::newRow("3 x 4, the worked board mirrored") << 3 << 4 << "1 2 3 / 4 11 6 / 7 8 5 / 10 9 0"
+                                                      << "14";
+    QTest::newRow("3 x 3, two tiles swapped") << 3 << 3 << "2 1 3 / 4 5 6 / 7 8 0"
+                                              << "—";
 }
 
 // "…" until the answer comes; then the number, which the player's moves leave as it is.
@@ -192,7 +195,8 @@ void ShortestTest::theMenuItem()
     QVERIFY(Probe(h.form).ShortSolutionsItem->isCheckable());
     QVERIFY(!Probe(h.form).ShortSolutionsItem->isChecked());
     QVERIFY(Probe(h.form).MoveMenu->actions().contains(Probe(h.form).ShortSolutionsItem));
-    QVERIFY(Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).ShortSolutionsItem) > Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).HintItem));
+    QVERIFY(Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).ShortSolutionsItem)
+            > Probe(h.form).MoveMenu->actions().indexOf(Probe(h.form).HintItem));
     QVERIFY(Probe(h.form).ShortSolutionsItem->isEnabled());
 
     h.Show(3, 3, Farthest);

@@ -3,9 +3,9 @@
 // request of each purpose, never for a dropped one, and closing stops a table build at once.
 #include "ui/play/solution_worker.h"
 
+#include "solver/exact/plan_board.h"
 #include "tests/support/board_text.h"
 #include "tests/support/recording_view.h"
-#include "solver/exact/plan_board.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -34,11 +34,15 @@ void SpeedTest::items_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("interval");
-    QTest::newRow("X 0.5") << "Speed1" << "X 0.5" << 1 << 360;
-    QTest::newRow("X 1") << "Speed2" << "X 1" << 2 << 180;
-    QTest::newRow("X 2") << "Speed4" << "X 2" << 4 << 90;
+    QTest::newRow("X 0.5") << "Speed1"
+                           << "X 0.5" << 1 << 360;
+    QTest::newRow("X 1") << "Speed2"
+                         << "X 1" << 2 << 180;
+    QTest::newRow("X 2") << "Speed4"
+                         << "X 2" << 4 << 90;
     // 18, not 16: it divides the 360-twip cell.
-    QTest::newRow("X 4") << "Speed18" << "X 4" << 18 << 20;
+    QTest::newRow("X 4") << "Speed18"
+                         << "X 4" << 18 << 20;
 }
 
 void SpeedTest::items()
@@ -91,7 +95,8 @@ void SpeedTest::slidesEndOnTheCell()
     h.Show(3, 3, "1 2 3 / 4 0 5 / 6 7 8");
     QCOMPARE(QPointF(h.form.Board().TileTwips(tile).x(), h.form.Board().TileTwips(tile).y()), from);
 
-    for (QPushButton* direction : {Probe(h.form).LeftButton, Probe(h.form).RightButton, Probe(h.form).UpButton, Probe(h.form).DownButton})
+    for (QPushButton* direction :
+        {Probe(h.form).LeftButton, Probe(h.form).RightButton, Probe(h.form).UpButton, Probe(h.form).DownButton})
         if (direction->text() == button)
             direction->click();
 

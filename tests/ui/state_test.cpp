@@ -8,13 +8,20 @@
 
 namespace {
 
-const QString AllForAuto = "OpenItem SaveItem AboutItem HelpAboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
-                           "Size10x10 Speed1 Speed2 Speed4 Speed18";
+const QString AllForAuto =
+    "OpenItem SaveItem AboutItem HelpAboutItem CustomSizeItem Size3x3 Size4x4 Size5x5 Size6x6 Size7x7 Size8x8 Size9x9 "
+    "Size10x10 Speed1 Speed2 Speed4 Speed18";
 
-void Playing(WindowHarness& h) { Probe(h.form).SizeItems[0]->trigger(); }
+void Playing(WindowHarness& h)
+{
+    Probe(h.form).SizeItems[0]->trigger();
+}
 
 // One move from the goal: "L" slides the 8 home.
-void NearlySolved(WindowHarness& h) { h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8"); }
+void NearlySolved(WindowHarness& h)
+{
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+}
 
 const QHash<QString, std::function<void(WindowHarness&)>>& Enter()
 {
@@ -89,20 +96,41 @@ void StateTest::states_data()
     QTest::addColumn<bool>("manualMode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("start-up") << 0 << "hidden" << "hidden" << "hidden" << "SaveItem" << false << true << "";
-    QTest::newRow("new size") << 0 << "hidden" << "hidden" << "hidden" << "SaveItem" << false << true << "";
-    QTest::newRow("dealt, not yet shown") << 0 << "hidden" << "hidden" << "hidden" << "" << false << true << "";
-    QTest::newRow("playing") << 8 << "shown" << "enabled" << "enabled AUTO" << "" << false << true << "";
-    QTest::newRow("auto-play running") << 8 << "shown" << "disabled" << "enabled MANUAL" << AllForAuto << true
-                                       << false << "";
-    QTest::newRow("auto-play switched off") << 8 << "shown" << "enabled" << "enabled AUTO" << "" << false << true
-                                            << "";
-    QTest::newRow("finished by hand") << 8 << "shown" << "disabled" << "disabled AUTO" << "SaveItem" << false << true
-                                      << "Congratulations: Completed";
-    QTest::newRow("finished by auto-play") << 8 << "shown" << "disabled" << "disabled MANUAL" << "SaveItem" << false
-                                           << false << "Auto Play: Completed";
-    QTest::newRow("new size after auto-play") << 15 << "shown" << "enabled" << "enabled AUTO" << "" << false << true
-                                              << "Auto Play: Completed";
+    QTest::newRow("start-up") << 0 << "hidden"
+                              << "hidden"
+                              << "hidden"
+                              << "SaveItem" << false << true << "";
+    QTest::newRow("new size") << 0 << "hidden"
+                              << "hidden"
+                              << "hidden"
+                              << "SaveItem" << false << true << "";
+    QTest::newRow("dealt, not yet shown") << 0 << "hidden"
+                                          << "hidden"
+                                          << "hidden"
+                                          << "" << false << true << "";
+    QTest::newRow("playing") << 8 << "shown"
+                             << "enabled"
+                             << "enabled AUTO"
+                             << "" << false << true << "";
+    QTest::newRow("auto-play running") << 8 << "shown"
+                                       << "disabled"
+                                       << "enabled MANUAL" << AllForAuto << true << false << "";
+    QTest::newRow("auto-play switched off") << 8 << "shown"
+                                            << "enabled"
+                                            << "enabled AUTO"
+                                            << "" << false << true << "";
+    QTest::newRow("finished by hand") << 8 << "shown"
+                                      << "disabled"
+                                      << "disabled AUTO"
+                                      << "SaveItem" << false << true << "Congratulations: Completed";
+    QTest::newRow("finished by auto-play") << 8 << "shown"
+                                           << "disabled"
+                                           << "disabled MANUAL"
+                                           << "SaveItem" << false << false << "Auto Play: Completed";
+    QTest::newRow("new size after auto-play") << 15 << "shown"
+                                              << "enabled"
+                                              << "enabled AUTO"
+                                              << "" << false << true << "Auto Play: Completed";
 }
 
 void StateTest::states()

@@ -4,10 +4,10 @@
 // no text on screen that escaped translation.
 #include "tests/ui/window_harness.h"
 
+#include "ui/app/translations.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/help_window.h"
-#include "ui/app/translations.h"
 #include "ui/windows/win_details.h"
 
 #include <QComboBox>
@@ -94,7 +94,9 @@ int TextRoom(QWidget* control)
         return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     }
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        const int frame = field->hasFrame() ? control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) : 0;
+        const int frame = field->hasFrame()
+                              ? control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control)
+                              : 0;
         return width - 2 * frame - 2 * 2;
     }
     return width;
@@ -121,7 +123,10 @@ QStringList ClippedTexts(QWidget& window)
             continue;
         if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->wordWrap()) {
             if (label->heightForWidth(label->width()) > label->height())
-                clipped << QStringLiteral("%1 (wrapped, %2 > %3 px high)").arg(text).arg(label->heightForWidth(label->width())).arg(label->height());
+                clipped << QStringLiteral("%1 (wrapped, %2 > %3 px high)")
+                               .arg(text)
+                               .arg(label->heightForWidth(label->width()))
+                               .arg(label->height());
             continue;
         }
         // The ink, not the advance: a last letter's spacing may run past the edge unseen. A pixel
@@ -164,10 +169,12 @@ public:
             if (kept) {
                 // A tag or an entity to its end; a placeholder or an access key with its letter.
                 const QChar end = c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';');
-                qsizetype stop = c == QLatin1Char('<') || (c == QLatin1Char('&') && source.indexOf(end, i) > i
-                                     && source.indexOf(end, i) - i < 8 && !source.mid(i, source.indexOf(end, i) - i).contains(QLatin1Char(' ')))
-                    ? source.indexOf(end, i)
-                    : i + 1;
+                qsizetype stop = c == QLatin1Char('<')
+                                         || (c == QLatin1Char('&') && source.indexOf(end, i) > i
+                                             && source.indexOf(end, i) - i < 8
+                                             && !source.mid(i, source.indexOf(end, i) - i).contains(QLatin1Char(' ')))
+                                     ? source.indexOf(end, i)
+                                     : i + 1;
                 if (stop < i)
                     stop = i + 1;
                 text += source.mid(i, stop - i + 1);
@@ -189,7 +196,8 @@ private:
 // Texts that need no translation: numbers, the signs between them, the program's name.
 bool NeedsNoTranslation(const QString& text)
 {
-    static const QRegularExpression untranslated(QStringLiteral("^[\\s\\d×…—.,+-]*$|^Tilvane$|^Tilvane V[\\d.]+$|^CMake$"));
+    static const QRegularExpression untranslated(
+        QStringLiteral("^[\\s\\d×…—.,+-]*$|^Tilvane$|^Tilvane V[\\d.]+$|^CMake$"));
     return untranslated.match(text).hasMatch();
 }
 

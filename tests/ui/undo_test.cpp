@@ -80,7 +80,8 @@ void UndoTest::moveMenu()
     QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed", "&View", "&Help"}));
     QStringList items;
     for (const QAction* item : Probe(h.form).MoveMenu->actions())
-        items << (item->isSeparator() ? QStringLiteral("—") : (item->text() + " " + item->shortcut().toString()).trimmed());
+        items << (item->isSeparator() ? QStringLiteral("—")
+                                      : (item->text() + " " + item->shortcut().toString()).trimmed());
     QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Short Solutions"}));
     QCOMPARE(Probe(h.form).UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
@@ -99,37 +100,40 @@ void UndoTest::undoRedo_data()
     QTest::addColumn<QString>("items");
     const char* middle = "1 2 3 / 4 0 5 / 6 7 8";
     QTest::newRow("arrow taken back") << middle << 0 << "Left Ctrl+Z" << middle << 0 << "undo off redo on hint on";
-    QTest::newRow("made again, Ctrl+Shift+Z") << middle << 0 << "Left Ctrl+Z Ctrl+Shift+Z" << "1 2 3 / 4 5 0 / 6 7 8" << 1
-                                               << "undo on redo off hint on";
-    QTest::newRow("made again, Ctrl+Y") << middle << 0 << "Left Ctrl+Z Ctrl+Y" << "1 2 3 / 4 5 0 / 6 7 8" << 1
-                                         << "undo on redo off hint on";
-    QTest::newRow("two back, one again") << middle << 0 << "Left Up Ctrl+Z Ctrl+Z Ctrl+Y" << "1 2 3 / 4 5 0 / 6 7 8" << 1
-                                          << "undo on redo on hint on";
-    QTest::newRow("every way and back") << middle << 0 << "Up Right Down Left Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z" << middle << 0
-                                         << "undo off redo on hint on";
-    QTest::newRow("counted on from a loaded count") << middle << 7 << "Left Up Ctrl+Z" << "1 2 3 / 4 5 0 / 6 7 8" << 8
-                                                     << "undo on redo on hint on";
+    QTest::newRow("made again, Ctrl+Shift+Z") << middle << 0 << "Left Ctrl+Z Ctrl+Shift+Z"
+                                              << "1 2 3 / 4 5 0 / 6 7 8" << 1 << "undo on redo off hint on";
+    QTest::newRow("made again, Ctrl+Y") << middle << 0 << "Left Ctrl+Z Ctrl+Y"
+                                        << "1 2 3 / 4 5 0 / 6 7 8" << 1 << "undo on redo off hint on";
+    QTest::newRow("two back, one again") << middle << 0 << "Left Up Ctrl+Z Ctrl+Z Ctrl+Y"
+                                         << "1 2 3 / 4 5 0 / 6 7 8" << 1 << "undo on redo on hint on";
+    QTest::newRow("every way and back") << middle << 0 << "Up Right Down Left Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z" << middle
+                                        << 0 << "undo off redo on hint on";
+    QTest::newRow("counted on from a loaded count") << middle << 7 << "Left Up Ctrl+Z"
+                                                    << "1 2 3 / 4 5 0 / 6 7 8" << 8 << "undo on redo on hint on";
     QTest::newRow("nothing to undo") << middle << 7 << "Ctrl+Z Ctrl+Y" << middle << 7 << "undo off redo off hint on";
-    QTest::newRow("refused slide is no move") << middle << 0 << "Left Left Ctrl+Z" << middle << 0
-                                               << "undo off redo on hint on";
-    QTest::newRow("tile click taken back") << middle << 0 << "click 7 Ctrl+Z" << middle << 0 << "undo off redo on hint on";
-    QTest::newRow("hint taken back") << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "H Ctrl+Z" << "8 6 7 / 2 5 4 / 3 1 0" << 0
-                                      << "undo off redo on hint on";
+    QTest::newRow("refused slide is no move")
+        << middle << 0 << "Left Left Ctrl+Z" << middle << 0 << "undo off redo on hint on";
+    QTest::newRow("tile click taken back")
+        << middle << 0 << "click 7 Ctrl+Z" << middle << 0 << "undo off redo on hint on";
+    QTest::newRow("hint taken back") << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "H Ctrl+Z"
+                                     << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "undo off redo on hint on";
     QTest::newRow("auto-play's moves taken back") << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "auto 3 Ctrl+Z"
-                                                   << "8 6 7 / 2 0 5 / 3 1 4" << 2 << "undo on redo on hint on";
+                                                  << "8 6 7 / 2 0 5 / 3 1 4" << 2 << "undo on redo on hint on";
     // What could be redone goes with a new move, a deal and an opened game.
-    QTest::newRow("new move ends redo") << middle << 0 << "Left Up Ctrl+Z Ctrl+Z Down" << "1 0 3 / 4 2 5 / 6 7 8" << 1
-                                         << "undo on redo off hint on";
-    QTest::newRow("new tile click ends redo") << middle << 0 << "Left Ctrl+Z click 2" << "1 0 3 / 4 2 5 / 6 7 8" << 1
-                                               << "undo on redo off hint on";
-    QTest::newRow("new hint ends redo") << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "Left Ctrl+Z H" << "8 6 7 / 2 5 0 / 3 1 4" << 1
-                                         << "undo on redo off hint on";
-    QTest::newRow("deal forgets both") << middle << 0 << "Left Up Ctrl+Z deal" << "" << 0 << "undo off redo off hint on";
-    QTest::newRow("Custom forgets both") << middle << 0 << "Left Up Ctrl+Z custom" << "" << 0 << "undo off redo off hint on";
-    QTest::newRow("open forgets both") << middle << 0 << "Left Up Ctrl+Z open" << "1 2 3 / 4 5 6 / 0 7 8" << 9
-                                        << "undo off redo off hint on";
-    QTest::newRow("open, then undo takes nothing") << middle << 0 << "Left open Ctrl+Z" << "1 2 3 / 4 5 6 / 0 7 8" << 9
-                                                    << "undo off redo off hint on";
+    QTest::newRow("new move ends redo") << middle << 0 << "Left Up Ctrl+Z Ctrl+Z Down"
+                                        << "1 0 3 / 4 2 5 / 6 7 8" << 1 << "undo on redo off hint on";
+    QTest::newRow("new tile click ends redo") << middle << 0 << "Left Ctrl+Z click 2"
+                                              << "1 0 3 / 4 2 5 / 6 7 8" << 1 << "undo on redo off hint on";
+    QTest::newRow("new hint ends redo") << "8 6 7 / 2 5 4 / 3 1 0" << 0 << "Left Ctrl+Z H"
+                                        << "8 6 7 / 2 5 0 / 3 1 4" << 1 << "undo on redo off hint on";
+    QTest::newRow("deal forgets both") << middle << 0 << "Left Up Ctrl+Z deal"
+                                       << "" << 0 << "undo off redo off hint on";
+    QTest::newRow("Custom forgets both") << middle << 0 << "Left Up Ctrl+Z custom"
+                                         << "" << 0 << "undo off redo off hint on";
+    QTest::newRow("open forgets both") << middle << 0 << "Left Up Ctrl+Z open"
+                                       << "1 2 3 / 4 5 6 / 0 7 8" << 9 << "undo off redo off hint on";
+    QTest::newRow("open, then undo takes nothing") << middle << 0 << "Left open Ctrl+Z"
+                                                   << "1 2 3 / 4 5 6 / 0 7 8" << 9 << "undo off redo off hint on";
 }
 
 // Every tile ends on its cell, and Moves shows the count.
@@ -207,15 +211,28 @@ void UndoTest::itemsFollowTheButtons_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("items");
     const char* middle = "1 2 3 / 4 0 5 / 6 7 8";
-    QTest::newRow("no board") << "" << "" << "undo off redo off hint off";
-    QTest::newRow("board shown") << middle << "" << "undo off redo off hint on";
-    QTest::newRow("a move made") << middle << "Left" << "undo on redo off hint on";
-    QTest::newRow("it taken back") << middle << "Left Ctrl+Z" << "undo off redo on hint on";
-    QTest::newRow("auto-play running, moves both ways") << middle << "Left Up Ctrl+Z AUTO" << "undo off redo off hint off";
-    QTest::newRow("auto-play switched off") << middle << "Left Up Ctrl+Z AUTO AUTO" << "undo on redo on hint on";
-    QTest::newRow("finished by hand") << "1 2 3 / 4 5 6 / 7 0 8" << "Right Left Left" << "undo off redo off hint off";
-    QTest::newRow("finished by a hint") << "1 2 3 / 4 5 6 / 7 0 8" << "Right H H" << "undo off redo off hint off";
-    QTest::newRow("new board after the finish") << "1 2 3 / 4 5 6 / 7 0 8" << "Left deal" << "undo off redo off hint on";
+    QTest::newRow("no board") << ""
+                              << ""
+                              << "undo off redo off hint off";
+    QTest::newRow("board shown") << middle << ""
+                                 << "undo off redo off hint on";
+    QTest::newRow("a move made") << middle << "Left"
+                                 << "undo on redo off hint on";
+    QTest::newRow("it taken back") << middle << "Left Ctrl+Z"
+                                   << "undo off redo on hint on";
+    QTest::newRow("auto-play running, moves both ways") << middle << "Left Up Ctrl+Z AUTO"
+                                                        << "undo off redo off hint off";
+    QTest::newRow("auto-play switched off") << middle << "Left Up Ctrl+Z AUTO AUTO"
+                                            << "undo on redo on hint on";
+    QTest::newRow("finished by hand") << "1 2 3 / 4 5 6 / 7 0 8"
+                                      << "Right Left Left"
+                                      << "undo off redo off hint off";
+    QTest::newRow("finished by a hint") << "1 2 3 / 4 5 6 / 7 0 8"
+                                        << "Right H H"
+                                        << "undo off redo off hint off";
+    QTest::newRow("new board after the finish") << "1 2 3 / 4 5 6 / 7 0 8"
+                                                << "Left deal"
+                                                << "undo off redo off hint on";
 }
 
 // Undo, Redo and Hint are live exactly while the direction buttons are, Undo and Redo only with

@@ -37,8 +37,7 @@ struct WidgetProbe {
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
               StartHint(form.Splash().StartHint), SplashTimer(form.Splash().SplashTimer),
               SplashTicks(form.Splash().SplashTicks), AutoPlayTimer(form.Play().AutoPlayTimer), Play(form.Play())
-        {
-        }
+        {}
 
         // One tick of the auto-play timer, without the wait.
         void OnAutoPlayTick() const { Play.OnAutoPlayTick(); }
@@ -95,8 +94,7 @@ struct WidgetProbe {
     struct About {
         explicit About(const AboutWindow& about)
             : Title(about.Title), AboutPicture(about.AboutPicture), Credits(about.Credits), OkButton(about.OkButton)
-        {
-        }
+        {}
         QLineEdit* const& Title;
         DrawnPicture* const& AboutPicture;
         const std::array<QLineEdit*, 5>& Credits;
@@ -107,8 +105,7 @@ struct WidgetProbe {
         explicit Custom(const CustomSizeWindow& custom)
             : ColumnsCaption(custom.ColumnsCaption), ColumnsList(custom.ColumnsList), TimesSign(custom.TimesSign),
               RowsCaption(custom.RowsCaption), RowsList(custom.RowsList), GoButton(custom.GoButton)
-        {
-        }
+        {}
         QLabel* const& ColumnsCaption;
         QComboBox* const& ColumnsList;
         QLabel* const& TimesSign;

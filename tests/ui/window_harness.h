@@ -3,23 +3,23 @@
 // deals repeatable.
 #pragma once
 
-#include "ui/app/main_window.h"
 #include "tests/ui/widget_probe.h"
+#include "ui/app/main_window.h"
 
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
-#include "ui/files/game_files.h"
-#include "ui/play/game_play.h"
 #include "ui/board/play_controls.h"
-#include "ui/windows/player_messages.h"
 #include "ui/board/splash_screen.h"
+#include "ui/files/game_files.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/player_messages.h"
 
 #include "core/board.h"
-#include "tests/support/board_text.h"
 #include "core/deal.h"
 #include "core/game_start.h"
 #include "solver/solver_state.h"
+#include "tests/support/board_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -120,8 +120,8 @@ public:
     {
         form.SetStepHold(std::chrono::microseconds(0));
         form.Messages().SetRunner([this](QMessageBox& box) {
-            boxes.push_back({box.text(), box.windowTitle(), box.informativeText(), box.sizeHint().width(), box.icon(), box.standardButtons(),
-                box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
+            boxes.push_back({box.text(), box.windowTitle(), box.informativeText(), box.sizeHint().width(), box.icon(),
+                box.standardButtons(), box.standardButton(box.defaultButton()), box.parentWidget(), box.isModal(),
                 DisabledItems(form), MoveButtonsState(form), ButtonState(Probe(form).AutoButton)});
             return Answer;
         });

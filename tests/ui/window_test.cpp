@@ -35,8 +35,8 @@ void WindowTest::menus_data()
     QTest::newRow("FileMenu") << "&File" << QStringList{"&New", "&Restart", "", "&Open", "&Save", "&About", "e&Xit"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"
-                             << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
-                                    "&7 \u00D7 7", "&8 \u00D7 8", "&9 \u00D7 9", "1&0 \u00D7 10"};
+                              << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
+                                     "&7 \u00D7 7", "&8 \u00D7 8", "&9 \u00D7 9", "1&0 \u00D7 10"};
     QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.&5", "X &1", "X &2", "X &4"};
     QTest::newRow("ViewMenu") << "&View" << QStringList{"&Classic", "&Modern"};
     QTest::newRow("HelpMenu") << "&Help" << QStringList{"Tilvane &Help", "&About Tilvane"};
@@ -47,7 +47,8 @@ void WindowTest::menus()
     QFETCH(QStringList, captions);
     WindowHarness h;
     const QHash<QString, QMenu*> menus{{"FileMenu", Probe(h.form).FileMenu}, {"TypeMenu", Probe(h.form).TypeMenu},
-        {"SpeedMenu", Probe(h.form).SpeedMenu}, {"ViewMenu", Probe(h.form).ViewMenu}, {"HelpMenu", Probe(h.form).HelpMenu}};
+        {"SpeedMenu", Probe(h.form).SpeedMenu}, {"ViewMenu", Probe(h.form).ViewMenu},
+        {"HelpMenu", Probe(h.form).HelpMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
@@ -132,14 +133,17 @@ void WindowTest::messageBoxes_data()
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("answer");
     const int ok = QMessageBox::Ok, yes = QMessageBox::Yes, no = QMessageBox::No, none = QMessageBox::NoButton;
-    QTest::newRow("exclamation") << int(MessageStyle::ExclamationOk) << "Error reading" << "ALERT"
-                                 << int(QMessageBox::Warning) << ok << none << ok << int(MessageAnswer::Ok);
-    QTest::newRow("information") << int(MessageStyle::InformationOk) << "Completed" << "Auto Play"
-                                 << int(QMessageBox::Information) << ok << none << ok << int(MessageAnswer::Ok);
-    QTest::newRow("question, yes") << int(MessageStyle::QuestionYesNo) << "Save game exists. Overwrite?" << "Replace"
-                                   << int(QMessageBox::Question) << (yes | no) << no << yes << int(MessageAnswer::Yes);
-    QTest::newRow("question, no") << int(MessageStyle::QuestionYesNo) << "Save game exists. Overwrite?" << "Replace"
-                                  << int(QMessageBox::Question) << (yes | no) << no << no << int(MessageAnswer::No);
+    QTest::newRow("exclamation") << int(MessageStyle::ExclamationOk) << "Error reading"
+                                 << "ALERT" << int(QMessageBox::Warning) << ok << none << ok << int(MessageAnswer::Ok);
+    QTest::newRow("information") << int(MessageStyle::InformationOk) << "Completed"
+                                 << "Auto Play" << int(QMessageBox::Information) << ok << none << ok
+                                 << int(MessageAnswer::Ok);
+    QTest::newRow("question, yes") << int(MessageStyle::QuestionYesNo) << "Save game exists. Overwrite?"
+                                   << "Replace" << int(QMessageBox::Question) << (yes | no) << no << yes
+                                   << int(MessageAnswer::Yes);
+    QTest::newRow("question, no") << int(MessageStyle::QuestionYesNo) << "Save game exists. Overwrite?"
+                                  << "Replace" << int(QMessageBox::Question) << (yes | no) << no << no
+                                  << int(MessageAnswer::No);
     QTest::newRow("question, closed") << int(MessageStyle::QuestionYesNo) << "Save game exists. Overwrite?"
                                       << "Replace" << int(QMessageBox::Question) << (yes | no) << no << none
                                       << int(MessageAnswer::No);
@@ -194,10 +198,18 @@ void WindowTest::winBoxes_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("details");
-    QTest::newRow("by hand, the fewest") << "fewest" << "Congratulations" << "Solved in 2 moves.\nThat is the fewest possible.";
-    QTest::newRow("by hand, a detour") << "detour" << "Congratulations" << "Solved in 4 moves.\nThe fewest possible is 2.";
-    QTest::newRow("by auto-play") << "auto" << "Auto Play" << "The computer made 2 moves.";
-    QTest::newRow("by a hint") << "hint" << "Auto Play" << "";
+    QTest::newRow("by hand, the fewest") << "fewest"
+                                         << "Congratulations"
+                                         << "Solved in 2 moves.\nThat is the fewest possible.";
+    QTest::newRow("by hand, a detour") << "detour"
+                                       << "Congratulations"
+                                       << "Solved in 4 moves.\nThe fewest possible is 2.";
+    QTest::newRow("by auto-play") << "auto"
+                                  << "Auto Play"
+                                  << "The computer made 2 moves.";
+    QTest::newRow("by a hint") << "hint"
+                               << "Auto Play"
+                               << "";
 }
 
 // The win, however it comes: "Completed" first, what happened under it, and a box wide enough

@@ -86,8 +86,9 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
 QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
 {
     const QString program = ProgramName(arguments);
-    QString text = QStringLiteral("%1: %2\n").arg(program,
-        understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
+    QString text = QStringLiteral("%1: %2\n")
+                       .arg(program,
+                           understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
     if (const QString dashed = DashedArgument(arguments, p.parser.unknownOptionNames()); !dashed.isEmpty())
         text += QStringLiteral("To open a file whose name starts with a dash: %1 -- %2\n").arg(program, dashed);
     return text + QStringLiteral("Usage: %1 [--help] [--version] [file]\n").arg(program);

@@ -17,7 +17,9 @@ bool IsContinuation(unsigned char byte, unsigned char lowest = 0x80, unsigned ch
 // and code points beyond U+10FFFF included.
 qsizetype SequenceAt(const QByteArray& bytes, qsizetype at)
 {
-    const auto byte = [&](qsizetype i) { return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0; };
+    const auto byte = [&](qsizetype i) {
+        return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0;
+    };
     const unsigned char lead = byte(0);
     if (lead < 0x80)
         return 1;

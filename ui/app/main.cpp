@@ -2,17 +2,17 @@
 // The program's entry: one copy per user, with the one main window, and what it remembers in the
 // standard per-user places.
 #include "ui/app/command_line.h"
-#include "ui/one_copy/copy_role.h"
 #include "ui/app/file_name_bytes.h"
-#include "ui/files/game_files.h"
 #include "ui/app/main_window.h"
-#include "ui/play/message_style.h"
-#include "ui/windows/player_messages.h"
-#include "ui/files/settings_file.h"
-#include "ui/board/splash_screen.h"
 #include "ui/app/termination_signals.h"
 #include "ui/app/translations.h"
 #include "ui/app/version.h"
+#include "ui/board/splash_screen.h"
+#include "ui/files/game_files.h"
+#include "ui/files/settings_file.h"
+#include "ui/one_copy/copy_role.h"
+#include "ui/play/message_style.h"
+#include "ui/windows/player_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,9 +50,10 @@ int SayNoAnswer()
 // Once the splash has gone, so that the box stands over the window the player is to read it in.
 void WarnOfUnguardedGame(MainWindow& window)
 {
-    QObject::connect(&window.Splash(), &SplashScreen::Ended, &window, [&window] {
-        window.Messages().Show(CopyRoleWords::Unguarded(), AlertTitle(), MessageStyle::ExclamationOk);
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &window.Splash(), &SplashScreen::Ended, &window,
+        [&window] { window.Messages().Show(CopyRoleWords::Unguarded(), AlertTitle(), MessageStyle::ExclamationOk); },
+        Qt::SingleShotConnection);
 }
 
 } // namespace
@@ -90,7 +91,8 @@ int main(int argc, char* argv[])
 
     // Named here, not after the application, whose name the window system shows.
     const std::unique_ptr<QSettings> settings = OpenSettingsFile(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tilvane/tilvane.conf"));
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/main_window.h"
 
-#include "ui/windows/about_window.h"
-#include "ui/looks/board_look.h"
-#include "ui/board/board_view.h"
-#include "ui/windows/custom_size_window.h"
-#include "ui/art/drawn_icon.h"
-#include "ui/layout/frame_fitting.h"
-#include "ui/files/game_files.h"
-#include "ui/board/game_actions.h"
-#include "ui/play/game_play.h"
-#include "ui/windows/help_window.h"
 #include "solver/exact/pattern_file.h"
+#include "ui/art/drawn_icon.h"
+#include "ui/board/board_view.h"
+#include "ui/board/game_actions.h"
 #include "ui/board/play_controls.h"
-#include "ui/windows/player_messages.h"
+#include "ui/board/splash_screen.h"
+#include "ui/files/game_files.h"
 #include "ui/files/session.h"
 #include "ui/files/setting_bindings.h"
-#include "ui/board/splash_screen.h"
+#include "ui/layout/frame_fitting.h"
 #include "ui/layout/twips.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/looks/board_look.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/player_messages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Tilvane"));
     // Resizable and maximisable: the layout scales to whatever room the window is given.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(DrawnIcon());
 
     BoardArea = NewGround(*this);
@@ -79,7 +79,9 @@ void MainWindow::ConnectGameEvents()
         ActionsPart->CheckSize(cols, rows);
     });
     connect(&events, &GameEvents::Dealing, ControlsPart, &PlayControls::HideForDeal);
-    const auto showWorking = [this](bool busy) { busy ? ControlsPart->ShowWorkingNotice() : ControlsPart->HideWorkingNotice(); };
+    const auto showWorking = [this](bool busy) {
+        busy ? ControlsPart->ShowWorkingNotice() : ControlsPart->HideWorkingNotice();
+    };
     connect(&events, &GameEvents::Working, this, showWorking);
     connect(PlayPart, &GamePlay::PlanWorking, this, showWorking);
     connect(&events, &GameEvents::Moved, this, [this](int tile, Cell from, Cell to, std::int16_t moveCount) {
@@ -136,17 +138,39 @@ void MainWindow::ConnectCommands()
 void MainWindow::Run(MenuCommand command)
 {
     switch (command) {
-    case MenuCommand::New: PlayPart->DealAgain(); return;
-    case MenuCommand::Restart: PlayPart->Restart(); return;
-    case MenuCommand::Open: FilesPart->Open(); return;
-    case MenuCommand::Save: FilesPart->Save(); return;
-    case MenuCommand::About: ShowAbout(); return;
-    case MenuCommand::Exit: close(); return;
-    case MenuCommand::Undo: PlayPart->Undo(); return;
-    case MenuCommand::Redo: PlayPart->Redo(); return;
-    case MenuCommand::Hint: PlayPart->Hint(); return;
-    case MenuCommand::CustomSize: ShowCustomSize(); return;
-    case MenuCommand::Help: ShowHelp(); return;
+    case MenuCommand::New:
+        PlayPart->DealAgain();
+        return;
+    case MenuCommand::Restart:
+        PlayPart->Restart();
+        return;
+    case MenuCommand::Open:
+        FilesPart->Open();
+        return;
+    case MenuCommand::Save:
+        FilesPart->Save();
+        return;
+    case MenuCommand::About:
+        ShowAbout();
+        return;
+    case MenuCommand::Exit:
+        close();
+        return;
+    case MenuCommand::Undo:
+        PlayPart->Undo();
+        return;
+    case MenuCommand::Redo:
+        PlayPart->Redo();
+        return;
+    case MenuCommand::Hint:
+        PlayPart->Hint();
+        return;
+    case MenuCommand::CustomSize:
+        ShowCustomSize();
+        return;
+    case MenuCommand::Help:
+        ShowHelp();
+        return;
     }
 }
 
@@ -220,7 +244,8 @@ void MainWindow::ShowCustomSize()
 {
     CustomSizeWindow& custom = OneWindow<CustomSizeWindow>(*this, [this] {
         CustomSizeWindow* made = NewCustomSizeWindow(*SessionPart, this);
-        connect(made, &CustomSizeWindow::SizeChosen, PlayPart, [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
+        connect(made, &CustomSizeWindow::SizeChosen, PlayPart,
+            [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
         return made;
     });
     custom.ShowInFront(SizerPart->ScaleFactor());

@@ -22,6 +22,7 @@ void InstallTranslations()
     // and half in another reads worse than one in English.
     static QTranslator qt;
     if (!program.isEmpty()
-        && qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        && qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
 }

@@ -68,10 +68,9 @@ QPainterPath DigitPath(const QRect& tile, const QString& number, int pixelSize)
 // The sixteen colours of the classic palette, which the small icons keep to.
 QVector<QRgb> ClassicPalette()
 {
-    return {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
-        qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
-        qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255),
-        qRgb(255, 255, 255)};
+    return {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128), qRgb(128, 0, 128),
+        qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),
+        qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
 QString SvgNumber(qreal value)
@@ -90,10 +89,18 @@ QString SvgPathData(const QPainterPath& path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         switch (element.type) {
-        case QPainterPath::MoveToElement: data += u'M'; break;
-        case QPainterPath::LineToElement: data += u'L'; break;
-        case QPainterPath::CurveToElement: data += u'C'; break;
-        case QPainterPath::CurveToDataElement: data += u' '; break;
+        case QPainterPath::MoveToElement:
+            data += u'M';
+            break;
+        case QPainterPath::LineToElement:
+            data += u'L';
+            break;
+        case QPainterPath::CurveToElement:
+            data += u'C';
+            break;
+        case QPainterPath::CurveToDataElement:
+            data += u' ';
+            break;
         }
         data += SvgNumber(element.x) + u' ' + SvgNumber(element.y);
     }
@@ -103,7 +110,11 @@ QString SvgPathData(const QPainterPath& path)
 QString SvgRect(const QRect& r, const QColor& colour)
 {
     return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(colour.name());
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(colour.name());
 }
 
 } // namespace

@@ -40,5 +40,6 @@ void PaintSplash(QPainter& p)
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(Silver);
-    p.drawText(QRect(168, 86, 116, 60), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("slide the tiles\nback into order"));
+    p.drawText(QRect(168, 86, 116, 60), Qt::AlignHCenter | Qt::AlignTop,
+        QStringLiteral("slide the tiles\nback into order"));
 }

@@ -22,7 +22,6 @@ struct SpeedItem {
     std::int16_t Speed = 0;
 };
 
-
 // What the items that do one thing when chosen ask for.
 enum class MenuCommand { New, Restart, Open, Save, About, Exit, Undo, Redo, Hint, CustomSize, Help };
 

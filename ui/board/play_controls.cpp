@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/play_controls.h"
 
-#include "ui/looks/control_style.h"
-#include "ui/layout/fonts.h"
-#include "ui/looks/palette.h"
 #include "ui/board/tile_slide.h"
+#include "ui/layout/fonts.h"
 #include "ui/layout/twips.h"
+#include "ui/looks/control_style.h"
+#include "ui/looks/palette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,14 +18,21 @@
 namespace {
 
 //: The button that hands the board to the computer. Short, in capitals.
-QString AutoCaption() { return PlayControls::tr("AUTO"); }
+QString AutoCaption()
+{
+    return PlayControls::tr("AUTO");
+}
 //: The button that takes the board back from the computer. Short, in capitals.
-QString ManualCaption() { return PlayControls::tr("MANUAL"); }
+QString ManualCaption()
+{
+    return PlayControls::tr("MANUAL");
+}
 
 // What AUTO and MANUAL do, for a screen reader, which reads the caption's capitals letter by letter.
 QString AutoButtonName(bool autoPlaying)
 {
-    return autoPlaying ? PlayControls::tr("Manual play: stop the computer") : PlayControls::tr("Auto-play: let the computer finish");
+    return autoPlaying ? PlayControls::tr("Manual play: stop the computer")
+                       : PlayControls::tr("Auto-play: let the computer finish");
 }
 
 // WORKING! is a notice, not a field to edit: a screen reader hears it as a status.
@@ -133,15 +140,15 @@ void PlayControls::PlaceFor(int cols, int rows)
 
 void PlayControls::ShowForBoard()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             SizeLabel, AutoButton, LeftButton, RightButton, UpButton, DownButton, MovesCaption, MoveCountField})
+    for (QWidget* control : std::initializer_list<QWidget*>{SizeLabel, AutoButton, LeftButton, RightButton, UpButton,
+             DownButton, MovesCaption, MoveCountField})
         control->show();
 }
 
 void PlayControls::HideForDeal()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{SizeLabel, LeftButton, RightButton, UpButton,
-             DownButton, MovesCaption, MoveCountField, BestCaption, BestField})
+    for (QWidget* control : std::initializer_list<QWidget*>{SizeLabel, LeftButton, RightButton, UpButton, DownButton,
+             MovesCaption, MoveCountField, BestCaption, BestField})
         control->hide();
 }
 
@@ -260,11 +267,16 @@ StyledControls PlayControls::ControlsToStyle() const
 void PlayControls::ShowBestAs(BestShown shown, int moves)
 {
     switch (shown) {
-    case BestShown::None: return HideBest();
-    case BestShown::WorkingOut: return ShowBestWorkingOut();
-    case BestShown::Found: return ShowBest(moves);
-    case BestShown::NotFound: return ShowNoBest(false);
-    case BestShown::Unsolvable: return ShowNoBest(true);
+    case BestShown::None:
+        return HideBest();
+    case BestShown::WorkingOut:
+        return ShowBestWorkingOut();
+    case BestShown::Found:
+        return ShowBest(moves);
+    case BestShown::NotFound:
+        return ShowNoBest(false);
+    case BestShown::Unsolvable:
+        return ShowNoBest(true);
     }
 }
 

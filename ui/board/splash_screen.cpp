@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/splash_screen.h"
 
-#include "ui/looks/control_style.h"
 #include "ui/art/drawn_picture.h"
-#include "ui/looks/palette.h"
 #include "ui/art/splash_art.h"
 #include "ui/layout/twips.h"
+#include "ui/looks/control_style.h"
+#include "ui/looks/palette.h"
 
 #include <QLabel>
 

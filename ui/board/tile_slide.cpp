@@ -98,7 +98,8 @@ void TileSlide::DrawFrame()
 void TileSlide::ScheduleFrame()
 {
     using std::chrono::milliseconds;
-    const auto left = std::chrono::ceil<milliseconds>(Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
+    const auto left = std::chrono::ceil<milliseconds>(
+        Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
     FrameTimer.start(std::clamp(left, milliseconds(0), FrameInterval(Tile)));
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/game_files.h"
 
-#include "ui/windows/file_dialog.h"
+#include "core/save_file.h"
 #include "ui/app/file_name_bytes.h"
 #include "ui/play/game_play.h"
+#include "ui/windows/file_dialog.h"
 #include "ui/windows/player_messages.h"
-#include "core/save_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,7 +84,8 @@ void GameFiles::OpenWaitingFile()
 
 bool GameFiles::AskToReplace()
 {
-    return Messages.Show(tr("Save game exists. Overwrite?"), tr("Replace"), MessageStyle::QuestionYesNo) == MessageAnswer::Yes;
+    return Messages.Show(tr("Save game exists. Overwrite?"), tr("Replace"), MessageStyle::QuestionYesNo)
+           == MessageAnswer::Yes;
 }
 
 void GameFiles::NameFile(const std::string& path)

@@ -2,9 +2,9 @@
 #include "ui/files/session.h"
 
 #include "core/board.h"
-#include "ui/files/kept_game_writer.h"
 #include "core/save_file.h"
 #include "core/temporary_file.h"
+#include "ui/files/kept_game_writer.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 #include "ui/files/setting_bindings.h"
 
 #include "ui/board/board_view.h"
-#include "ui/windows/custom_size_window.h"
-#include "ui/windows/file_dialog.h"
 #include "ui/board/game_actions.h"
-#include "ui/play/game_play.h"
 #include "ui/files/session.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/play/game_play.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/file_dialog.h"
 
 #include <QFileInfo>
 
@@ -35,7 +35,8 @@ void BindSettings(Session& session, const SettingParts& parts)
         GameFileDialog::Of(parts.Window).SetStartingFolder(read.GameFolder);
     session.SetNoter([&sizer = parts.Sizer, &window = parts.Window](PlayerSettings& settings) {
         settings.Window = sizer.Place();
-        if (const auto* dialog = window.findChild<GameFileDialog*>(); dialog != nullptr && !dialog->StartingFolder().isEmpty())
+        if (const auto* dialog = window.findChild<GameFileDialog*>();
+            dialog != nullptr && !dialog->StartingFolder().isEmpty())
             settings.GameFolder = dialog->StartingFolder();
     });
 }

@@ -41,7 +41,10 @@ template <typename Field>
 SettingRow Choice(const char* key, Field field, const char* yes, const char* no)
 {
     const QString name = QString::fromLatin1(key);
-    return {{name}, [=](const QSettings& store, PlayerSettings& s) { field(s) = store.value(name).toString() == QLatin1String(yes); },
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            field(s) = store.value(name).toString() == QLatin1String(yes);
+        },
         [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, QLatin1String(field(s) ? yes : no)); }};
 }
 
@@ -75,8 +78,14 @@ SettingRow Text(const char* key, Field field)
         }};
 }
 
-std::pair<int, int> NumbersOf(const QPoint& point) { return {point.x(), point.y()}; }
-std::pair<int, int> NumbersOf(const QSize& size) { return {size.width(), size.height()}; }
+std::pair<int, int> NumbersOf(const QPoint& point)
+{
+    return {point.x(), point.y()};
+}
+std::pair<int, int> NumbersOf(const QSize& size)
+{
+    return {size.width(), size.height()};
+}
 
 // Two numbers that stand together, a point or a size, both in range or neither read; one the
 // settings may not have yet, as a window's place before the window was shown, is not written.
@@ -110,14 +119,22 @@ SettingRow Pair(const char* firstKey, const char* secondKey, Field field, int lo
 const std::vector<SettingRow>& Table()
 {
     static const std::vector<SettingRow> table{
-        Number("Speed", [](auto& s) -> auto& { return s.Speed; }, IsSlideStep),
-        Pair("Window/Left", "Window/Top", [](auto& s) -> auto& { return s.Window.Position; }, -LargestSide, LargestSide),
-        Pair("Window/Width", "Window/Height", [](auto& s) -> auto& { return s.Window.Size; }, 1, LargestSide),
-        Flag("Window/Maximised", [](auto& s) -> auto& { return s.Window.Maximised; }),
-        Text("Files/Folder", [](auto& s) -> auto& { return s.GameFolder; }),
-        Pair("Custom/Columns", "Custom/Rows", [](auto& s) -> auto& { return s.CustomSize; }, 3, 10),
-        Flag("Move/ShortestSolutions", [](auto& s) -> auto& { return s.ShortSolutions; }),
-        Choice("View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
+        Number(
+            "Speed", [](auto& s) -> auto& { return s.Speed; }, IsSlideStep),
+        Pair(
+            "Window/Left", "Window/Top", [](auto& s) -> auto& { return s.Window.Position; }, -LargestSide, LargestSide),
+        Pair(
+            "Window/Width", "Window/Height", [](auto& s) -> auto& { return s.Window.Size; }, 1, LargestSide),
+        Flag(
+            "Window/Maximised", [](auto& s) -> auto& { return s.Window.Maximised; }),
+        Text(
+            "Files/Folder", [](auto& s) -> auto& { return s.GameFolder; }),
+        Pair(
+            "Custom/Columns", "Custom/Rows", [](auto& s) -> auto& { return s.CustomSize; }, 3, 10),
+        Flag(
+            "Move/ShortestSolutions", [](auto& s) -> auto& { return s.ShortSolutions; }),
+        Choice(
+            "View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
     };
     return table;
 }
@@ -144,7 +161,8 @@ int UnknownKeyCount(const QSettings& store)
 {
     const QStringList keys = store.allKeys();
     return int(std::count_if(keys.begin(), keys.end(), [](const QString& key) {
-        return std::none_of(Table().begin(), Table().end(), [&](const SettingRow& row) { return row.Keys.contains(key); });
+        return std::none_of(Table().begin(), Table().end(),
+            [&](const SettingRow& row) { return row.Keys.contains(key); });
     }));
 }
 

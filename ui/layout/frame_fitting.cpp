@@ -12,8 +12,7 @@ QSize FrameThickness(const QWidget& window)
 
 FrameFitting::FrameFitting(QWidget& window, std::function<void()> fit)
     : QObject(&window), Window(window), Fit(std::move(fit))
-{
-}
+{}
 
 bool FrameFitting::Concerns(QEvent::Type type)
 {

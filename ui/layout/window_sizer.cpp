@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layout/window_sizer.h"
 
-#include "ui/layout/frame_fitting.h"
-#include "ui/files/settings.h"
 #include "ui/board/tile_slide.h"
+#include "ui/files/settings.h"
+#include "ui/layout/frame_fitting.h"
 #include "ui/layout/twips.h"
 
 #include <QEvent>
@@ -66,7 +66,8 @@ void WindowSizer::SetScaleFactor(double factor)
 // bar included, is the window's.
 QSize WindowSizer::LayoutSize() const
 {
-    const QSize outer(TwipsToPixels(WindowWidth, Window.logicalDpiX()), TwipsToPixels(WindowHeight, Window.logicalDpiY()));
+    const QSize outer(TwipsToPixels(WindowWidth, Window.logicalDpiX()),
+        TwipsToPixels(WindowHeight, Window.logicalDpiY()));
     // A thick frame or a tall menu bar must never hide a control: then the layout takes the room
     // the controls need.
     const QSize extent = ControlsExtent();

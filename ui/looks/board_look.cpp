@@ -35,7 +35,8 @@ void BoardLook::Draw(const StyledControls& controls)
 void BoardLook::Keep(QWidget* control, ControlPart kind)
 {
     const auto* field = qobject_cast<const QLineEdit*>(control);
-    Controls.push_back({control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame()});
+    Controls.push_back(
+        {control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame()});
 }
 
 ModernColours BoardLook::Colours() const

@@ -4,11 +4,11 @@
 // but the drawing changes with the look: the controls, their places, keys and behaviour stay.
 #pragma once
 
-#include "ui/looks/modern_style.h"
 #include "ui/board/styled_control.h"
+#include "ui/looks/modern_style.h"
 
-#include <QObject>
 #include <QFont>
+#include <QObject>
 #include <QPalette>
 
 #include <vector>

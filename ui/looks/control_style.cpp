@@ -2,8 +2,8 @@
 #include "ui/looks/control_style.h"
 
 #include "ui/layout/fonts.h"
-#include "ui/looks/palette.h"
 #include "ui/layout/twips.h"
+#include "ui/looks/palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,4 +49,3 @@ QLineEdit* MakeField(QWidget* parent, const QColor& text, const QColor& back, do
     field->hide();
     return field;
 }
-

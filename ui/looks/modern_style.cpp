@@ -41,14 +41,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
 }
 
 // Fusion underneath, for everything but the buttons' faces: it draws captions and focus plainly.
-ModernStyle::ModernStyle(const ModernColours& colours) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), Colours(colours)
-{
-}
+ModernStyle::ModernStyle(const ModernColours& colours)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), Colours(colours)
+{}
 
 // A face lit from above with corners a sixth of the button round, a little inside the button; pressed, it darkens a shade, and
 // a button that cannot be pressed fades into the ground.
 void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                const QWidget* widget) const
+    const QWidget* widget) const
 {
     if (element == PE_FrameFocusRect)
         return;

@@ -12,10 +12,10 @@ struct ModernColours {
     QColor Background; // the board's calm ground
     QColor FaceTop;    // a button's face, lit from above
     QColor FaceBottom;
-    QColor Edge;       // the thin line around a button
-    QColor Number;     // a tile's number and a button's caption
-    QColor Caption;    // the size caption, Moves and Best
-    QColor Notice;     // the working notice
+    QColor Edge;    // the thin line around a button
+    QColor Number;  // a tile's number and a button's caption
+    QColor Caption; // the size caption, Moves and Best
+    QColor Notice;  // the working notice
 };
 
 // Light or dark after the desktop's own palette: a dark window colour means a dark desktop.
@@ -32,7 +32,7 @@ public:
     explicit ModernStyle(const ModernColours& colours);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget = nullptr) const override;
+        const QWidget* widget = nullptr) const override;
 
 private:
     ModernColours Colours;

@@ -19,7 +19,8 @@ CopyLock TakeCopyLock(const QString& folder)
 {
     CopyLock lock;
     const QByteArray path = QFile::encodeName(CopyLockPath(folder));
-    OwnedDescriptor file(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+    OwnedDescriptor file(
+        ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return lock;

@@ -90,7 +90,8 @@ ListeningSocket ListenAt(const QString& path)
         return listening;
     // Only the user may connect, as only the user may enter the folder.
     struct stat bound {};
-    if (chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || lstat(name.constData(), &bound) != 0 || listen(socket.Get(), SOMAXCONN) != 0) {
+    if (chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || lstat(name.constData(), &bound) != 0
+        || listen(socket.Get(), SOMAXCONN) != 0) {
         unlink(name.constData());
         return listening;
     }
@@ -111,7 +112,8 @@ HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile, C
     for (qsizetype sent = 0; sent < request.size();) {
         if (!AwaitReady(socket.Get(), POLLOUT, giveUp))
             return HandOver::Unanswered;
-        const ssize_t written = send(socket.Get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        const ssize_t written = send(socket.Get(), request.constData() + sent, std::size_t(request.size() - sent),
+            MSG_NOSIGNAL);
         if (written < 0 && errno != EAGAIN && errno != EINTR)
             return HandOver::NotYet;
         sent += std::max<ssize_t>(written, 0);
@@ -130,7 +132,8 @@ HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile, C
 
 // One later start's connection, until its request is read whole or its wait is over.
 struct SingleCopy::LaterStart : QObject {
-    LaterStart(int socket, QObject* parent) : QObject(parent), Socket(socket), Readable(socket, QSocketNotifier::Read, this)
+    LaterStart(int socket, QObject* parent)
+        : QObject(parent), Socket(socket), Readable(socket, QSocketNotifier::Read, this)
     {
         QTimer::singleShot(RequestWait, this, &QObject::deleteLater);
     }

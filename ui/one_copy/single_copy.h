@@ -38,7 +38,8 @@ enum class HandOver {
 
 // Hands the game file (empty for none) to the copy listening at the path, waiting for its answer
 // until giveUp at the latest.
-HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile, std::chrono::steady_clock::time_point giveUp);
+HandOver HandToRunningCopy(const QString& socketPath, const QString& gameFile,
+    std::chrono::steady_clock::time_point giveUp);
 
 // The running copy's side: it takes the later starts in while the event loop runs.
 class SingleCopy : public QObject {

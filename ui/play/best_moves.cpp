@@ -39,7 +39,7 @@ void BestMoves::Drop()
 }
 
 void BestMoves::OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
-                           const std::vector<Step>& blankSteps)
+    const std::vector<Step>& blankSteps)
 {
     if (purpose != SolutionWorker::Purpose::Par)
         return;

@@ -8,8 +8,8 @@
 #include <QObject>
 
 #include "core/game.h"
-#include "ui/play/best_shown.h"
 #include "solver/exact/plan_board.h"
+#include "ui/play/best_shown.h"
 #include "ui/play/solution_worker.h"
 
 #include <vector>
@@ -34,7 +34,7 @@ signals:
 
 private:
     void OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
-                    const std::vector<Step>& blankSteps);
+        const std::vector<Step>& blankSteps);
 
     Game& g;
     SolutionWorker& Worker;

@@ -24,7 +24,10 @@ public:
     void DealStarted() override { emit Dealing(); }
     void WorkStarted() override { emit Working(true); }
     void WorkFinished() override { emit Working(false); }
-    void TileMoved(int tile, Cell from, Cell to, std::int16_t moveCount) override { emit Moved(tile, from, to, moveCount); }
+    void TileMoved(int tile, Cell from, Cell to, std::int16_t moveCount) override
+    {
+        emit Moved(tile, from, to, moveCount);
+    }
     void BoardSolved() override { emit Solved(); }
     void AutoPlayFinished() override { emit AutoPlayDone(); }
     bool PlayerAgrees(Question question) override { return Answerer && Answerer(question); }

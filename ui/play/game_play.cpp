@@ -79,7 +79,8 @@ bool GamePlay::TellIfUnsolvable()
 {
     if (CanBeSolved(g))
         return false;
-    emit MessageForPlayer(tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
+    emit MessageForPlayer(
+        tr("This board cannot be solved: two of its tiles are swapped, compared with a board that can be."),
         AlertTitle(), MessageStyle::ExclamationOk, QString());
     return true;
 }

@@ -9,14 +9,14 @@
 #include <QObject>
 #include <QTimer>
 
-#include "ui/play/best_moves.h"
 #include "core/game.h"
+#include "ui/board/slide_speeds.h"
+#include "ui/play/best_moves.h"
 #include "ui/play/game_events.h"
 #include "ui/play/message_style.h"
 #include "ui/play/move_source.h"
 #include "ui/play/play_state.h"
 #include "ui/play/solution_worker.h"
-#include "ui/board/slide_speeds.h"
 
 #include <QString>
 

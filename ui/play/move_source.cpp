@@ -2,9 +2,9 @@
 #include "ui/play/move_source.h"
 
 #include "solver/auto_play.h"
+#include "solver/exact/plan_board.h"
 #include "solver/hint.h"
 #include "solver/solver_state.h"
-#include "solver/exact/plan_board.h"
 
 #include <utility>
 
@@ -83,7 +83,7 @@ bool MoveSource::PlanReady()
 }
 
 void MoveSource::OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
-                            const std::vector<Step>& blankSteps)
+    const std::vector<Step>& blankSteps)
 {
     if (purpose != SolutionWorker::Purpose::Plan)
         return;

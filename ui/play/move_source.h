@@ -46,7 +46,7 @@ private:
     // True when the plan is ready to follow; otherwise it is asked for, once.
     bool PlanReady();
     void OnAnswered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
-                    const std::vector<Step>& blankSteps);
+        const std::vector<Step>& blankSteps);
     void DropPlan();
     void MakeWaitingHint();
 

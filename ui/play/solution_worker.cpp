@@ -3,9 +3,9 @@
 #include "ui/play/solution_worker.h"
 
 #include "solver/exact/pattern_file.h"
-#include "solver/plan/short_plan.h"
-#include "solver/exact/shortest_tables.h"
 #include "solver/exact/plan_board.h"
+#include "solver/exact/shortest_tables.h"
+#include "solver/plan/short_plan.h"
 
 #include <algorithm>
 #include <atomic>
@@ -42,8 +42,7 @@ struct SolutionWorker::Thread {
 
     Thread(SolutionWorker& owner, std::filesystem::path cacheFolder)
         : Owner(owner), CacheFolder(std::move(cacheFolder)), Runner([this] { Run(); })
-    {
-    }
+    {}
 
     void Stop();
     // Called under Lock. The tables being loaded for the job under way are left to finish when
@@ -169,8 +168,7 @@ SolutionWorker::Thread::Answer SolutionWorker::Thread::Solve(const PlanBoard& bo
 
 SolutionWorker::SolutionWorker(std::filesystem::path cacheFolder, QObject* parent)
     : QObject(parent), CacheFolder(std::move(cacheFolder))
-{
-}
+{}
 
 SolutionWorker::~SolutionWorker()
 {

@@ -46,7 +46,8 @@ public:
 
 signals:
     // The blank's steps of a shortest solution when the outcome is Found.
-    void Answered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome, const std::vector<Step>& blankSteps);
+    void Answered(SolutionWorker::Purpose purpose, SolutionWorker::Outcome outcome,
+        const std::vector<Step>& blankSteps);
 
 private:
     // What the worker's thread works on, kept out of this header.

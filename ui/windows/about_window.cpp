@@ -4,10 +4,10 @@
 #include "ui/art/about_art.h"
 #include "ui/art/drawn_picture.h"
 
-#include "ui/layout/fonts.h"
-#include "ui/looks/palette.h"
-#include "ui/layout/twips.h"
 #include "ui/app/version.h"
+#include "ui/layout/fonts.h"
+#include "ui/layout/twips.h"
+#include "ui/looks/palette.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/custom_size_window.h"
 
-#include "ui/looks/control_style.h"
 #include "ui/layout/fonts.h"
-#include "ui/looks/palette.h"
 #include "ui/layout/twips.h"
+#include "ui/looks/control_style.h"
+#include "ui/looks/palette.h"
 
 #include <QApplication>
 #include <QComboBox>

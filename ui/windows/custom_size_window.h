@@ -28,7 +28,7 @@ private:
 
     QLabel* ColumnsCaption = nullptr;
     QComboBox* ColumnsList = nullptr; // the number of columns
-    QLabel* TimesSign = nullptr;    // the "×" between the lists
+    QLabel* TimesSign = nullptr;      // the "×" between the lists
     QLabel* RowsCaption = nullptr;
     QComboBox* RowsList = nullptr; // the number of rows
     QPushButton* GoButton = nullptr;

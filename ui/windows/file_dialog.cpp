@@ -2,9 +2,9 @@
 // The file dialog of Open and Save, and the routines that turn its answer into GamePath.
 #include "ui/windows/file_dialog.h"
 
-#include "ui/layout/dialog_placement.h"
 #include "core/game.h"
 #include "core/game_path.h"
+#include "ui/layout/dialog_placement.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -17,30 +17,30 @@ QString HelpPage()
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text); };
     QString page;
     page += heading(HelpWindow::tr("The puzzle"));
-    page += paragraph(HelpWindow::tr(
-        "Choose a board from the <b>Type</b> menu: a square of 3 to 10 tiles a side, or under "
-        "<b>Custom</b> any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 "
-        "and on, row by row from the top left, with the empty cell at the bottom right. Every deal "
-        "can be solved."));
+    page += paragraph(
+        HelpWindow::tr("Choose a board from the <b>Type</b> menu: a square of 3 to 10 tiles a side, or under "
+                       "<b>Custom</b> any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 "
+                       "and on, row by row from the top left, with the empty cell at the bottom right. Every deal "
+                       "can be solved."));
     page += heading(HelpWindow::tr("Playing"));
-    page += paragraph(HelpWindow::tr(
-        "Click a tile in the empty cell's row or column to move the empty cell a step towards it. "
-        "The <b>L</b>, <b>R</b>, <b>U</b> and <b>D</b> buttons, and the arrow keys, slide the tile "
-        "beside the empty cell left, right, up or down into it. The window counts your moves."));
-    page += paragraph(HelpWindow::tr(
-        "<b>AUTO</b> lets the computer finish the board, one move at a time; <b>MANUAL</b> hands it "
-        "back. <b>Hint</b> makes the one move the computer would make next. <b>Undo</b> and "
-        "<b>Redo</b> take moves back and make them again, and <b>File &gt; Restart</b> goes back to "
-        "the board as it was dealt or opened."));
-    page += paragraph(HelpWindow::tr(
-        "With <b>Move &gt; Short Solutions</b> checked, the computer follows a short plan: the fewest "
-        "moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it "
-        "thinks, the window says WORKING!"));
+    page += paragraph(
+        HelpWindow::tr("Click a tile in the empty cell's row or column to move the empty cell a step towards it. "
+                       "The <b>L</b>, <b>R</b>, <b>U</b> and <b>D</b> buttons, and the arrow keys, slide the tile "
+                       "beside the empty cell left, right, up or down into it. The window counts your moves."));
+    page += paragraph(
+        HelpWindow::tr("<b>AUTO</b> lets the computer finish the board, one move at a time; <b>MANUAL</b> hands it "
+                       "back. <b>Hint</b> makes the one move the computer would make next. <b>Undo</b> and "
+                       "<b>Redo</b> take moves back and make them again, and <b>File &gt; Restart</b> goes back to "
+                       "the board as it was dealt or opened."));
+    page += paragraph(
+        HelpWindow::tr("With <b>Move &gt; Short Solutions</b> checked, the computer follows a short plan: the fewest "
+                       "moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it "
+                       "thinks, the window says WORKING!"));
     page += heading(HelpWindow::tr("Best"));
-    page += paragraph(HelpWindow::tr(
-        "On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "
-        "solve the board as it was dealt or opened: the number to beat. It shows \u201C...\u201D "
-        "while it is being worked out."));
+    page += paragraph(
+        HelpWindow::tr("On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "
+                       "solve the board as it was dealt or opened: the number to beat. It shows \u201C...\u201D "
+                       "while it is being worked out."));
     page += heading(HelpWindow::tr("Keys"));
     page += QStringLiteral("<table>");
     const QString row = QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>");
@@ -52,19 +52,18 @@ QString HelpPage()
     page += row.arg(HelpWindow::tr("F1"), HelpWindow::tr("This help"));
     page += row.arg(HelpWindow::tr("Ctrl+X, Ctrl+Q"), HelpWindow::tr("Exit, from any of the game's windows"));
     page += QStringLiteral("</table>");
-    page += paragraph(HelpWindow::tr(
-        "Alt and a menu's underlined letter open the menu; in a menu, the underlined letter or "
-        "digit chooses the item."));
+    page += paragraph(
+        HelpWindow::tr("Alt and a menu's underlined letter open the menu; in a menu, the underlined letter or "
+                       "digit chooses the item."));
     page += heading(HelpWindow::tr("Your games and settings"));
-    page += paragraph(HelpWindow::tr(
-        "<b>File &gt; Save</b> keeps a game in a <i>.puz</i> file, and <b>File &gt; Open</b> or "
-        "opening the file from your file manager brings it back. Close the window in the middle of "
-        "a game and it is there again, moves and all, the next time you start Tilvane."));
-    page += paragraph(HelpWindow::tr(
-        "Settings are kept in <i>~/.config/tilvane/tilvane.conf</i>, the game in play in "
-        "<i>~/.local/state/tilvane/kept-game.puz</i>, and the tables behind Best in "
-        "<i>~/.cache/tilvane</i>, which can be deleted at any time. The manual page, "
-        "<i>man tilvane</i>, tells the rest."));
+    page += paragraph(
+        HelpWindow::tr("<b>File &gt; Save</b> keeps a game in a <i>.puz</i> file, and <b>File &gt; Open</b> or "
+                       "opening the file from your file manager brings it back. Close the window in the middle of "
+                       "a game and it is there again, moves and all, the next time you start Tilvane."));
+    page += paragraph(HelpWindow::tr("Settings are kept in <i>~/.config/tilvane/tilvane.conf</i>, the game in play in "
+                                     "<i>~/.local/state/tilvane/kept-game.puz</i>, and the tables behind Best in "
+                                     "<i>~/.cache/tilvane</i>, which can be deleted at any time. The manual page, "
+                                     "<i>man tilvane</i>, tells the rest."));
     return page;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/player_messages.h"
 
-#include "ui/layout/dialog_placement.h"
 #include "core/game.h"
 #include "ui/board/tile_slide.h"
+#include "ui/layout/dialog_placement.h"
 
 #include <QAction>
 #include <QDir>
@@ -46,7 +46,6 @@ protected:
             CentreOnOwner(*this);
     }
 };
-
 
 // A message box wraps its text only between words, and a long file name is one word that would
 // run off the box: a zero-width space every so many characters lets the name wrap instead.
@@ -131,11 +130,11 @@ QString AlertTitle()
 
 PlayerMessages::PlayerMessages(QWidget& owner, TileSlide& slide)
     : Owner(owner), Slide(slide), Run([](QMessageBox& box) { return QMessageBox::StandardButton(box.exec()); })
-{
-}
+{}
 
 // A box comes up over the board it speaks of: the slide that led to it is drawn to its end first.
-MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, MessageStyle style, const QString& details)
+MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, MessageStyle style,
+    const QString& details)
 {
     Slide.WaitUntilDrawn();
     CentredMessageBox box(&Owner);

@@ -35,8 +35,8 @@ public:
     // The same in UTF-8, for callers that build their words outside Qt.
     MessageAnswer Show(std::string_view text, std::string_view title, MessageStyle style, const QString& details = {})
     {
-        return Show(QString::fromUtf8(text.data(), qsizetype(text.size())), QString::fromUtf8(title.data(), qsizetype(title.size())),
-            style, details);
+        return Show(QString::fromUtf8(text.data(), qsizetype(text.size())),
+            QString::fromUtf8(title.data(), qsizetype(title.size())), style, details);
     }
     MessageAnswer Show(const char* text, const char* title, MessageStyle style, const QString& details = {})
     {

@@ -12,7 +12,7 @@
 
 SecondaryWindow::SecondaryWindow(QWidget* owner, const QString& caption, const QColor& background)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+                         | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -55,7 +55,8 @@ void SecondaryWindow::SetEnterButton(QPushButton* button)
 void SecondaryWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
-        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+                       || (event->key() == Qt::Key_Enter
+                           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
     if (enter && EnterButton != nullptr) {
         EnterButton->click();
         return;

@@ -45,7 +45,8 @@ private:
 
 // The owner's open window of the given kind. A closed one lingers until the event loop deletes
 // it, and must not be mistaken for an open one.
-template <class Window> Window* FindOpenWindow(const QWidget& owner)
+template <class Window>
+Window* FindOpenWindow(const QWidget& owner)
 {
     for (Window* window : owner.findChildren<Window*>(Qt::FindDirectChildrenOnly))
         if (!window->isHidden())
@@ -54,7 +55,8 @@ template <class Window> Window* FindOpenWindow(const QWidget& owner)
 }
 
 // The owner's one window of the given kind: the open one, or one that `make` makes.
-template <class Window, class Make> Window& OneWindow(const QWidget& owner, Make make)
+template <class Window, class Make>
+Window& OneWindow(const QWidget& owner, Make make)
 {
     Window* window = FindOpenWindow<Window>(owner);
     return window != nullptr ? *window : *make();

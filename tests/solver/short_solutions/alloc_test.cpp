@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan is made once; following it, one move per tick, never touches the heap, and neither does a
 // search whose plan fits in room made beforehand.
-#include "tests/support/allocation_counter.h"
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Cancelling: a load or a search stops when the flag is set, before it starts or while it runs, and
 // leaves nothing half done behind.
 #include "solver/exact/pattern_file.h"
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,7 @@ public:
               std::this_thread::sleep_for(delay);
               Flag = true;
           })
-    {
-    }
+    {}
     ~LateCancel() { setter.join(); }
 
     std::atomic<bool> Flag{false};
@@ -43,7 +42,7 @@ TEST(Cancel, SetBeforehandStopsLoadAndSearch)
     ASSERT_TRUE(LoadShortestTables(tables, 3, 3, temporary.Path, NeverCancel).Ready);
     std::vector<Step> blankSteps{{1, 0}};
     EXPECT_EQ(FindShortestSolution(tables, TilesFromText(3, 3, "8 6 7 / 2 5 4 / 3 0 1"), blankSteps, cancel),
-              ShortestStatus::Cancelled);
+        ShortestStatus::Cancelled);
     EXPECT_TRUE(blankSteps.empty());
 }
 

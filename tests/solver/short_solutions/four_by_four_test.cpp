@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on published 4 x 4 instances with known optimal lengths: some of the quickest of
 // the hundred random instances that have been the standard test since 1985.
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
 
 #include <gtest/gtest.h>
 

@@ -34,8 +34,7 @@ inline bool Descend(State& s, int depth, int bound, int lastTarget, int& nextBou
     }
     const int cols = s.Board.Cols;
     const int targets[] = {s.Blank % cols > 0 ? s.Blank - 1 : -1, s.Blank % cols < cols - 1 ? s.Blank + 1 : -1,
-                           s.Blank >= cols ? s.Blank - cols : -1,
-                           s.Blank < cols * (s.Board.Rows - 1) ? s.Blank + cols : -1};
+        s.Blank >= cols ? s.Blank - cols : -1, s.Blank < cols * (s.Board.Rows - 1) ? s.Blank + cols : -1};
     for (const int target : targets) {
         if (target < 0 || target == lastTarget)
             continue;

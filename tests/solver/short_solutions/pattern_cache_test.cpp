@@ -2,8 +2,8 @@
 // The pattern tables' cache files: built once, read after, and rebuilt whenever a file is not whole,
 // not of this version or not of this table.
 #include "solver/exact/pattern_file.h"
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,9 @@ const Damage Damages[] = {
     {"AnEntryChanged", [](const fs::path& file, const fs::path&) { ChangeByte(file, fs::file_size(file) / 2); }},
     {"LastEntryChanged", [](const fs::path& file, const fs::path&) { ChangeByte(file, fs::file_size(file) - 1); }},
     {"AnotherPattern",
-     [](const fs::path& file, const fs::path& other) { fs::copy_file(other, file, fs::copy_options::overwrite_existing); }},
+        [](const fs::path& file, const fs::path& other) {
+            fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+        }},
     // Read as a file, a pipe would keep the reader waiting for a writer for ever.
     {"APipe", [](const fs::path& file, const fs::path&) { fs::remove(file), mkfifo(file.c_str(), 0600); }},
     {"NotAFile", [](const fs::path& file, const fs::path&) { fs::remove(file), fs::create_directory(file); }},
@@ -158,7 +160,7 @@ TEST_P(DamagedCache, IsRebuiltNeverTrusted)
 }
 
 INSTANTIATE_TEST_SUITE_P(PatternCache, DamagedCache, testing::ValuesIn(Damages),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
 
 // The file keeps four bits an entry, and every entry read back is the one built, including those
 // whose excess over the tiles' Manhattan distance is largest.

@@ -44,8 +44,8 @@ std::map<TilesAndBlank, int> FewestPatternMoves(const Pattern& pattern)
         queue.pop_front();
         const int blank = state.back();
         const int col = blank % pattern.Cols;
-        const int targets[] = {col > 0 ? blank - 1 : -1, col < pattern.Cols - 1 ? blank + 1 : -1,
-                               blank - pattern.Cols, blank + pattern.Cols};
+        const int targets[] = {col > 0 ? blank - 1 : -1, col < pattern.Cols - 1 ? blank + 1 : -1, blank - pattern.Cols,
+            blank + pattern.Cols};
         for (const int target : targets) {
             if (target < 0 || target >= cells)
                 continue;
@@ -80,8 +80,8 @@ std::map<TilesAndBlank, int> FewestPatternMoves(const Pattern& pattern)
 // search moves one placement at a time.
 TEST(PatternBuild, EveryEntryAsAPlainSearchFindsIt)
 {
-    for (const Pattern& pattern : {Pattern{3, 3, {1, 2, 3, 4}}, Pattern{3, 3, {5, 6, 7, 8}},
-                                   Pattern{4, 3, {3, 4, 7}}, Pattern{3, 3, {8}}}) {
+    for (const Pattern& pattern :
+        {Pattern{3, 3, {1, 2, 3, 4}}, Pattern{3, 3, {5, 6, 7, 8}}, Pattern{4, 3, {3, 4, 7}}, Pattern{3, 3, {8}}}) {
         PatternTable table;
         ASSERT_TRUE(BuildPatternTable(table, pattern.Cols, pattern.Rows, pattern.Tiles, NeverCancel, 1));
         const std::map<TilesAndBlank, int> fewest = FewestPatternMoves(pattern);
@@ -115,8 +115,8 @@ TEST_P(PatternBuild, SameTableWithAnyNumberOfThreads)
 }
 
 INSTANTIATE_TEST_SUITE_P(PatternBuild, PatternBuild,
-                         testing::Values(Pattern{4, 3, {1, 2, 5, 6, 9, 10}}, Pattern{4, 4, {2, 3, 4}},
-                                         Pattern{5, 3, {5, 10}}, Pattern{3, 3, {8}}));
+    testing::Values(Pattern{4, 3, {1, 2, 5, 6, 9, 10}}, Pattern{4, 4, {2, 3, 4}}, Pattern{5, 3, {5, 10}},
+        Pattern{3, 3, {8}}));
 
 // A cancel seen by the threads sharing a depth stops the build; none of them outlives the call.
 TEST(PatternBuild, CancelStopsEveryThread)

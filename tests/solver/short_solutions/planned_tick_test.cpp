@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A planned solve ticked as auto-play ticks the classic one: a move per tick, and the last move ends
 // the game as auto-play's last move does.
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
         view.PlaceTiles(g);
         g.MoveCount = 0;
         ASSERT_EQ(FindShortestSolution(tables, TilesFromText(4, 3, Worked), plan.BlankSteps, NeverCancel),
-                  ShortestStatus::Found);
+            ShortestStatus::Found);
     }
 
     // The classic solver's fourteen moves are already the fewest.

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/board.h"
-#include "tests/support/board_text.h"
-#include "solver/plan/planned_move.h"
-#include "tests/support/recording_view.h"
 #include "solver/exact/shortest_search.h"
 #include "solver/exact/tile_board.h"
+#include "solver/plan/planned_move.h"
+#include "tests/support/board_text.h"
+#include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ public:
     {
         static int count = 0;
         Path = std::filesystem::temp_directory_path()
-            / ("tilvane-shortest-test-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+               / ("tilvane-shortest-test-" + std::to_string(getpid()) + "-" + std::to_string(count++));
         std::filesystem::remove_all(Path);
         std::filesystem::create_directories(Path);
     }
@@ -44,7 +44,10 @@ public:
 };
 
 // The folder that the test binaries share for the slow 4 x 4 tables, so that they are built once.
-inline std::filesystem::path SharedCacheFolder() { return TILVANE_TEST_CACHE; }
+inline std::filesystem::path SharedCacheFolder()
+{
+    return TILVANE_TEST_CACHE;
+}
 
 inline const std::atomic<bool> NeverCancel{false};
 
@@ -60,7 +63,8 @@ inline TileBoard TilesFromText(int cols, int rows, std::string_view text)
 }
 
 // The tile numbers in the board-text notation, 0 for the blank; any board with Cols, Rows and Tiles.
-template <class Board> std::string TileText(const Board& board)
+template <class Board>
+std::string TileText(const Board& board)
 {
     std::string text;
     for (int cell = 0; cell < board.Cols * board.Rows; ++cell) {

@@ -2,9 +2,9 @@
 // The shortest solver on every size it takes: plans that solve the board, in the fewest moves a plain
 // second solver finds, on wide boards and on tall ones that are solved mirrored.
 #include "core/deal.h"
+#include "solver/exact/shortest_tables.h"
 #include "tests/solver/short_solutions/manhattan_search.h"
 #include "tests/solver/short_solutions/shortest_support.h"
-#include "solver/exact/shortest_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +70,11 @@ TEST_P(EverySize, ADealIsSolvedOnTheGame)
     EXPECT_GT(blankSteps.size(), 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shortest, EverySize, testing::Values(Size{3, 3}, Size{4, 3}, Size{3, 4}, Size{5, 3},
-                                                              Size{3, 5}, Size{4, 4}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.Cols) + "x" + std::to_string(info.param.Rows);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shortest, EverySize,
+    testing::Values(Size{3, 3}, Size{4, 3}, Size{3, 4}, Size{5, 3}, Size{3, 5}, Size{4, 4}),
+    [](const testing::TestParamInfo<Size>& info) {
+        return std::to_string(info.param.Cols) + "x" + std::to_string(info.param.Rows);
+    });
 
 struct BoardCase {
     const char* Name;
@@ -108,7 +108,7 @@ const BoardCase KnownBoardCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shortest, KnownBoards, testing::ValuesIn(KnownBoardCases),
-                         [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.Name); });
 
 // The parity of the arrangement and of the blank's distance from home decide it: a blank one step from
 // home with one exchange is solvable, two tiles exchanged or three tiles turned round it are not.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on 3 x 3 boards against a breadth-first search over all 181,440 positions.
-#include "tests/solver/short_solutions/shortest_support.h"
 #include "solver/exact/shortest_tables.h"
+#include "tests/solver/short_solutions/shortest_support.h"
 
 #include <gtest/gtest.h>
 
