@@ -121,7 +121,17 @@ void MainWindow::ConnectCommands()
     connect(ActionsPart, &GameActions::DirectionKeyPressed, PlayPart, &GamePlay::PlayMove);
     connect(BoardPart, &BoardView::TileClicked, PlayPart, &GamePlay::ClickTile);
     connect(ControlsPart, &PlayControls::AutoPressed, PlayPart, &GamePlay::ToggleAutoPlay);
-    connect(ActionsPart, &GameActions::Chosen, this, &MainWindow::Run);
+    ActionsPart->WhenChosen(MenuCommand::New, PlayPart, [this] { PlayPart->DealAgain(); });
+    ActionsPart->WhenChosen(MenuCommand::Restart, PlayPart, [this] { PlayPart->Restart(); });
+    ActionsPart->WhenChosen(MenuCommand::Open, FilesPart, [this] { FilesPart->Open(); });
+    ActionsPart->WhenChosen(MenuCommand::Save, FilesPart, [this] { FilesPart->Save(); });
+    ActionsPart->WhenChosen(MenuCommand::About, this, [this] { ShowAbout(); });
+    ActionsPart->WhenChosen(MenuCommand::Exit, this, [this] { close(); });
+    ActionsPart->WhenChosen(MenuCommand::Undo, PlayPart, [this] { PlayPart->Undo(); });
+    ActionsPart->WhenChosen(MenuCommand::Redo, PlayPart, [this] { PlayPart->Redo(); });
+    ActionsPart->WhenChosen(MenuCommand::Hint, PlayPart, [this] { PlayPart->Hint(); });
+    ActionsPart->WhenChosen(MenuCommand::CustomSize, this, [this] { ShowCustomSize(); });
+    ActionsPart->WhenChosen(MenuCommand::Help, this, [this] { ShowHelp(); });
     connect(ActionsPart, &GameActions::SizeChosen, PlayPart, [this](int n) { PlayPart->Deal(n, n); });
     connect(ActionsPart, &GameActions::SpeedChosen, PlayPart, &GamePlay::SetSlideStep);
     connect(ActionsPart, &GameActions::SpeedChosen, BoardPart, &BoardView::SetSlideStep);
@@ -132,46 +142,6 @@ void MainWindow::ConnectCommands()
     // A session that ends may yet be cancelled, so it writes without counting as the exit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &MainWindow::RememberAtExit);
-}
-
-// Every menu item that does one thing reaches its command here.
-void MainWindow::Run(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::New:
-        PlayPart->DealAgain();
-        return;
-    case MenuCommand::Restart:
-        PlayPart->Restart();
-        return;
-    case MenuCommand::Open:
-        FilesPart->Open();
-        return;
-    case MenuCommand::Save:
-        FilesPart->Save();
-        return;
-    case MenuCommand::About:
-        ShowAbout();
-        return;
-    case MenuCommand::Exit:
-        close();
-        return;
-    case MenuCommand::Undo:
-        PlayPart->Undo();
-        return;
-    case MenuCommand::Redo:
-        PlayPart->Redo();
-        return;
-    case MenuCommand::Hint:
-        PlayPart->Hint();
-        return;
-    case MenuCommand::CustomSize:
-        ShowCustomSize();
-        return;
-    case MenuCommand::Help:
-        ShowHelp();
-        return;
-    }
 }
 
 void MainWindow::SetStepHold(std::chrono::microseconds hold)

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-enum class MenuCommand;
 class BoardLook;
 class BoardView;
 class GameActions;
@@ -73,7 +72,6 @@ protected:
 private:
     void ConnectGameEvents();
     void ConnectCommands();
-    void Run(MenuCommand command);
     void OnSplashEnded();
 
     QWidget* BoardArea = nullptr;

@@ -37,25 +37,32 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateViewMenu(window);
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
-    Announce(NewItem, MenuCommand::New);
-    Announce(RestartItem, MenuCommand::Restart);
-    Announce(OpenItem, MenuCommand::Open);
-    Announce(SaveItem, MenuCommand::Save);
-    Announce(AboutItem, MenuCommand::About);
-    Announce(ExitItem, MenuCommand::Exit);
-    Announce(UndoItem, MenuCommand::Undo);
-    Announce(RedoItem, MenuCommand::Redo);
-    Announce(HintItem, MenuCommand::Hint);
-    Announce(CustomSizeItem, MenuCommand::CustomSize);
-    Announce(HelpItem, MenuCommand::Help);
-    Announce(HelpAboutItem, MenuCommand::About);
+    Name(NewItem, MenuCommand::New);
+    Name(RestartItem, MenuCommand::Restart);
+    Name(OpenItem, MenuCommand::Open);
+    Name(SaveItem, MenuCommand::Save);
+    Name(AboutItem, MenuCommand::About);
+    Name(ExitItem, MenuCommand::Exit);
+    Name(UndoItem, MenuCommand::Undo);
+    Name(RedoItem, MenuCommand::Redo);
+    Name(HintItem, MenuCommand::Hint);
+    Name(CustomSizeItem, MenuCommand::CustomSize);
+    Name(HelpItem, MenuCommand::Help);
+    Name(HelpAboutItem, MenuCommand::About);
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
 }
 
-void GameActions::Announce(QAction* item, MenuCommand command)
+void GameActions::Name(QAction* item, MenuCommand command)
 {
-    connect(item, &QAction::triggered, this, [this, command] { emit Chosen(command); });
+    CommandItems.emplace_back(command, item);
+}
+
+void GameActions::WhenChosen(MenuCommand command, QObject* context, std::function<void()> run)
+{
+    for (const auto& [itemCommand, item] : CommandItems)
+        if (itemCommand == command)
+            connect(item, &QAction::triggered, context, [run] { run(); });
 }
 
 void GameActions::CheckShortSolutions(bool on)

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -40,6 +43,9 @@ public:
     // list, or none before the first board.
     void CheckSize(int cols, int rows);
 
+    // Runs `run` whenever an item of the command is chosen, as long as `context` lives.
+    void WhenChosen(MenuCommand command, QObject* context, std::function<void()> run);
+
     // The settings' items, checked as the settings were read.
     void CheckShortSolutions(bool on);
     void CheckLook(bool modern);
@@ -47,8 +53,6 @@ public:
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
 signals:
-    // An item that does one thing was chosen.
-    void Chosen(MenuCommand command);
     // The settings' items, toggled by the player.
     void ShortSolutionsToggled(bool on);
     void LookToggled(bool modern);
@@ -61,7 +65,7 @@ signals:
 private:
     friend struct WidgetProbe;
 
-    void Announce(QAction* item, MenuCommand command);
+    void Name(QAction* item, MenuCommand command);
     void CreateFileMenu(QMainWindow& window);
     void CreateMoveMenu(QMainWindow& window);
     void CreateTypeMenu(QMainWindow& window);
@@ -73,6 +77,8 @@ private:
     // The board in play, which the Type menu's check follows whatever item was chosen last.
     int ColsInPlay = 0;
     int RowsInPlay = 0;
+    // The items that do one thing, with the command each stands for.
+    std::vector<std::pair<MenuCommand, QAction*>> CommandItems;
 
     QMenu* FileMenu = nullptr;
     QAction* NewItem = nullptr;
