@@ -37,25 +37,12 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateViewMenu(window);
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
-    Name(NewItem, MenuCommand::New);
-    Name(RestartItem, MenuCommand::Restart);
-    Name(OpenItem, MenuCommand::Open);
-    Name(SaveItem, MenuCommand::Save);
-    Name(AboutItem, MenuCommand::About);
-    Name(ExitItem, MenuCommand::Exit);
-    Name(UndoItem, MenuCommand::Undo);
-    Name(RedoItem, MenuCommand::Redo);
-    Name(HintItem, MenuCommand::Hint);
-    Name(CustomSizeItem, MenuCommand::CustomSize);
-    Name(HelpItem, MenuCommand::Help);
-    Name(HelpAboutItem, MenuCommand::About);
+    CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem},
+        {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem},
+        {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem},
+        {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
-}
-
-void GameActions::Name(QAction* item, MenuCommand command)
-{
-    CommandItems.emplace_back(command, item);
 }
 
 void GameActions::WhenChosen(MenuCommand command, QObject* context, std::function<void()> run)

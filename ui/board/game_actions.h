@@ -65,7 +65,6 @@ signals:
 private:
     friend struct WidgetProbe;
 
-    void Name(QAction* item, MenuCommand command);
     void CreateFileMenu(QMainWindow& window);
     void CreateMoveMenu(QMainWindow& window);
     void CreateTypeMenu(QMainWindow& window);
