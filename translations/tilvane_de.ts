@@ -585,5 +585,16 @@
             <numerusform>Der Computer hat %n Züge gemacht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Solved in one move, a hint.</source>
+        <translation>Mit einem Zug gelöst, und der war ein Tipp.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves, the last of them a hint.</source>
+        <translation>
+            <numerusform>Mit %n Zug gelöst, dem letzten als Tipp.</numerusform>
+            <numerusform>Mit %n Zügen gelöst, der letzte davon ein Tipp.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,16 @@
             <numerusform>El ordenador ha hecho %n jugadas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Solved in one move, a hint.</source>
+        <translation>Resuelto en una jugada, hecha con una pista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves, the last of them a hint.</source>
+        <translation>
+            <numerusform>Resuelto en %n jugada, la última con una pista.</numerusform>
+            <numerusform>Resuelto en %n jugadas, la última con una pista.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,16 @@
             <numerusform>L’ordinateur a joué %n coups.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Solved in one move, a hint.</source>
+        <translation>Résolu en un coup, donné par un indice.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %n moves, the last of them a hint.</source>
+        <translation>
+            <numerusform>Résolu en %n coup, le dernier donné par un indice.</numerusform>
+            <numerusform>Résolu en %n coups, le dernier donné par un indice.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,11 @@ GamePlay::GamePlay(QObject* parent) : QObject(parent)
     connect(&Best, &BestMoves::Changed, this, &GamePlay::BestChanged);
 }
 
-// The end of auto-play, or a hint that made the last move: only auto-play has moves to count.
+// The end of auto-play, or a hint that made the last move: each says who made the moves.
 void GamePlay::AnnounceAutoPlayWin()
 {
-    const QString details = g.ManualMode ? QString() : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
+    const QString details = g.ManualMode ? HintWinDetails(g.MoveCount - g.StartMoveCount)
+                                         : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
     //: The message of the box at the end of auto-play and of a win.
     emit MessageForPlayer(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
 }

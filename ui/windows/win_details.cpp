@@ -23,3 +23,10 @@ QString AutoPlayWinDetails(int moves)
     return moves == 1 ? QCoreApplication::translate("WinDetails", "The computer made one move.")
                       : QCoreApplication::translate("WinDetails", "The computer made %n moves.", nullptr, moves);
 }
+
+QString HintWinDetails(int moves)
+{
+    return moves == 1 ? QCoreApplication::translate("WinDetails", "Solved in one move, a hint.")
+                      : QCoreApplication::translate("WinDetails", "Solved in %n moves, the last of them a hint.",
+                          nullptr, moves);
+}

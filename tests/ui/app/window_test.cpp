@@ -209,7 +209,7 @@ void WindowTest::winBoxes_data()
                                   << "The computer made 2 moves.";
     QTest::newRow("by a hint") << "hint"
                                << "Auto Play"
-                               << "";
+                               << "Solved in 2 moves, the last of them a hint.";
 }
 
 // The win, however it comes: "Completed" first, what happened under it, and a box wide enough

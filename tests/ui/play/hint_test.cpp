@@ -53,6 +53,7 @@ void HintTest::hintsSolveTheWorkedBoard()
     const ShownBox& box = h.boxes.front();
     QCOMPARE(box.Text, QString("Completed"));
     QCOMPARE(box.Title, QString("Auto Play"));
+    QCOMPARE(box.Details, QString("Solved in %1 moves, the last of them a hint.").arg(WorkedTiles.size()));
     QCOMPARE(box.Icon, QMessageBox::Information);
     QCOMPARE(box.MoveButtons, QString("disabled"));
     QCOMPARE(box.DisabledItems, QString("SaveItem"));
