@@ -5,28 +5,15 @@
 #include "core/temporary_file.h"
 #include "tests/core/save_file_support.h"
 #include "tests/support/board_text.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/recording_view.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-// The id of a process that has ended: a child that exits at once and is reaped.
-pid_t EndedProcess()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
 
 struct TemporaryFileTest : ::testing::Test {
     ScratchFolder folder;

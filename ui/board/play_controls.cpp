@@ -159,11 +159,11 @@ void PlayControls::HideAutoButton()
     AutoButton->setAccessibleName(AutoButtonName(false));
 }
 
-void PlayControls::Enable(bool moveButtons, bool autoButton, bool autoPlaying)
+void PlayControls::Allow(const ControlsEnabled& allowed, bool autoPlaying)
 {
     for (QPushButton* button : {LeftButton, RightButton, UpButton, DownButton})
-        button->setEnabled(moveButtons);
-    AutoButton->setEnabled(autoButton);
+        button->setEnabled(allowed.MoveButtons);
+    AutoButton->setEnabled(allowed.AutoButton);
     AutoButton->setText(autoPlaying ? ManualCaption() : AutoCaption());
     AutoButton->setAccessibleName(AutoButtonName(autoPlaying));
 }
@@ -284,9 +284,4 @@ void PlayControls::PlaceFor(const Game& g)
 {
     ShowMoveCount(g.MoveCount);
     PlaceFor(g.NumCols, g.NumRows);
-}
-
-void PlayControls::Allow(const ControlsEnabled& allowed, bool autoPlaying)
-{
-    Enable(allowed.MoveButtons, allowed.AutoButton, autoPlaying);
 }

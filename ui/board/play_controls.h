@@ -40,9 +40,8 @@ public:
     // AUTO goes, captioned "AUTO" for the next board.
     void HideAutoButton();
 
-    // The direction buttons and AUTO each live or dead; AUTO captioned for auto-play or not.
-    void Enable(bool moveButtons, bool autoButton, bool autoPlaying);
-    // The same, as the play state allows.
+    // The direction buttons and AUTO each live or dead, as the play state allows; AUTO captioned
+    // for auto-play or not.
     void Allow(const ControlsEnabled& allowed, bool autoPlaying);
 
     // The count belongs to the board on screen: while a slide is drawn it still shows the moves
@@ -52,14 +51,10 @@ public:
     void ShowWorkingNotice();
     void HideWorkingNotice();
 
-    // Best: hidden, being worked out, or found.
-    void HideBest();
+    // Best as the play says it stands: hidden, being worked out, found, or not found.
+    void ShowBestAs(BestShown shown, int moves);
     void ShowBestWorkingOut();
     void ShowBest(int moves);
-    // A board whose search failed shows no number either; one no moves can solve says so.
-    void ShowNoBest(bool unsolvable);
-    // Best as the play says it stands.
-    void ShowBestAs(BestShown shown, int moves);
 
     QPushButton* DirectionButton(SlideWay way) const;
     // The controls for the look to draw.
@@ -74,6 +69,9 @@ private:
     friend struct WidgetProbe;
 
     void ShowPendingMoveCount();
+    void HideBest();
+    // A board whose search failed shows no number either; one no moves can solve says so.
+    void ShowNoBest(bool unsolvable);
     static void SetValueName(QWidget* field, const QString& name);
 
     QWidget& Area;

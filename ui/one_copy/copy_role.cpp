@@ -17,10 +17,12 @@ namespace {
 constexpr std::chrono::milliseconds FirstPause(5);
 constexpr std::chrono::milliseconds LongestPause(100);
 
-// A folder where the lock can be taken but no socket made is let go at once, for the next one:
-// each start does the same, so that all of them end at the same folder. The folder found held
-// elsewhere is where the copy that holds it listens.
-std::optional<CopyRole> TakeFolderWithSocket(const QStringList& folders, QString& heldElsewhere)
+// The first folder whose lock can be taken, and, when a socket is wanted, that can hold the socket
+// too. A folder where the lock can be taken but no socket made is let go at once, for the next
+// one: each start does the same, so that all of them end at the same folder. Without a socket the
+// lock alone still keeps a second copy from running. The folder found held elsewhere is where the
+// copy that holds it listens.
+std::optional<CopyRole> TakeFolder(const QStringList& folders, bool withSocket, QString& heldElsewhere)
 {
     for (const QString& folder : folders) {
         CopyLock lock = TakeCopyLock(folder);
@@ -30,26 +32,13 @@ std::optional<CopyRole> TakeFolderWithSocket(const QStringList& folders, QString
         }
         if (lock.State != LockState::Held)
             continue;
+        if (!withSocket)
+            return CopyRole{CopyPart::Unreachable, std::move(lock), {}};
         ListeningSocket socket = ListenAt(SingleCopySocketPath(folder));
         if (socket.Socket.IsOpen())
             return CopyRole{CopyPart::TheOneCopy, std::move(lock), std::move(socket)};
     }
-    return std::nullopt;
-}
-
-// No folder has room for a socket: the lock alone still keeps a second copy from running.
-std::optional<CopyRole> TakeFolderWithoutSocket(const QStringList& folders, QString& heldElsewhere)
-{
-    for (const QString& folder : folders) {
-        CopyLock lock = TakeCopyLock(folder);
-        if (lock.State == LockState::HeldElsewhere) {
-            heldElsewhere = folder;
-            return std::nullopt;
-        }
-        if (lock.State == LockState::Held)
-            return CopyRole{CopyPart::Unreachable, std::move(lock), {}};
-    }
-    return CopyRole{CopyPart::Unguarded, {}, {}};
+    return withSocket ? std::nullopt : std::optional<CopyRole>(CopyRole{CopyPart::Unguarded, {}, {}});
 }
 
 } // namespace
@@ -73,9 +62,9 @@ CopyRole TakeCopyRole(const QStringList& folders, const QString& gameFile, std::
     const auto giveUp = std::chrono::steady_clock::now() + wait;
     for (std::chrono::milliseconds pause = FirstPause;; pause = std::min(2 * pause, LongestPause)) {
         QString heldElsewhere;
-        std::optional<CopyRole> role = TakeFolderWithSocket(folders, heldElsewhere);
+        std::optional<CopyRole> role = TakeFolder(folders, true, heldElsewhere);
         if (!role && heldElsewhere.isEmpty())
-            role = TakeFolderWithoutSocket(folders, heldElsewhere);
+            role = TakeFolder(folders, false, heldElsewhere);
         if (role)
             return std::move(*role);
         switch (HandToRunningCopy(SingleCopySocketPath(heldElsewhere), gameFile, giveUp)) {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/ended_process.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -20,7 +22,6 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,17 +96,6 @@ bool StartGame(QProcess& game, const Home& home, const QStringList& arguments = 
         return false;
     QTest::qWait(3000);
     return game.state() == QProcess::Running;
-}
-
-// The id of a process that has ended: a child that exits at once and is reaped.
-pid_t EndedProcess()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
 }
 
 // A socket bound and never listened on, as a copy that crashed leaves its own.

@@ -311,7 +311,7 @@ void TranslationsTest::EveryTextFitsItsControl()
     WindowHarness h;
     ShowBoardWithBest(h);
     QStringList clipped = ClippedTexts(h.form);
-    h.form.Controls().Enable(true, true, true);
+    h.form.Controls().Allow({true, true}, true);
     clipped << ClippedTexts(h.form);
     h.form.Controls().HideWorkingNotice();
     h.form.Controls().HideAutoButton();
