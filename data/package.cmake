@@ -15,9 +15,9 @@ one animated move at a time, and games can be saved and opened again.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its windowing plugins and its own catalogues (the dialogs' words) at run time, so
-# dpkg-shlibdeps cannot see that they are needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# Qt loads its windowing plugins, its own catalogues (the dialogs' words) and the games database's
+# SQLite driver at run time, so dpkg-shlibdeps cannot see that they are needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6sql6-sqlite")
 
 tilvane_release_date(TILVANE_RELEASE_MAIL_DATE "%a, %d %b %Y %H:%M:%S +0000")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in debian/changelog @ONLY)

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build in BUILD_DIR under PREFIX, staged in STAGE as DESTDIR, and checks that exactly
-# the game's files arrive there (BINDIR, DATADIR and MANDIR as the build set them), that they
+# the game's files arrive there (BINDIR, LIBDIR, DATADIR and MANDIR as the build set them), that they
 # name one another rightly, and that the program needs nothing from the build folder.
 set(id org.tilvane.Tilvane)
 set(expected
   ${BINDIR}/tilvane
+  ${LIBDIR}/tilvane/tilvane-games.so
   ${DATADIR}/applications/${id}.desktop
   ${DATADIR}/metainfo/${id}.metainfo.xml
   ${DATADIR}/mime/packages/${id}.xml
@@ -64,11 +65,18 @@ endif()
 
 # Everything the program shows is built into it, and it links only the system's libraries: an
 # installed copy must not look into any folder for its own libraries, the build folder least of all.
-execute_process(COMMAND readelf --dynamic ${root}/${BINDIR}/tilvane OUTPUT_VARIABLE dynamic
-                RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  fail("readelf cannot read the installed program")
-endif()
-if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
-  fail("the installed program carries a library search path: ${CMAKE_MATCH_0}")
+# The games database's module, which the program loads by its full path, no more than the program.
+foreach(binary ${BINDIR}/tilvane ${LIBDIR}/tilvane/tilvane-games.so)
+  execute_process(COMMAND readelf --dynamic ${root}/${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    fail("readelf cannot read the installed ${binary}")
+  endif()
+  if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+    fail("the installed ${binary} carries a library search path: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
+# The program itself never links Qt's SQL: only the module does, loaded once records are wanted.
+execute_process(COMMAND readelf --dynamic ${root}/${BINDIR}/tilvane OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "libQt6Sql")
+  fail("the installed program links Qt's SQL library, which only its games module should")
 endif()

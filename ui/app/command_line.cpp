@@ -18,6 +18,8 @@ const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sy
 struct Parser {
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
+        parser.addOption(records);
+        parser.addOption(exportGames);
         // Qt's own options are words after a single dash, as -platform is.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char* name : QtOptionsWithValue) {
@@ -38,6 +40,10 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption records{QStringLiteral("records"),
+        QStringLiteral("Print the records and averages of every board size played, and exit.")};
+    QCommandLineOption exportGames{QStringLiteral("export-games"),
+        QStringLiteral("Write every game played to <file> as CSV, and exit."), QStringLiteral("file")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -91,7 +97,9 @@ QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
                            understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
     if (const QString dashed = DashedArgument(arguments, p.parser.unknownOptionNames()); !dashed.isEmpty())
         text += QStringLiteral("To open a file whose name starts with a dash: %1 -- %2\n").arg(program, dashed);
-    return text + QStringLiteral("Usage: %1 [--help] [--version] [file]\n").arg(program);
+    return text
+           + QStringLiteral("Usage: %1 [--help] [--version] [--records] [--export-games file.csv] [file]\n")
+                 .arg(program);
 }
 
 } // namespace
@@ -101,11 +109,15 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     Parser p;
     const bool understood = p.parser.parse(arguments);
     if (const std::optional<int> status = Answered(p, ProgramName(arguments)))
-        return {status, QString()};
+        return {status, QString(), GamesCommand::None, QString()};
     const QStringList files = p.parser.positionalArguments();
     if (!understood || files.size() > 1) {
         Print(stderr, Refusal(p, arguments, understood));
-        return {2, QString()};
+        return {2, QString(), GamesCommand::None, QString()};
     }
-    return {std::nullopt, files.value(0)};
+    if (p.parser.isSet(p.exportGames))
+        return {std::nullopt, QString(), GamesCommand::ExportGames, p.parser.value(p.exportGames)};
+    if (p.parser.isSet(p.records))
+        return {std::nullopt, QString(), GamesCommand::PrintRecords, QString()};
+    return {std::nullopt, files.value(0), GamesCommand::None, QString()};
 }

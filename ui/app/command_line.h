@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help and --version, which need no display, and a game file to open.
+// The program's command line: --help, --version, --records and --export-games, which need no
+// display, and a game file to open.
 #pragma once
 
 #include <QString>
@@ -7,12 +8,18 @@
 
 #include <optional>
 
+// What the program does instead of opening its window, with the games database alone.
+enum class GamesCommand { None, PrintRecords, ExportGames };
+
 struct CommandLine {
     // Set when the program ends at once with this status: after --help or --version (0), or after
     // a command line it does not understand (2).
     std::optional<int> ExitStatus;
     // The saved game to open as File > Open would; empty for none.
     QString GameFile;
+    GamesCommand Games = GamesCommand::None;
+    // The CSV file --export-games writes.
+    QString ExportFile;
 };
 
 // Reads the arguments, program name first, before the application is made: no display is needed

@@ -12,13 +12,18 @@
 #include "ui/files/settings_file.h"
 #include "ui/one_copy/copy_role.h"
 #include "ui/play/message_style.h"
+#include "ui/records/games_command.h"
+#include "ui/records/games_keeper.h"
+#include "ui/records/games_module.h"
 #include "ui/windows/player_messages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,6 +61,24 @@ void WarnOfUnguardedGame(MainWindow& window)
         Qt::SingleShotConnection);
 }
 
+// Qt's SQL driver is a plugin, which only an application object finds; a core one needs no display.
+int AnswerFromGames(int argc, char* argv[], const CommandLine& command)
+{
+    QCoreApplication app(argc, argv);
+    return command.Games == GamesCommand::PrintRecords ? PrintRecords() : ExportGames(command.ExportFile);
+}
+
+// The games database is opened once the splash has gone, long after the first frame, so that its
+// module and Qt's SQL take nothing from the start; what goes wrong with it is said in the status bar.
+void KeepGames(GamesKeeper& games, MainWindow& window)
+{
+    QObject::connect(&games, &GamesKeeper::Notice, &window,
+        [&window](const QString& text) { window.statusBar()->showMessage(text); });
+    QObject::connect(
+        &window.Splash(), &SplashScreen::Ended, &games,
+        [&games] { games.Start(QFileInfo(GamesDatabasePath()).path()); }, Qt::SingleShotConnection);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -68,6 +91,8 @@ int main(int argc, char* argv[])
     const CommandLine command = ReadCommandLine(arguments);
     if (command.ExitStatus)
         return *command.ExitStatus;
+    if (command.Games != GamesCommand::None)
+        return AnswerFromGames(argc, argv, command);
 
     // One copy per user, decided before the application is made: a later start has only to hand
     // its file over, and does not hold up the running copy's start with a start of its own.
@@ -94,6 +119,9 @@ int main(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
+    // Made after the window, so ended before it: the games still to be written are written first.
+    GamesKeeper games;
+    KeepGames(games, window);
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
     window.RememberIn(*settings, stateFolder + QStringLiteral("/kept-game.puz"));

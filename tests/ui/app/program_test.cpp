@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,7 @@ public:
     QString StateFolder() const { return Folder.filePath("state/tilvane"); }
     QString KeptGame() const { return StateFolder() + "/kept-game.puz"; }
     QString CacheFolder() const { return Folder.filePath("cache/tilvane"); }
+    QString GamesDatabase() const { return Folder.filePath("data/tilvane/games.sqlite"); }
 
     QProcessEnvironment Environment() const
     {
@@ -49,6 +52,7 @@ public:
         env.insert("XDG_CONFIG_HOME", Folder.filePath("config"));
         env.insert("XDG_STATE_HOME", Folder.filePath("state"));
         env.insert("XDG_CACHE_HOME", Folder.filePath("cache"));
+        env.insert("XDG_DATA_HOME", Folder.filePath("data"));
         if (Runtime.isEmpty())
             env.remove("XDG_RUNTIME_DIR");
         else
@@ -186,6 +190,95 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A games database as this version writes it: eight 3 x 3 games, one of them helped and one left
+// unsolved, and one 4 x 4 game with no best and no deal code.
+bool WriteGamesDatabase(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    bool written = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        const QStringList statements = {
+            "CREATE TABLE games (id INTEGER PRIMARY KEY, ended_utc_ms INTEGER NOT NULL, cols INTEGER NOT NULL,"
+            " rows INTEGER NOT NULL, start_board TEXT NOT NULL, moves TEXT NOT NULL, move_times TEXT NOT NULL,"
+            " total_ms INTEGER NOT NULL, move_count INTEGER NOT NULL, best INTEGER, assisted INTEGER NOT NULL,"
+            " solved INTEGER NOT NULL, deal_code TEXT)",
+            "PRAGMA user_version = 1",
+            "INSERT INTO games (ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms, move_count, best,"
+            " assisted, solved, deal_code) VALUES"
+            " (1797120000000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 10000, 30, 1, 0, 1, 'A-1'),"
+            " (1797120001000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 8000, 24, 1, 0, 1, 'say \"hi\", then'),"
+            " (1797120002000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 2000, 10, 1, 1, 1, NULL),"
+            " (1797120003000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 12000, 40, 1, 0, 1, NULL),"
+            " (1797120004000, 3, 3, '1 2 3/4 5 6/7 0 8', 'RL', '0 900', 5000, 22, 1, 0, 0, NULL),"
+            " (1797120005000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 9000, 28, 1, 0, 1, NULL),"
+            " (1797120006000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 7000, 26, 1, 0, 1, NULL),"
+            " (1797120007000, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 11000, 32, 1, 0, 1, NULL),"
+            " (1797120000500, 4, 4, '1 2 3 4/5 6 7 8/9 10 11 12/13 14 0 15', 'UDL', '0 250 1999', 60000, 80,"
+            " NULL, 0, 1, NULL)"};
+        written = db.open();
+        for (const QString& statement : statements)
+            written = written && query.exec(statement);
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    return written;
+}
+
+// The program run for one answer with no display at all.
+bool RunWithoutDisplay(QProcess& game, const Home& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = home.Environment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    game.setProcessEnvironment(env);
+    game.start(TILVANE_PROGRAM, arguments);
+    return game.waitForFinished(10000) && game.exitStatus() == QProcess::NormalExit;
+}
+
+const char* const FixtureRecords = R"(3 x 3: 7 solved, 1 assisted, 1 abandoned, best 3.71 moves per second
+                          time (s)  moves
+  best single                7.000     24
+  current average of 5       9.333  28.67
+  best average of 5          9.000  28.00
+  current average of 12          -      -
+  best average of 12             -      -
+  current average of 50          -      -
+  best average of 50             -      -
+  current average of 100         -      -
+  best average of 100            -      -
+
+4 x 4: 1 solved, 0 assisted, 0 abandoned, best 1.33 moves per second
+                          time (s)  moves
+  best single               60.000     80
+  current average of 5           -      -
+  best average of 5              -      -
+  current average of 12          -      -
+  best average of 12             -      -
+  current average of 50          -      -
+  best average of 50             -      -
+  current average of 100         -      -
+  best average of 100            -      -
+)";
+
+// Oldest first, whatever the size; quoted only where a field holds a comma or a quote.
+const char* const FixtureCsv =
+    "ended,columns,rows,start board,moves,move times,total ms,moves count,best,assisted,solved,deal code\r\n"
+    "2026-12-13T00:00:00.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,10000,30,1,0,1,A-1\r\n"
+    "2026-12-13T00:00:00.500Z,4,4,1 2 3 4/5 6 7 8/9 10 11 12/13 14 0 15,UDL,0 250 1999,60000,80,,0,1,\r\n"
+    "2026-12-13T00:00:01.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,8000,24,1,0,1,\"say \"\"hi\"\", then\"\r\n"
+    "2026-12-13T00:00:02.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,2000,10,1,1,1,\r\n"
+    "2026-12-13T00:00:03.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,12000,40,1,0,1,\r\n"
+    "2026-12-13T00:00:04.000Z,3,3,1 2 3/4 5 6/7 0 8,RL,0 900,5000,22,1,0,0,\r\n"
+    "2026-12-13T00:00:05.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,9000,28,1,0,1,\r\n"
+    "2026-12-13T00:00:06.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,7000,26,1,0,1,\r\n"
+    "2026-12-13T00:00:07.000Z,3,3,1 2 3/4 5 6/7 0 8,L,0,11000,32,1,0,1,\r\n";
+
+const char* const CsvHeaderLine =
+    "ended,columns,rows,start board,moves,move times,total ms,moves count,best,assisted,solved,deal code\r\n";
+
 } // namespace
 
 class ProgramTest : public QObject {
@@ -205,6 +298,9 @@ private slots:
     void nothingLeftAtTheSocketStopsAStart();
     void startsAtTheSameMomentLeaveOneCopy();
     void aStoppedCopyKeepsItsPlace();
+    void gamesAnsweredWithoutDisplay_data();
+    void gamesAnsweredWithoutDisplay();
+    void exportToAFileThatCannotBeWritten();
 };
 
 void ProgramTest::commandLine_data()
@@ -223,6 +319,8 @@ void ProgramTest::commandLine_data()
                                        << "Usage: ";
     QTest::newRow("two files") << QStringList{"a.puz", "b.puz"} << 2 << ""
                                << "Usage: ";
+    QTest::newRow("--export-games without its file") << QStringList{"--export-games"} << 2 << ""
+                                                     << "Usage: ";
     QTest::newRow("a file whose name starts with a dash")
         << QStringList{"-dash.puz"} << 2 << ""
         << "\nTo open a file whose name starts with a dash: tilvane -- -dash.puz\n";
@@ -491,6 +589,56 @@ void ProgramTest::aStoppedCopyKeepsItsPlace()
     QCOMPARE(next.state(), QProcess::Running);
     ::kill(pid_t(next.processId()), SIGTERM);
     QVERIFY(next.waitForFinished(10000));
+}
+
+void ProgramTest::gamesAnsweredWithoutDisplay_data()
+{
+    QTest::addColumn<bool>("fixture");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("--records") << true << QStringList{"--records"} << QByteArray(FixtureRecords) << QByteArray();
+    QTest::newRow("--records, no games yet")
+        << false << QStringList{"--records"} << QByteArray("No games yet.\n") << QByteArray();
+    QTest::newRow("--export-games") << true << QStringList{"--export-games", "games.csv"} << QByteArray()
+                                    << QByteArray(FixtureCsv);
+    QTest::newRow("--export-games, no games yet")
+        << false << QStringList{"--export-games", "games.csv"} << QByteArray() << QByteArray(CsvHeaderLine);
+}
+
+// Answered from the database alone, which a missing one does not bring into being.
+void ProgramTest::gamesAnsweredWithoutDisplay()
+{
+    QFETCH(bool, fixture);
+    QFETCH(QStringList, arguments);
+    Home home;
+    if (fixture)
+        QVERIFY(WriteGamesDatabase(home.GamesDatabase()));
+    QProcess game;
+    game.setWorkingDirectory(home.Folder.path());
+
+    QVERIFY(RunWithoutDisplay(game, home, arguments));
+
+    QCOMPARE(game.exitCode(), 0);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, csv);
+    QCOMPARE(game.readAllStandardOutput(), out);
+    QCOMPARE(game.readAllStandardError(), QByteArray());
+    if (!csv.isEmpty())
+        QCOMPARE(Read(home.Folder.filePath("games.csv")), csv);
+    QCOMPARE(QFileInfo::exists(home.GamesDatabase()), fixture);
+}
+
+void ProgramTest::exportToAFileThatCannotBeWritten()
+{
+    Home home;
+    QVERIFY(WriteGamesDatabase(home.GamesDatabase()));
+    QProcess game;
+
+    QVERIFY(RunWithoutDisplay(game, home, {"--export-games", home.Folder.filePath("no-such-folder/games.csv")}));
+
+    QCOMPARE(game.exitCode(), 2);
+    QVERIFY(game.readAllStandardError().contains("cannot write"));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
