@@ -60,6 +60,12 @@ QString HelpPage()
         HelpWindow::tr("<b>File &gt; Save</b> keeps a game in a <i>.puz</i> file, and <b>File &gt; Open</b> or "
                        "opening the file from your file manager brings it back. Close the window in the middle of "
                        "a game and it is there again, moves and all, the next time you start Tilvane."));
+    page += paragraph(
+        HelpWindow::tr("Every game that ends is kept in <i>~/.local/share/tilvane/games.sqlite</i>, and your records "
+                       "come from it: the best time and the fewest moves for each size, and the average of your "
+                       "last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that <b>AUTO</b>, "
+                       "<b>Hint</b> or <b>Restart</b> helped, and games left unfinished, are kept but count in no "
+                       "record."));
     page += paragraph(HelpWindow::tr("Settings are kept in <i>~/.config/tilvane/tilvane.conf</i>, the game in play in "
                                      "<i>~/.local/state/tilvane/kept-game.puz</i>, and the tables behind Best in "
                                      "<i>~/.cache/tilvane</i>, which can be deleted at any time. The manual page, "
