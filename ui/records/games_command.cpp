@@ -13,18 +13,18 @@
 
 namespace {
 
-QString Seconds(const std::optional<double>& ms)
+QString SecondsCell(const std::optional<double>& ms)
 {
     return ms ? QString::number(*ms / 1000.0, 'f', 3) : QStringLiteral("-");
 }
 
-QString Moves(const std::optional<double>& moves, int decimals)
+QString MovesCell(const std::optional<double>& moves, int decimals)
 {
     return moves ? QString::number(*moves, 'f', decimals) : QStringLiteral("-");
 }
 
 // Columns padded to their widest entry, the first left-aligned and the numbers right-aligned.
-QString Aligned(const std::vector<QStringList>& rows)
+QString AlignedTable(const std::vector<QStringList>& rows)
 {
     std::vector<qsizetype> widths;
     for (const QStringList& row : rows)
@@ -55,22 +55,22 @@ QString SizeBlock(const SizeSummaries& size)
                        .arg(records.Solved)
                        .arg(records.Assisted)
                        .arg(records.Abandoned)
-                       .arg(Moves(records.BestMovesPerSecond, 2));
+                       .arg(MovesCell(records.BestMovesPerSecond, 2));
     std::vector<QStringList> rows = {{QString(), QStringLiteral("time (s)"), QStringLiteral("moves")},
-        {QStringLiteral("best single"), Seconds(bestMs), Moves(bestMoves, 0)}};
+        {QStringLiteral("best single"), SecondsCell(bestMs), MovesCell(bestMoves, 0)}};
     for (const AverageFigures& average : records.Averages) {
         const QString count = QString::number(average.Count);
-        rows.push_back({QStringLiteral("current average of ") + count, Seconds(average.CurrentMs),
-            Moves(average.CurrentMoves, 2)});
+        rows.push_back({QStringLiteral("current average of ") + count, SecondsCell(average.CurrentMs),
+            MovesCell(average.CurrentMoves, 2)});
         rows.push_back(
-            {QStringLiteral("best average of ") + count, Seconds(average.BestMs), Moves(average.BestMoves, 2)});
+            {QStringLiteral("best average of ") + count, SecondsCell(average.BestMs), MovesCell(average.BestMoves, 2)});
     }
-    for (const QString& line : Aligned(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line : AlignedTable(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         text += QStringLiteral("  ") + line + QLatin1Char('\n');
     return text;
 }
 
-void Print(std::FILE* stream, const QString& text)
+void WriteOut(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -83,7 +83,7 @@ std::unique_ptr<GamesStore> OpenForReading(const QString& path, int& status)
     QString error;
     std::unique_ptr<GamesStore> store = MakeGamesStore(error);
     if (!store) {
-        Print(stderr, QStringLiteral("tilvane: the games database cannot be loaded: %1\n").arg(error));
+        WriteOut(stderr, QStringLiteral("tilvane: the games database cannot be loaded: %1\n").arg(error));
         status = 1;
         return nullptr;
     }
@@ -93,16 +93,16 @@ std::unique_ptr<GamesStore> OpenForReading(const QString& path, int& status)
     case StoreOpening::Missing:
         return store;
     case StoreOpening::MovedAside:
-        Print(stderr, QStringLiteral("tilvane: %1 was damaged and is kept as %2\n").arg(path, outcome.MovedTo));
+        WriteOut(stderr, QStringLiteral("tilvane: %1 was damaged and is kept as %2\n").arg(path, outcome.MovedTo));
         return store;
     case StoreOpening::Newer:
-        Print(stderr, QStringLiteral("tilvane: %1 is from a newer version of Tilvane\n").arg(path));
+        WriteOut(stderr, QStringLiteral("tilvane: %1 is from a newer version of Tilvane\n").arg(path));
         break;
     case StoreOpening::NotAFile:
-        Print(stderr, QStringLiteral("tilvane: %1 is not a file\n").arg(path));
+        WriteOut(stderr, QStringLiteral("tilvane: %1 is not a file\n").arg(path));
         break;
     case StoreOpening::Unwritable:
-        Print(stderr, QStringLiteral("tilvane: %1 cannot be read: %2\n").arg(path, outcome.SystemError));
+        WriteOut(stderr, QStringLiteral("tilvane: %1 cannot be read: %2\n").arg(path, outcome.SystemError));
         break;
     }
     status = 1;
@@ -127,7 +127,7 @@ int PrintRecords()
     const std::unique_ptr<GamesStore> store = OpenForReading(GamesDatabasePath(), status);
     if (!store)
         return status;
-    Print(stdout, RecordsTable(store->Summaries()));
+    WriteOut(stdout, RecordsTable(store->Summaries()));
     return 0;
 }
 
@@ -139,7 +139,7 @@ int ExportGames(const QString& file)
         return status;
     QString error;
     if (!store->ExportCsv(file, error)) {
-        Print(stderr, QStringLiteral("tilvane: cannot write %1: %2\n").arg(file, error));
+        WriteOut(stderr, QStringLiteral("tilvane: cannot write %1: %2\n").arg(file, error));
         return 2;
     }
     return 0;
