@@ -142,8 +142,11 @@ bool BoardMatchesGoal(const Game& g)
 void CheckSolved(Game& g)
 {
     g.Solved = BoardMatchesGoal(g);
-    if (g.Solved)
-        g.View.BoardSolved();
+    if (!g.Solved)
+        return;
+    // The clock stands before the view hears of the solve, so the window shows the final time.
+    StopClock(g.Clock);
+    g.View.BoardSolved();
 }
 
 void SetupLayout(Game& g)
@@ -151,6 +154,7 @@ void SetupLayout(Game& g)
     ClearBoard(g);
     g.MoveCount = 0;
     ClearHistory(g);
+    ResetClock(g.Clock);
     g.ManualMode = true;
     g.View.BoardLaidOut(g.NumCols, g.NumRows);
 }
@@ -166,6 +170,7 @@ void UndoMove(Game& g)
     if (!ShiftTileIntoBlank(g, tile))
         return;
     MarkLastUndone(g);
+    TimeOfMove(g.Clock);
     if (last.Counted && g.MoveCount > 0)
         --g.MoveCount;
     ReportMove(g, tile, blank);
@@ -183,6 +188,7 @@ void RedoMove(Game& g)
     if (!ShiftTileIntoBlank(g, tile))
         return;
     MarkNextRedone(g);
+    next.TimeMs = TimeOfMove(g.Clock);
     next.Counted = CountMove(g);
     ReportMove(g, tile, blank);
 }

@@ -31,12 +31,12 @@ Step StepOf(SlideWay way);
 // nothing moved, when the blank stands at that edge of the board.
 bool SlideIntoBlank(Game& g, SlideWay way);
 
-// Slides the last move's tile back into the blank and takes the move off MoveCount. Does nothing
-// when there is nothing to undo.
+// Slides the last move's tile back into the blank and takes the move off MoveCount; an undo is a
+// move for the clock, which it starts if it waits. Does nothing when there is nothing to undo.
 // Precondition: the history is that of the board in play (SetupLayout clears it for a new one).
 void UndoMove(Game& g);
 
-// Makes the last move taken back again, and counts it as MoveTile does.
+// Makes the last move taken back again, and counts and stamps it as MoveTile does.
 // Does nothing when there is nothing to redo. Precondition as UndoMove's.
 void RedoMove(Game& g);
 
@@ -60,9 +60,9 @@ void ClearBoard(Game& g);
 // last CheckSolved, which a new board does not clear; this asks afresh.
 bool BoardMatchesGoal(const Game& g);
 
-// Sets Solved, and tells the view when the board matches the goal.
+// Sets Solved; when the board matches the goal, stops the clock and tells the view.
 void CheckSolved(Game& g);
 
 // Starts an empty game of the size in NumCols and NumRows: no tiles, no moves and none to undo or
-// redo, auto-play off; the view lays itself out for it.
+// redo, nothing on the clock, auto-play off; the view lays itself out for it.
 void SetupLayout(Game& g);

@@ -84,6 +84,7 @@ void NewBoard(Game& g)
         ShuffleBoard(g);
     while (!CheckParity(g));
     MakeBoardTheStart(g);
+    g.Assisted = false;
 }
 
 void ShuffleBoard(Game& g)

@@ -11,7 +11,8 @@ struct InversionCounts {
     std::int16_t Goal = 0;
 };
 
-// Deals a solvable board of NumCols x NumRows (3..10 each) into Board and Goal.
+// Deals a solvable board of NumCols x NumRows (3..10 each) into Board and Goal: a game of the
+// player's own again, not assisted.
 void NewBoard(Game& g);
 
 // One random arrangement with the blank bottom right, and the goal arrangement.

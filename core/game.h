@@ -6,6 +6,7 @@
 #include "core/file_failure.h"
 #include "core/history.h"
 #include "core/label.h"
+#include "core/play_clock.h"
 #include "core/random.h"
 #include "core/view.h"
 
@@ -86,6 +87,11 @@ struct Game {
     LabelGrid StartBoard{};
     std::int16_t StartMoveCount = 0;
     std::int16_t StartBest = -1;
+
+    // The clock of the board in play. A game is assisted once AUTO or Hint has made a move, or it
+    // was restarted, opened from a file or came back at start-up: a new deal alone clears it.
+    PlayClock Clock;
+    bool Assisted = false;
 
     // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
     // begins, so no reset touches them.

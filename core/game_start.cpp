@@ -11,6 +11,8 @@ void RestartFromTheStart(Game& g)
     g.Board = start;
     MakeBoardTheStart(g);
     g.StartBest = best;
+    // The player has seen the board before: the time it takes now proves no speed.
+    g.Assisted = true;
 }
 
 void MakeBoardTheStart(Game& g)

@@ -10,5 +10,6 @@ struct Game;
 void MakeBoardTheStart(Game& g);
 
 // Lays the start out again as a game of its own: Moves 0, nothing to undo or redo, the start's Best
-// kept. Precondition: a board of the start's size is in play.
+// kept, the clock waiting for the next move, the game assisted. Precondition: a board of the
+// start's size is in play.
 void RestartFromTheStart(Game& g);

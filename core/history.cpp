@@ -2,6 +2,7 @@
 #include "core/history.h"
 
 #include "core/game.h"
+#include "core/play_clock.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void RecordMove(Game& g, SlideWay way, bool counted)
         history.Oldest = std::int16_t(RingIndex(history, 1));
     else
         ++history.Done;
-    history.Moves[RingIndex(history, history.Done - 1)] = {way, counted};
+    history.Moves[RingIndex(history, history.Done - 1)] = {TimeOfMove(g.Clock), way, counted};
 }
 
 bool CanUndo(const Game& g)

@@ -16,11 +16,16 @@ constexpr int HistoryCapacity = 32767;
 enum class SlideWay : std::uint8_t { Left, Right, Up, Down };
 
 struct PastMove {
+    // When the move was made on the game's clock, which starts at the first move: the first is 0.
+    // Redo stamps the move it makes again.
+    std::uint32_t TimeMs = 0;
     SlideWay Way = SlideWay::Left;
     // A move made with MoveCount already at its top did not raise it, and its undo must not
     // lower it: then undo and redo always bring back the count the board was shown with.
     bool Counted = false;
 };
+// The ring holds HistoryCapacity of them in the game record: each byte of a move is 32 KB more.
+static_assert(sizeof(PastMove) == 8, "a move's time, way and count, and no more");
 
 struct MoveHistory {
     std::array<PastMove, HistoryCapacity> Moves{};
@@ -32,8 +37,8 @@ struct MoveHistory {
 // Forgets every move; a new or loaded board starts with nothing to undo or redo.
 void ClearHistory(Game& g);
 
-// Keeps a move that MoveTile has just made; what could be redone is gone. When the ring is full
-// the oldest move makes room.
+// Keeps a move that MoveTile has just made, stamped with the game's clock, which the move starts
+// if it waits; what could be redone is gone. When the ring is full the oldest move makes room.
 void RecordMove(Game& g, SlideWay way, bool counted);
 
 bool CanUndo(const Game& g);

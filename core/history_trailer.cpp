@@ -9,7 +9,8 @@
 namespace {
 
 constexpr std::array<unsigned char, 4> Magic{'T', 'V', 'H', 'S'};
-constexpr unsigned char Version = 1;
+constexpr unsigned char UntimedVersion = 1;
+constexpr unsigned char TimedVersion = 2;
 constexpr int UnknownBest = 65535;
 
 // The reflected CRC-32 of polynomial 0x04C11DB7, as zlib and PNG compute it.
@@ -151,6 +152,34 @@ bool BestFits(const FileBoard& board, const std::array<unsigned char, MaxFileCel
     return BestIsPossible(board.Cols, board.Rows, std::span(tiles).first(cells), best);
 }
 
+// The clock of a version 2 trailer, after the moves: a time for each, the total and whether it
+// started. Times points into the trailer's bytes.
+struct TrailerClock {
+    const unsigned char* Times = nullptr;
+    std::uint32_t TotalMs = 0;
+    bool Started = false;
+};
+
+// Every time a clock could have shown: none above the total, none before the clock started, and
+// the moves done in the order they were made, so never going down.
+bool ReadClock(std::span<const unsigned char> bytes, std::size_t timesAt, int undo, int redo, TrailerClock& clock)
+{
+    const std::size_t totalAt = timesAt + 4 * std::size_t(undo + redo);
+    const unsigned total = NumberAt(bytes, totalAt, 4);
+    const unsigned char started = bytes[totalAt + 4];
+    if (started > 1 || (started == 0 && total != 0))
+        return false;
+    unsigned previous = 0;
+    for (int i = 0; i < undo + redo; ++i) {
+        const unsigned time = NumberAt(bytes, timesAt + 4 * std::size_t(i), 4);
+        if (time > total || (i < undo && time < previous))
+            return false;
+        previous = time;
+    }
+    clock = {bytes.data() + timesAt, total, started == 1};
+    return true;
+}
+
 } // namespace
 
 FileBoard FileBoardOf(const Game& g)
@@ -186,12 +215,12 @@ void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned c
     const bool bestKnown = g.StartBest >= 0 && startCount == g.StartMoveCount
                            && std::equal(start.Cells.begin(), start.Cells.begin() + board.Cols * board.Rows,
                                StartCellsOf(g).begin());
-    if (history.Done == 0 && history.Undone == 0 && !bestKnown)
+    if (history.Done == 0 && history.Undone == 0 && !bestKnown && !g.Clock.Started)
         return;
 
     const std::size_t boardPart = bytes.size();
     bytes.insert(bytes.end(), Magic.begin(), Magic.end());
-    bytes.push_back(Version);
+    bytes.push_back(TimedVersion);
     bytes.insert(bytes.end(), start.Cells.begin(), start.Cells.begin() + board.Cols * board.Rows);
     PutNumber(bytes, unsigned(startCount), 2);
     PutNumber(bytes, bestKnown ? unsigned(g.StartBest) : unsigned(UnknownBest), 2);
@@ -199,6 +228,10 @@ void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned c
     PutNumber(bytes, unsigned(history.Undone), 2);
     for (int i = 0; i < history.Done + history.Undone; ++i)
         bytes.push_back(static_cast<unsigned char>(LetterOf(MoveFromOldest(history, i).Way)));
+    for (int i = 0; i < history.Done + history.Undone; ++i)
+        PutNumber(bytes, MoveFromOldest(history, i).TimeMs, 4);
+    PutNumber(bytes, ElapsedMs(g.Clock), 4);
+    bytes.push_back(g.Clock.Started ? 1 : 0);
     const auto trailer = std::span<const unsigned char>(bytes).subspan(boardPart);
     PutNumber(bytes, Crc32(trailer), 4);
 
@@ -212,18 +245,24 @@ bool ReadTrailer(const FileBoard& board, std::span<const unsigned char> bytes, T
 {
     const std::size_t cells = std::size_t(board.Cols * board.Rows);
     if (bytes.size() < TrailerSizeWithoutCellsAndMoves + cells || !std::equal(Magic.begin(), Magic.end(), bytes.begin())
-        || bytes[4] != Version)
+        || (bytes[4] != UntimedVersion && bytes[4] != TimedVersion))
         return false;
+    const bool timed = bytes[4] == TimedVersion;
     const unsigned startCount = NumberAt(bytes, 5 + cells, 2);
     const unsigned best = NumberAt(bytes, 7 + cells, 2);
     const unsigned undo = NumberAt(bytes, 9 + cells, 2);
     const unsigned redo = NumberAt(bytes, 11 + cells, 2);
     const std::size_t movesAt = 13 + cells;
-    if (bytes.size() != TrailerSizeWithoutCellsAndMoves + cells + undo + redo
-        || Crc32(bytes.first(bytes.size() - 4)) != NumberAt(bytes, bytes.size() - 4, 4))
+    const std::size_t size = timed ? TimedTrailerSizeWithoutCellsAndMoves + cells
+                                         + TimedTrailerBytesPerMove * (undo + redo)
+                                   : TrailerSizeWithoutCellsAndMoves + cells + undo + redo;
+    if (bytes.size() != size || Crc32(bytes.first(bytes.size() - 4)) != NumberAt(bytes, bytes.size() - 4, 4))
         return false;
     if (startCount > unsigned(MaxMoveCount) || (best > unsigned(MaxMoveCount) && best != unsigned(UnknownBest))
         || undo + redo > unsigned(HistoryCapacity))
+        return false;
+    TrailerClock clock;
+    if (timed && !ReadClock(bytes, movesAt + undo + redo, int(undo), int(redo), clock))
         return false;
 
     std::array<unsigned char, MaxFileCells> startCells{};
@@ -258,6 +297,9 @@ bool ReadTrailer(const FileBoard& board, std::span<const unsigned char> bytes, T
     history.Undo = int(undo);
     history.Redo = int(redo);
     history.Moves = bytes.data() + movesAt;
+    history.Times = clock.Times;
+    history.ClockMs = clock.TotalMs;
+    history.ClockStarted = clock.Started;
     return true;
 }
 
@@ -271,6 +313,7 @@ void RestoreHistory(Game& g, const TrailerHistory& trailer)
         }
     g.StartMoveCount = trailer.StartMoveCount;
     g.StartBest = trailer.StartBest;
+    CarryClock(g.Clock, trailer.ClockMs, trailer.ClockStarted);
 
     MoveHistory& history = g.History;
     history.Oldest = 0;
@@ -280,6 +323,9 @@ void RestoreHistory(Game& g, const TrailerHistory& trailer)
     for (int i = 0; i < trailer.Undo + trailer.Redo; ++i) {
         PastMove& move = history.Moves[std::size_t(i)];
         WayOfLetter(trailer.Moves[i], move.Way);
+        move.TimeMs = trailer.Times != nullptr
+                          ? NumberAt({trailer.Times, std::size_t(4 * (i + 1))}, 4 * std::size_t(i), 4)
+                          : 0;
         // As MoveTile counted it; a move still to redo is counted afresh when it is made again.
         move.Counted = i < trailer.Undo && count < MaxMoveCount;
         count += move.Counted ? 1 : 0;

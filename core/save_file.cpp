@@ -229,6 +229,11 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
         RestoreHistory(g, saved.Trailer);
     else
         MakeBoardTheStart(g);
+    // The board has been seen before, so the time it takes now proves no speed.
+    g.Assisted = true;
+    // A board opened solved shows the time it was solved in.
+    if (BoardMatchesGoal(g))
+        StopClock(g.Clock);
 }
 
 } // namespace
@@ -238,7 +243,9 @@ std::vector<unsigned char> GameFileBytes(const Game& g)
 {
     const FileBoard board = FileBoardOf(g);
     std::vector<unsigned char> bytes;
-    bytes.reserve(4 + MaxFileCells + MaxTrailerSize);
+    const std::size_t cells = std::size_t(board.Cols * board.Rows);
+    const std::size_t moves = std::size_t(g.History.Done + g.History.Undone);
+    bytes.reserve(4 + 2 * cells + TimedTrailerSizeWithoutCellsAndMoves + TimedTrailerBytesPerMove * moves);
     for (const int byte : {board.Cols, board.Rows, board.MoveCount / 256, board.MoveCount % 256})
         bytes.push_back(static_cast<unsigned char>(byte));
     bytes.insert(bytes.end(), board.Cells.begin(), board.Cells.begin() + board.Cols * board.Rows);

@@ -9,8 +9,9 @@
 #include <vector>
 
 // Loads the file at GamePath and runs SetupLayout for its size; the caller then shows the board.
-// The start and the moves to undo and redo come from the trailer when it counts; otherwise the
-// board as opened is the start, with nothing to undo.
+// The start, the moves to undo and redo and the clock come from the trailer when it counts;
+// otherwise the board as opened is the start, with nothing to undo and nothing on the clock. The
+// game is assisted either way, and a solved board's clock stands.
 // FileFailed tells whether it failed, FileFailureKind and FileSystemError why; a failed read
 // leaves the game and the window as they were. It shows no message: the caller tells the player.
 void ReadGame(Game& g);

@@ -15,6 +15,8 @@ void AutoPlayTick(Game& g)
     // starts in the same tick and the tick still makes at most one move.
     if (g.TwoRowStage)
         TwoRowStageStep(g, g.BlankCol, g.BlankRow);
+    if (g.Moved)
+        g.Assisted = true;
     CheckSolved(g);
     if (g.Solved)
         g.View.AutoPlayFinished();

@@ -4,5 +4,6 @@
 
 #include "core/game.h"
 
-// Called once per auto-play tick; a move that solves the board is reported as auto-play finished.
+// Called once per auto-play tick; a move it makes marks the game assisted, and a move that solves
+// the board is reported as auto-play finished.
 void AutoPlayTick(Game& g);

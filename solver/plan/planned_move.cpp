@@ -12,8 +12,10 @@ void MakePlannedMove(Game& g, Step blankStep)
 void PlannedTick(Game& g, ShortPlan& plan)
 {
     g.Moved = false;
-    if (plan.Made < plan.BlankSteps.size())
+    if (plan.Made < plan.BlankSteps.size()) {
         MakePlannedMove(g, plan.BlankSteps[plan.Made++]);
+        g.Assisted = true;
+    }
     CheckSolved(g);
     if (g.Solved)
         g.View.AutoPlayFinished();

@@ -19,6 +19,7 @@ struct ShortPlan {
 void MakePlannedMove(Game& g, Step blankStep);
 
 // One tick of a planned solve, as AutoPlayTick is one of the classic solve: the plan's next move,
-// while it has one, then the test for the solve, which is announced as auto-play announces it.
+// while it has one, which marks the game assisted, then the test for the solve, which is announced
+// as auto-play announces it.
 // Precondition: the plan was made for the board in play and every move since is the plan's own.
 void PlannedTick(Game& g, ShortPlan& plan);

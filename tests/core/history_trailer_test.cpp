@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The history a save keeps after the board: undo and redo carry on after the game is opened
-// again, and a trailer that is damaged, cut short or meant for another board is left unread.
+// The history a save keeps after the board: undo, redo and the clock carry on after the game is
+// opened again, and a trailer that is damaged, cut short or meant for another board is left unread.
 #include "core/game_start.h"
 #include "core/history.h"
 #include "core/history_trailer.h"
@@ -37,6 +37,44 @@ void Seal(Bytes& file, std::size_t trailerAt)
         file[file.size() - 4 + std::size_t(i)] = static_cast<unsigned char>(crc >> (24 - 8 * i));
 }
 
+// The same game as an earlier build saved it, with a trailer of version 1: no times, no clock.
+Bytes AsVersion1(const Bytes& file, std::size_t trailerAt, int moves)
+{
+    Bytes old(file.begin(), file.end() - 4 - 5 - 4 * moves);
+    old[trailerAt + 4] = 1;
+    old.insert(old.end(), 4, 0);
+    Seal(old, trailerAt);
+    return old;
+}
+
+// A clock that moves on a quarter of a second each time it is read: each move reads it once, and
+// so does a save.
+std::uint64_t FakeNow = 0;
+std::uint64_t ReadFakeClock()
+{
+    FakeNow += 250;
+    return FakeNow;
+}
+
+void PutTime(Bytes& file, std::size_t at, std::uint32_t ms)
+{
+    for (int i = 0; i < 4; ++i)
+        file[at + std::size_t(i)] = static_cast<unsigned char>(ms >> (24 - 8 * i));
+}
+
+std::uint32_t TimeAt(const Bytes& file, std::size_t at)
+{
+    std::uint32_t ms = 0;
+    for (int i = 0; i < 4; ++i)
+        ms = ms << 8 | file[at + std::size_t(i)];
+    return ms;
+}
+
+const PastMove& FromOldest(const Game& g, int i)
+{
+    return g.History.Moves[std::size_t((g.History.Oldest + i) % HistoryCapacity)];
+}
+
 std::string StartText(const Game& g)
 {
     RecordingView view;
@@ -53,6 +91,13 @@ struct HistoryTrailerTest : ::testing::Test {
     Game g{view};
     RecordingView loadedView;
     Game loaded{loadedView};
+
+    HistoryTrailerTest()
+    {
+        FakeNow = 1000;
+        g.Clock.Read = ReadFakeClock;
+        loaded.Clock.Read = ReadFakeClock;
+    }
 
     // A board of the given size and count that play begins from, as a deal or an opened file leaves it.
     void Begin(int cols, int rows, const std::string& board, std::int16_t count, std::int16_t best = -1)
@@ -144,7 +189,7 @@ TEST_P(RoundTrip, UndoAndRedoCarryOnAsBeforeTheSave)
 
     const Bytes file = Saved();
     const bool trailer = c.undo + c.redo > 0 || c.best >= 0;
-    EXPECT_EQ(file.size(), TrailerAt() + (trailer ? 17 + TrailerAt() - 4 + std::size_t(c.undo + c.redo) : 0));
+    EXPECT_EQ(file.size(), TrailerAt() + (trailer ? 22 + TrailerAt() - 4 + 5 * std::size_t(c.undo + c.redo) : 0));
     Load(file);
 
     EXPECT_EQ(BoardText(loaded), BoardText(g));
@@ -155,6 +200,13 @@ TEST_P(RoundTrip, UndoAndRedoCarryOnAsBeforeTheSave)
     EXPECT_EQ(loaded.StartBest, c.best);
     // Nothing is slid or shown move by move while the history comes back.
     EXPECT_EQ(loadedView.TileMoves, 0);
+    // The clock waits at the time of the save for the next move, and each move keeps its time.
+    const int actions = int(std::string(c.actions).size() + 1) / 2;
+    EXPECT_EQ(loaded.Clock.Started, actions > 0);
+    EXPECT_FALSE(loaded.Clock.Running);
+    EXPECT_EQ(ElapsedMs(loaded.Clock), 250u * std::uint32_t(actions));
+    for (int i = 0; i < c.undo + c.redo; ++i)
+        EXPECT_EQ(FromOldest(loaded, i).TimeMs, FromOldest(g, i).TimeMs) << "move " << i;
     ExpectSameUndoAndRedo();
 }
 
@@ -237,7 +289,7 @@ TEST_F(HistoryTrailerTest, AFullRingMovesTheStartToTheOldestKeptMove)
     ASSERT_NE(g.History.Oldest, 0);
 
     const Bytes file = Saved();
-    EXPECT_EQ(file.size(), 13 + 17 + 9 + std::size_t(HistoryCapacity));
+    EXPECT_EQ(file.size(), 13 + 22 + 9 + 5 * std::size_t(HistoryCapacity));
     Load(file);
 
     EXPECT_EQ(StartText(loaded), afterThree);
@@ -317,8 +369,8 @@ TEST_F(HistoryTrailerTest, ATrailerForAnotherBoardIsIgnored)
 
 struct SealedCase {
     const char* name;
-    // Changes the trailer of "1 2 3 / 4 5 6 / 7 8 0" at count 4 after "R D u" (U = 1, R = 1);
-    // the trailer begins at the file's byte 13, its moves at 13 + 13 + 9.
+    // Changes the version 1 trailer of "1 2 3 / 4 5 6 / 7 8 0" at count 4 after "R D u" (U = 1,
+    // R = 1); the trailer begins at the file's byte 13, its moves at 13 + 13 + 9.
     void (*change)(Bytes& file);
     int undo; // the moves restored, none when both are 0
     int redo;
@@ -336,7 +388,7 @@ TEST_P(SealedTrailer, IsRestoredOnlyWhenItLeadsToTheBoard)
 {
     Begin(3, 3, "1 2 3 / 4 5 6 / 7 8 0", 4);
     Play(g, "R D u");
-    Bytes file = Saved();
+    Bytes file = AsVersion1(Saved(), 13, 2);
     ASSERT_EQ(file.size(), 13u + 17 + 9 + 2);
     GetParam().change(file);
     Seal(file, 13);
@@ -360,7 +412,8 @@ constexpr std::size_t Moves = 13 + 13 + 9;
 
 INSTANTIATE_TEST_SUITE_P(Changes, SealedTrailer,
     ::testing::Values(SealedCase{"Unchanged", [](Bytes&) {}, 1, 1},
-        SealedCase{"UnknownVersion", [](Bytes& f) { f[13 + 4] = 2; }, 0, 0},
+        SealedCase{"UnknownVersion", [](Bytes& f) { f[13 + 4] = 3; }, 0, 0},
+        SealedCase{"Version2WithoutItsClock", [](Bytes& f) { f[13 + 4] = 2; }, 0, 0},
         SealedCase{"OtherMagic", [](Bytes& f) { f[13] = 't'; }, 0, 0},
         SealedCase{"StartTilesSwapped", [](Bytes& f) { std::swap(f[13 + 5], f[13 + 6]); }, 0, 0},
         SealedCase{"StartWithoutBlank", [](Bytes& f) { f[13 + 5 + 8] = 9; }, 0, 0},
@@ -419,3 +472,120 @@ TEST_F(HistoryTrailerTest, TheProgramsOwnFileKeepsItsHistory)
 }
 
 } // namespace
+
+// A version 1 trailer as earlier builds wrote it, byte by byte: its history comes back whole, the
+// clock stands at nothing and waits for the next move, and the game is assisted.
+TEST_F(HistoryTrailerTest, AVersion1TrailerIsReadAsBefore)
+{
+    // "1 2 3 / 4 5 6 / 7 8 0" at count 4, then R and D, the D taken back: U = 1, R = 1.
+    Bytes file{3, 3, 0, 5, 1, 2, 3, 4, 5, 6, 7, 255, 8, 'T', 'V', 'H', 'S', 1, 1, 2, 3, 4, 5, 6, 7, 8, 255, 0, 4, 255,
+        255, 0, 1, 0, 1, 'R', 'D', 0, 0, 0, 0};
+    Seal(file, 13);
+
+    Load(file);
+
+    EXPECT_EQ(BoardText(loaded), "1 2 3 / 4 5 6 / 7 0 8");
+    EXPECT_EQ(StartText(loaded), "1 2 3 / 4 5 6 / 7 8 0");
+    EXPECT_EQ(loaded.StartMoveCount, 4);
+    EXPECT_EQ(loaded.StartBest, -1);
+    ASSERT_EQ(loaded.History.Done, 1);
+    ASSERT_EQ(loaded.History.Undone, 1);
+    EXPECT_FALSE(loaded.Clock.Started);
+    EXPECT_EQ(ElapsedMs(loaded.Clock), 0u);
+    EXPECT_TRUE(loaded.Assisted);
+    RedoMove(loaded);
+    EXPECT_EQ(BoardText(loaded), "1 2 3 / 4 0 6 / 7 5 8");
+    EXPECT_EQ(loaded.MoveCount, 6);
+    // The redo is the clock's first move.
+    EXPECT_EQ(FromOldest(loaded, 1).TimeMs, 0u);
+    EXPECT_TRUE(loaded.Clock.Running);
+}
+
+// Changes the version 2 trailer of "1 2 3 / 4 5 6 / 7 8 0" at count 4 after "R D u" (U = 1, R = 1),
+// with the move times 0 and 250 and the total 750; the times begin at 13 + 13 + 9 + 2.
+struct TimedCase {
+    const char* name;
+    void (*change)(Bytes& file);
+    bool restored;
+};
+
+void PrintTo(const TimedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SealedTimedTrailer : public HistoryTrailerTest, public ::testing::WithParamInterface<TimedCase> {};
+
+constexpr std::size_t Times = 13 + 13 + 9 + 2;
+constexpr std::size_t Total = Times + 8;
+
+TEST_P(SealedTimedTrailer, IsRestoredOnlyWithATimeTheClockCouldShow)
+{
+    Begin(3, 3, "1 2 3 / 4 5 6 / 7 8 0", 4);
+    Play(g, "R D u");
+    Bytes file = Saved();
+    ASSERT_EQ(file.size(), 13u + 22 + 9 + 10);
+    ASSERT_EQ(TimeAt(file, Times), 0u);
+    ASSERT_EQ(TimeAt(file, Times + 4), 250u);
+    ASSERT_EQ(TimeAt(file, Total), 750u);
+    GetParam().change(file);
+    Seal(file, 13);
+
+    Load(file);
+
+    EXPECT_EQ(BoardText(loaded), "1 2 3 / 4 5 6 / 7 0 8");
+    if (!GetParam().restored) {
+        ExpectBoardPartAlone(file);
+        EXPECT_EQ(ElapsedMs(loaded.Clock), 0u);
+        return;
+    }
+    EXPECT_EQ(loaded.History.Done, 1);
+    EXPECT_EQ(loaded.History.Undone, 1);
+    EXPECT_EQ(ElapsedMs(loaded.Clock), TimeAt(file, Total));
+    EXPECT_EQ(FromOldest(loaded, 0).TimeMs, TimeAt(file, Times));
+    EXPECT_EQ(FromOldest(loaded, 1).TimeMs, TimeAt(file, Times + 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SealedTimedTrailer,
+    ::testing::Values(TimedCase{"Unchanged", [](Bytes&) {}, true},
+        TimedCase{"UnknownVersion", [](Bytes& f) { f[13 + 4] = 3; }, false},
+        TimedCase{"Version1WithAClock", [](Bytes& f) { f[13 + 4] = 1; }, false},
+        TimedCase{"TheLongestTime", [](Bytes& f) { PutTime(f, Total, 0xFFFFFFFFu); }, true},
+        TimedCase{"AMoveAtTheTotal", [](Bytes& f) { PutTime(f, Times + 4, 750); }, true},
+        TimedCase{"AMoveAfterTheTotal", [](Bytes& f) { PutTime(f, Times + 4, 751); }, false},
+        TimedCase{"TheUndoMoveAfterTheTotal", [](Bytes& f) { PutTime(f, Times, 751); }, false},
+        // Taken back and made again, a redo move may carry an earlier time than the moves done.
+        TimedCase{"ARedoMoveBeforeTheUndoMove",
+            [](Bytes& f) {
+                PutTime(f, Times, 500);
+                PutTime(f, Times + 4, 100);
+            },
+            true},
+        TimedCase{"ClockByteAboveOne", [](Bytes& f) { f[Total + 4] = 2; }, false},
+        TimedCase{"NotStartedWithATime", [](Bytes& f) { f[Total + 4] = 0; }, false},
+        TimedCase{"NotStartedAtNothing",
+            [](Bytes& f) {
+                f[Total + 4] = 0;
+                PutTime(f, Times + 4, 0);
+                PutTime(f, Total, 0);
+            },
+            true},
+        TimedCase{"AByteMoreAfterIt", [](Bytes& f) { f.push_back(0); }, false},
+        TimedCase{"ATimeCutOff", [](Bytes& f) { f.erase(f.begin() + std::ptrdiff_t(Times)); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The done moves' times never go down from the oldest: two of them out of order are refused.
+TEST_F(HistoryTrailerTest, DoneMovesOutOfTimeOrderAreRefused)
+{
+    Begin(3, 3, "1 2 3 / 4 5 6 / 7 8 0", 4);
+    Play(g, "R D");
+    Bytes file = Saved();
+    const std::size_t times = 13 + 13 + 9 + 2;
+    PutTime(file, times, 300);
+    PutTime(file, times + 4, 200);
+    Seal(file, 13);
+
+    Load(file);
+
+    ExpectBoardPartAlone(file);
+}

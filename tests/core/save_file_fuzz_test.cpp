@@ -5,6 +5,7 @@
 #include "core/game_start.h"
 #include "core/history.h"
 #include "core/move_bound.h"
+#include "core/play_clock.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
 #include "tests/support/board_text.h"
@@ -242,10 +243,20 @@ int PossibleBest(const Game& g)
     return MovesLowerBound(g.NumCols, g.NumRows, std::span(tiles).first(std::size_t(g.NumCols * g.NumRows)));
 }
 
+// The clock of the games played here, which the play moves on between moves: a save reads the
+// time it was left at.
+std::uint64_t FuzzNow = 0;
+std::uint64_t ReadFuzzClock()
+{
+    return FuzzNow;
+}
+
 // A game in play as a player leaves it: any size and board, a count that is sometimes near its
-// top, Best known or not, and a few dozen moves, undos and redos.
+// top, Best known or not, and a few dozen moves, undos and redos a random time apart, from a few
+// milliseconds to well over the 16 bits a time might have been cut to.
 void PlayRandomGame(Random& random, Game& g)
 {
+    g.Clock.Read = ReadFuzzClock;
     g.NumCols = std::int16_t(3 + Below(random, 8));
     g.NumRows = std::int16_t(3 + Below(random, 8));
     SetGoal(g);
@@ -255,12 +266,14 @@ void PlayRandomGame(Random& random, Game& g)
     for (int step = Below(random, 200); step > 0; --step)
         Slide(g, "LRUD"[Below(random, 4)]);
     ClearHistory(g);
+    ResetClock(g.Clock);
     g.MoveCount = std::int16_t(Below(random, 3) == 0 ? 32767 - Below(random, 20) : Below(random, 1000));
     MakeBoardTheStart(g);
     g.StartBest = std::int16_t(Below(random, 2) == 0 ? -1 : PossibleBest(g) + 2 * Below(random, 200));
     static constexpr char actions[] = {'L', 'R', 'U', 'D', 'u', 'u', 'r'};
     for (int action = Below(random, 40); action > 0; --action) {
         const char what = actions[Below(random, int(std::size(actions)))];
+        FuzzNow += std::uint64_t(Below(random, 4) == 0 ? Below(random, 200000) : Below(random, 2000));
         if (what == 'u')
             UndoMove(g);
         else if (what == 'r')
@@ -283,7 +296,7 @@ void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
         break;
     case 1:
         if (trailer > 0)
-            bytes[at] = "LRUDTVHS\x01\xff"[Below(random, 10)];
+            bytes[at] = "LRUDTVHS\x01\x02\xff"[Below(random, 11)];
         break;
     case 2:
         bytes.insert(bytes.begin() + std::ptrdiff_t(at), static_cast<unsigned char>(Below(random, 256)));
@@ -301,7 +314,7 @@ void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
         break;
     case 6: { // another trailer altogether, that at least looks like one
         bytes.resize(trailerAt);
-        const Bytes magicAndVersion{'T', 'V', 'H', 'S', 1};
+        const Bytes magicAndVersion{'T', 'V', 'H', 'S', static_cast<unsigned char>(1 + Below(random, 2))};
         bytes.insert(bytes.end(), magicAndVersion.begin(), magicAndVersion.end());
         for (int extra = Below(random, int(trailerAt) + 40); extra > 0; --extra)
             bytes.push_back(Below(random, 2) == 0 ? bytes[std::size_t(4 + Below(random, int(trailerAt) - 4))]
@@ -328,9 +341,12 @@ void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
     for (int i = 0; i < a.Done + a.Undone; ++i) {
         const PastMove& mine = a.Moves[std::size_t((a.Oldest + i) % HistoryCapacity)];
         const PastMove& theirs = b.Moves[std::size_t((b.Oldest + i) % HistoryCapacity)];
-        if (mine.Way != theirs.Way || (i < a.Done && mine.Counted != theirs.Counted))
+        if (mine.Way != theirs.Way || (i < a.Done && mine.Counted != theirs.Counted) || mine.TimeMs != theirs.TimeMs)
             return ::testing::AssertionFailure() << "move " << i;
     }
+    if (ElapsedMs(loaded.Clock) != ElapsedMs(saved.Clock) || loaded.Clock.Started != saved.Clock.Started
+        || loaded.Clock.Running)
+        return ::testing::AssertionFailure() << "clock " << ElapsedMs(loaded.Clock);
     if (loaded.Board != saved.Board || loaded.MoveCount != saved.MoveCount)
         return ::testing::AssertionFailure() << "board " << BoardText(loaded);
     if (loaded.StartBoard != saved.StartBoard || loaded.StartMoveCount != saved.StartMoveCount
@@ -345,6 +361,8 @@ void MutateTrailer(Random& random, Bytes& bytes, std::size_t trailerAt)
         return ::testing::AssertionFailure() << "moves " << loaded.History.Done << " + " << loaded.History.Undone;
     if (loaded.StartBoard != loaded.Board || loaded.StartMoveCount != loaded.MoveCount || loaded.StartBest != -1)
         return ::testing::AssertionFailure() << "start";
+    if (loaded.Clock.Started || ElapsedMs(loaded.Clock) != 0)
+        return ::testing::AssertionFailure() << "clock " << ElapsedMs(loaded.Clock);
     return ::testing::AssertionSuccess();
 }
 
@@ -374,7 +392,7 @@ TEST(ReadGameFuzz, AnyBytesAfterTheBoardGiveTheWholeHistoryOrNone)
         ASSERT_FALSE(g.FileFailed) << Where(file, bytes);
         ASSERT_TRUE(HoldsTheFile(g, bytes)) << Where(file, bytes);
         ASSERT_EQ(view.TileMoves, 0) << Where(file, bytes);
-        if (CanUndo(g) || CanRedo(g) || g.StartBest != -1) {
+        if (CanUndo(g) || CanRedo(g) || g.StartBest != -1 || g.Clock.Started) {
             ++whole;
             ASSERT_TRUE(HoldsTheWholeHistory(g, saved)) << Where(file, bytes);
         } else {

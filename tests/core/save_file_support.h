@@ -70,7 +70,8 @@ inline bool SameGame(const Game& a, const Game& b)
 {
     return a.NumCols == b.NumCols && a.NumRows == b.NumRows && a.Board == b.Board && a.Goal == b.Goal
            && a.Locked == b.Locked && a.BlankCol == b.BlankCol && a.BlankRow == b.BlankRow && a.MoveCount == b.MoveCount
-           && a.ManualMode == b.ManualMode && a.Solved == b.Solved && a.Moved == b.Moved && a.GamePath == b.GamePath;
+           && a.ManualMode == b.ManualMode && a.Solved == b.Solved && a.Moved == b.Moved && a.GamePath == b.GamePath
+           && a.Assisted == b.Assisted && a.Clock.Started == b.Clock.Started && a.Clock.CarriedMs == b.Clock.CarriedMs;
 }
 
 // SetupLayout is the only way a read touches the window: a board laid out is its mark.

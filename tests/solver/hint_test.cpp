@@ -249,3 +249,54 @@ TEST(Hint, SolverWithNoMoveLeftMovesNothing)
 }
 
 } // namespace
+
+namespace {
+
+struct AssistCase {
+    const char* name;
+    void (*move)(Game& g);
+};
+
+void PrintTo(const AssistCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SolverMove : public ::testing::TestWithParam<AssistCase> {};
+
+// A move the solver makes, by Hint or by AUTO, marks the game assisted; its time is on the clock.
+TEST_P(SolverMove, MarksTheGameAssisted)
+{
+    RecordingView view;
+    Game g{view};
+    StartBoard(g, view, 3, 3, "8 6 7 / 2 5 4 / 3 1 0");
+    ASSERT_FALSE(g.Assisted);
+
+    GetParam().move(g);
+
+    ASSERT_EQ(g.MoveCount, 1);
+    EXPECT_TRUE(g.Assisted);
+    EXPECT_TRUE(g.Clock.Started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SolverMove,
+    ::testing::Values(AssistCase{"Hint", [](Game& g) { HintMove(g); }}, AssistCase{"AutoPlay",
+                                                                            [](Game& g) {
+                                                                                while (!g.Moved)
+                                                                                    AutoPlayTick(g);
+                                                                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The solver's ticks that move nothing leave the game the player's own.
+TEST(SolverTicks, ThatMoveNothingLeaveTheGameUnassisted)
+{
+    RecordingView view;
+    Game g{view};
+    StartBoard(g, view, 4, 3, "1 2 3 4 / 5 8 7 11 / 9 10 6 0");
+    AutoPlayTick(g);
+    ASSERT_FALSE(g.Moved);
+
+    EXPECT_FALSE(g.Assisted);
+}
+
+} // namespace

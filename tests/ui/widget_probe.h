@@ -22,7 +22,9 @@ struct WidgetProbe {
               DownButton(form.Controls().DownButton), WorkingNotice(form.Controls().WorkingNotice),
               MoveCountField(form.Controls().MoveCountField), SizeLabel(form.Controls().SizeLabel),
               MovesCaption(form.Controls().MovesCaption), BestCaption(form.Controls().BestCaption),
-              BestField(form.Controls().BestField), FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
+              BestField(form.Controls().BestField), TimeCaption(form.Controls().TimeCaption),
+              TimeField(form.Controls().TimeField), AssistedMark(form.Controls().AssistedMark),
+              FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
               RestartItem(form.Actions().RestartItem), OpenItem(form.Actions().OpenItem),
               SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
               MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
@@ -53,6 +55,9 @@ struct WidgetProbe {
         QLabel*& MovesCaption;
         QLabel*& BestCaption;
         QLineEdit*& BestField;
+        QLabel*& TimeCaption;
+        QLabel*& TimeField;
+        QLabel*& AssistedMark;
         QMenu*& FileMenu;
         QAction*& NewItem;
         QAction*& RestartItem;

@@ -14,6 +14,7 @@
 #include "ui/layout/twips.h"
 #include "ui/layout/window_sizer.h"
 #include "ui/looks/board_look.h"
+#include "ui/play/game_clock.h"
 #include "ui/play/game_play.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
@@ -96,6 +97,9 @@ void MainWindow::ConnectGameEvents()
     connect(PlayPart, &GamePlay::ControlsAllowed, ControlsPart, &PlayControls::Allow);
     connect(PlayPart, &GamePlay::ActionsAllowed, ActionsPart, &GameActions::Enable);
     connect(PlayPart, &GamePlay::BestChanged, ControlsPart, &PlayControls::ShowBestAs);
+    const GameClock* clock = new GameClock(*PlayPart);
+    connect(clock, &GameClock::TimeChanged, ControlsPart, &PlayControls::ShowTime);
+    connect(clock, &GameClock::AssistedChanged, ControlsPart, &PlayControls::ShowAssisted);
     connect(PlayPart, &GamePlay::MessageForPlayer, this,
         [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
             MessagesPart->Show(text, title, style, details);

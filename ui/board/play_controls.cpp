@@ -6,6 +6,7 @@
 #include "ui/layout/twips.h"
 #include "ui/looks/control_style.h"
 #include "ui/looks/palette.h"
+#include "ui/play/game_clock.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,12 +36,42 @@ QString AutoButtonName(bool autoPlaying)
                        : PlayControls::tr("Auto-play: let the computer finish");
 }
 
-// WORKING! is a notice, not a field to edit: a screen reader hears it as a status.
-QAccessibleInterface* WorkingNoticeAccessible(const QString& className, QObject* object)
+// The time is read by a screen reader when asked: its name says what it is, its description the
+// time at that moment, so the ten changes a second send nothing.
+class TimeReadout : public QAccessibleWidget {
+public:
+    explicit TimeReadout(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description || kind == QAccessible::Value)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// WORKING! is a notice, not a field to edit: a screen reader hears it as a status. The time is a
+// readout.
+QAccessibleInterface* NoticeOrTimeAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit") && object->objectName() == QLatin1String("WorkingNotice"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("TimeField"))
+        return new TimeReadout(static_cast<QWidget*>(object));
     return nullptr;
+}
+
+// The time in the Moves field's colours and font, on a label whose text changes announce nothing.
+QLabel* MakeTimeField(QWidget* area)
+{
+    auto* field = new QLabel(area);
+    field->setObjectName(QStringLiteral("TimeField"));
+    SetDesignedFont(field, SansFont(8.25, true));
+    SetColours(field, Colours::MovesGrey, Colours::WindowBlue);
+    field->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    field->setIndent(2);
+    field->hide();
+    return field;
 }
 
 } // namespace
@@ -80,6 +111,19 @@ PlayControls::PlayControls(QWidget& area, const TileSlide& slide) : QObject(&are
     //: Shown in large capitals while the computer works out its moves.
     WorkingNotice->setText(QLatin1Char(' ') + tr("WORKING!"));
     SetTwipsGeometry(WorkingNotice, 1920, 1320, 1815, 375);
+    // Time stands in Moves' column, level with AUTO under the board.
+    TimeCaption = MakeCaption(&area, Colours::MovesGrey, 8.25);
+    //: Caption of the play clock's time, which starts at the first move and stops at the solve.
+    TimeCaption->setText(tr("Time:"));
+    SetTwipsGeometry(TimeCaption, 2880, 1125, 600, 255);
+    ShowDesignedFont(TimeCaption);
+    TimeField = MakeTimeField(&area);
+    SetTwipsGeometry(TimeField, 3495, 1125, 960, 285);
+    AssistedMark = MakeCaption(&area, Colours::MovesGrey, 8.25);
+    AssistedMark->setText(QStringLiteral("*"));
+    AssistedMark->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(AssistedMark, 2760, 1125, 120, 255);
+    ShowDesignedFont(AssistedMark);
 
     LeftButton->setAccessibleName(tr("Slide left"));
     RightButton->setAccessibleName(tr("Slide right"));
@@ -92,16 +136,26 @@ PlayControls::PlayControls(QWidget& area, const TileSlide& slide) : QObject(&are
     // Values a screen reader says with what they are: "Moves: 12". Each change is announced.
     MoveCountField->setAccessibleName(tr("Moves: %1").arg(0));
     BestField->setAccessibleName(tr("Best: not known"));
-    static const bool noticeFactoryInstalled = [] {
-        QAccessible::installFactory(WorkingNoticeAccessible);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(NoticeOrTimeAccessible);
         return true;
     }();
-    Q_UNUSED(noticeFactoryInstalled);
+    Q_UNUSED(factoryInstalled);
     WorkingNotice->setObjectName(QStringLiteral("WorkingNotice"));
     // The field's first change already made it an editable text; made again, it is the status.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(WorkingNotice))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     WorkingNotice->setAccessibleName(tr("Working out the moves"));
+    // The time, too, may have been given the default interface before the factory was there.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(TimeField))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    //: The play clock's name for a screen reader, which reads the time after it.
+    TimeField->setAccessibleName(tr("Time"));
+    TimeField->setText(GameClock::RunningText(0));
+    //: A screen reader's name for the "*" by the time.
+    AssistedMark->setAccessibleName(tr("Assisted"));
+    AssistedMark->setToolTip(tr("Assisted: AUTO or Hint moved, or the game was restarted or opened"));
+    AssistedMark->setAccessibleDescription(AssistedMark->toolTip());
 
     for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Up, SlideWay::Down})
         connect(DirectionButton(way), &QPushButton::clicked, this, [this, way] { emit DirectionPressed(way); });
@@ -136,19 +190,26 @@ void PlayControls::PlaceFor(int cols, int rows)
     SetTwipsTop(BestCaption, 400);
     SetTwipsLeft(BestField, cols * 360 + 1800);
     SetTwipsTop(BestField, 400);
+    // AUTO's right edge, at (cols + 1) * 180 + 1095, stays left of the mark from two columns up.
+    SetTwipsLeft(AssistedMark, cols * 360 + 960);
+    SetTwipsTop(AssistedMark, rows * 360 + 1125);
+    SetTwipsLeft(TimeCaption, cols * 360 + 1080);
+    SetTwipsTop(TimeCaption, rows * 360 + 1125);
+    SetTwipsLeft(TimeField, cols * 360 + 1695);
+    SetTwipsTop(TimeField, rows * 360 + 1125);
 }
 
 void PlayControls::ShowForBoard()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{SizeLabel, AutoButton, LeftButton, RightButton, UpButton,
-             DownButton, MovesCaption, MoveCountField})
+             DownButton, MovesCaption, MoveCountField, TimeCaption, TimeField})
         control->show();
 }
 
 void PlayControls::HideForDeal()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{SizeLabel, LeftButton, RightButton, UpButton, DownButton,
-             MovesCaption, MoveCountField, BestCaption, BestField})
+             MovesCaption, MoveCountField, BestCaption, BestField, TimeCaption, TimeField, AssistedMark})
         control->hide();
 }
 
@@ -256,10 +317,12 @@ StyledControls PlayControls::ControlsToStyle() const
     StyledControls controls;
     for (QWidget* button : {LeftButton, RightButton, UpButton, DownButton, AutoButton})
         controls.push_back({button, ControlPart::Button});
-    for (QWidget* caption : std::initializer_list<QWidget*>{SizeLabel, MovesCaption, BestCaption})
+    for (QWidget* caption :
+        std::initializer_list<QWidget*>{SizeLabel, MovesCaption, BestCaption, TimeCaption, AssistedMark})
         controls.push_back({caption, ControlPart::Caption});
     controls.push_back({MoveCountField, ControlPart::Field});
     controls.push_back({BestField, ControlPart::Field});
+    controls.push_back({TimeField, ControlPart::Readout});
     controls.push_back({WorkingNotice, ControlPart::Notice});
     return controls;
 }
@@ -278,6 +341,21 @@ void PlayControls::ShowBestAs(BestShown shown, int moves)
     case BestShown::Unsolvable:
         return ShowNoBest(true);
     }
+}
+
+// The label's own change announces nothing, as it has a name; only the final time is told.
+void PlayControls::ShowTime(const QString& text, bool final)
+{
+    TimeField->setText(text);
+    if (!final)
+        return;
+    QAccessibleEvent stopped(TimeField, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&stopped);
+}
+
+void PlayControls::ShowAssisted(bool assisted)
+{
+    AssistedMark->setVisible(assisted);
 }
 
 void PlayControls::PlaceFor(const Game& g)

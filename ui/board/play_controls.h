@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PlayControls, the controls around the board: the size caption, the L, R, U and D buttons, AUTO,
-// Moves and Best, and the working notice.
+// Moves, Best and Time, and the working notice.
 #pragma once
 
 // Qt's header first: moc fails to parse the standard <concepts> when the game record's headers
@@ -56,6 +56,11 @@ public:
     void ShowBestWorkingOut();
     void ShowBest(int moves);
 
+    // The play clock's time; a screen reader reads it when asked, and hears of it only once final.
+    void ShowTime(const QString& text, bool final);
+    // The mark by the time of a game that AUTO or Hint helped, or that was restarted or opened.
+    void ShowAssisted(bool assisted);
+
     QPushButton* DirectionButton(SlideWay way) const;
     // The controls for the look to draw.
     StyledControls ControlsToStyle() const;
@@ -89,4 +94,8 @@ private:
     QLabel* MovesCaption = nullptr;
     QLabel* BestCaption = nullptr;
     QLineEdit* BestField = nullptr;
+    QLabel* TimeCaption = nullptr;
+    // A label rather than a field: a field's every change is announced, ten times a second.
+    QLabel* TimeField = nullptr;
+    QLabel* AssistedMark = nullptr;
 };

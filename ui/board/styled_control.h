@@ -7,7 +7,8 @@
 
 class QWidget;
 
-enum class ControlPart { Ground, Tile, Button, Caption, Field, Notice };
+// A Readout is a label drawn as a field: a value whose changes a screen reader is not told of.
+enum class ControlPart { Ground, Tile, Button, Caption, Field, Readout, Notice };
 
 struct StyledControl {
     QWidget* Control;

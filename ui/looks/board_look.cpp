@@ -35,8 +35,9 @@ void BoardLook::Draw(const StyledControls& controls)
 void BoardLook::Keep(QWidget* control, ControlPart kind)
 {
     const auto* field = qobject_cast<const QLineEdit*>(control);
-    Controls.push_back(
-        {control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame()});
+    const auto* framed = qobject_cast<const QFrame*>(control);
+    Controls.push_back({control, kind, control->palette(), DesignedFont(control), field != nullptr && field->hasFrame(),
+        framed != nullptr ? framed->frameStyle() : 0});
 }
 
 ModernColours BoardLook::Colours() const
@@ -93,6 +94,11 @@ void BoardLook::DrawModern(const ClassicControl& control, const ModernColours& c
         palette.setColor(QPalette::Base, colours.Background);
         palette.setColor(QPalette::Window, colours.Background);
         break;
+    case ControlPart::Readout:
+        static_cast<QFrame*>(widget)->setFrameStyle(QFrame::NoFrame);
+        palette.setColor(QPalette::WindowText, colours.Number);
+        palette.setColor(QPalette::Window, colours.Background);
+        break;
     }
     widget->setPalette(palette);
 }
@@ -106,6 +112,8 @@ void BoardLook::DrawClassic(const ClassicControl& control)
         SetDesignedFont(widget, control.DesignedFont);
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         field->setFrame(control.Frame);
+    if (control.Kind == ControlPart::Readout)
+        static_cast<QFrame*>(widget)->setFrameStyle(control.FrameStyle);
     widget->setPalette(control.Palette);
 }
 

@@ -47,6 +47,7 @@ private:
         QPalette Palette;
         QFont DesignedFont;
         bool Frame;
+        int FrameStyle; // a readout's, which the Modern look takes away
     };
 
     void Keep(QWidget* control, ControlPart kind);
