@@ -86,6 +86,10 @@ struct Game {
     LabelGrid StartBoard{};
     std::int16_t StartMoveCount = 0;
     std::int16_t StartBest = -1;
+    // The seed the board was dealt from, when it was dealt: with the size, its deal code. A board
+    // opened from a file has none; a restart keeps it.
+    std::uint64_t DealSeed = 0;
+    bool HasDealCode = false;
 
     // Solver progress, kept from tick to tick. The cursors are set where their stage or shift
     // begins, so no reset touches them.
@@ -112,7 +116,7 @@ struct Game {
     int FileSystemError = 0;
     bool PathRejected = false;
 
-    // The dealer's generator; tests fix its clock to make deals repeatable.
+    // The dealer's source of seeds; tests make it repeatable.
     DealRandom Random;
 };
 
