@@ -23,17 +23,18 @@ struct WidgetProbe {
               MoveCountField(form.Controls().MoveCountField), SizeLabel(form.Controls().SizeLabel),
               MovesCaption(form.Controls().MovesCaption), BestCaption(form.Controls().BestCaption),
               BestField(form.Controls().BestField), FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
-              RestartItem(form.Actions().RestartItem), OpenItem(form.Actions().OpenItem),
-              SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
-              MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
-              HintItem(form.Actions().HintItem), ShortSolutionsItem(form.Actions().ShortSolutionsItem),
-              TypeMenu(form.Actions().TypeMenu), CustomSizeItem(form.Actions().CustomSizeItem),
-              SizeItems(form.Actions().SizeItems), SizeGroup(form.Actions().SizeGroup),
-              SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
-              SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
-              ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
-              HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
-              HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
+              DealFromCodeItem(form.Actions().DealFromCodeItem), EditMenu(form.Actions().EditMenu),
+              CopyDealCodeItem(form.Actions().CopyDealCodeItem), RestartItem(form.Actions().RestartItem),
+              OpenItem(form.Actions().OpenItem), SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem),
+              ExitItem(form.Actions().ExitItem), MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem),
+              RedoItem(form.Actions().RedoItem), HintItem(form.Actions().HintItem),
+              ShortSolutionsItem(form.Actions().ShortSolutionsItem), TypeMenu(form.Actions().TypeMenu),
+              CustomSizeItem(form.Actions().CustomSizeItem), SizeItems(form.Actions().SizeItems),
+              SizeGroup(form.Actions().SizeGroup), SpeedMenu(form.Actions().SpeedMenu),
+              SpeedItems(form.Actions().SpeedItems), SpeedGroup(form.Actions().SpeedGroup),
+              ViewMenu(form.Actions().ViewMenu), ClassicLookItem(form.Actions().ClassicLookItem),
+              ModernLookItem(form.Actions().ModernLookItem), HelpMenu(form.Actions().HelpMenu),
+              HelpItem(form.Actions().HelpItem), HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
               StartHint(form.Splash().StartHint), SplashTimer(form.Splash().SplashTimer),
               SplashTicks(form.Splash().SplashTicks), AutoPlayTimer(form.Play().AutoPlayTimer), Play(form.Play())
@@ -55,6 +56,9 @@ struct WidgetProbe {
         QLineEdit*& BestField;
         QMenu*& FileMenu;
         QAction*& NewItem;
+        QAction*& DealFromCodeItem;
+        QMenu*& EditMenu;
+        QAction*& CopyDealCodeItem;
         QAction*& RestartItem;
         QAction*& OpenItem;
         QAction*& SaveItem;

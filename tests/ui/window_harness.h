@@ -140,6 +140,7 @@ public:
         g().NumRows = std::int16_t(rows);
         SetupLayout(g());
         SetBoard(g(), cols, rows, text);
+        g().HasDealCode = false;
         g().MoveCount = moveCount;
         MakeBoardTheStart(g());
         form.Play().ShowBoard();

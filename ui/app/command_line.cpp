@@ -3,6 +3,7 @@
 
 #include "ui/app/file_name_bytes.h"
 #include "ui/app/version.h"
+#include "ui/windows/deal_code_dialog.h"
 
 #include <QCommandLineParser>
 
@@ -18,6 +19,7 @@ const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sy
 struct Parser {
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
+        parser.addOption(deal);
         // Qt's own options are words after a single dash, as -platform is.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char* name : QtOptionsWithValue) {
@@ -38,6 +40,8 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption deal{QStringLiteral("deal"),
+        QStringLiteral("Start with the board of a deal code, such as 4x4-K7Q2M9AB."), QStringLiteral("code")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -83,6 +87,11 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
     return QString();
 }
 
+QString Usage(const QString& program)
+{
+    return QStringLiteral("Usage: %1 [--help] [--version] [--deal CODE] [file]\n").arg(program);
+}
+
 QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
 {
     const QString program = ProgramName(arguments);
@@ -91,7 +100,14 @@ QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
                            understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
     if (const QString dashed = DashedArgument(arguments, p.parser.unknownOptionNames()); !dashed.isEmpty())
         text += QStringLiteral("To open a file whose name starts with a dash: %1 -- %2\n").arg(program, dashed);
-    return text + QStringLiteral("Usage: %1 [--help] [--version] [file]\n").arg(program);
+    return text + Usage(program);
+}
+
+// A game file and a deal are two boards to start with: only one can be.
+QString Refusal(const QStringList& arguments, const QString& reason)
+{
+    const QString program = ProgramName(arguments);
+    return QStringLiteral("%1: %2\n").arg(program, reason) + Usage(program);
 }
 
 } // namespace
@@ -101,11 +117,22 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     Parser p;
     const bool understood = p.parser.parse(arguments);
     if (const std::optional<int> status = Answered(p, ProgramName(arguments)))
-        return {status, QString()};
+        return {status, QString(), std::nullopt};
     const QStringList files = p.parser.positionalArguments();
     if (!understood || files.size() > 1) {
         Print(stderr, Refusal(p, arguments, understood));
-        return {2, QString()};
+        return {2, QString(), std::nullopt};
     }
-    return {std::nullopt, files.value(0)};
+    if (!p.parser.isSet(p.deal))
+        return {std::nullopt, files.value(0), std::nullopt};
+    const QString code = p.parser.value(p.deal);
+    const CodeReading reading = ReadDealCodeText(code);
+    QString reason = reading.Fault == CodeFault::None ? QString() : DealCodeWords::Refusal(code, reading);
+    if (reason.isEmpty() && !files.isEmpty())
+        reason = QStringLiteral("Only one game can be opened.");
+    if (!reason.isEmpty()) {
+        Print(stderr, Refusal(arguments, reason));
+        return {2, QString(), std::nullopt};
+    }
+    return {std::nullopt, QString(), reading.Code};
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help and --version, which need no display, and a game file to open.
+// The program's command line: --help and --version, which need no display, and a game file to open
+// or a deal code to deal.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include "core/deal_code.h"
 
 #include <optional>
 
@@ -13,6 +16,8 @@ struct CommandLine {
     std::optional<int> ExitStatus;
     // The saved game to open as File > Open would; empty for none.
     QString GameFile;
+    // The board to start with, from --deal; none without it.
+    std::optional<DealCode> Deal;
 };
 
 // Reads the arguments, program name first, before the application is made: no display is needed
