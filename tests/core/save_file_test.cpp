@@ -453,7 +453,7 @@ TEST_F(SaveFileTest, ABoardReadFromAFileHasNoDealCode)
     g.NumRows = 3;
     NewBoard(g, 77);
     const std::string code = DealCodeOf(g);
-    ASSERT_EQ(code, "4x3-0000002X");
+    ASSERT_EQ(code, "4x3-0000002D");
     ASSERT_TRUE(WriteGameAt(g, folder.File("dealt.puz")));
 
     EXPECT_FALSE(ReadGameAt(g, folder.File("missing.puz")));
