@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -79,34 +80,34 @@ std::int16_t CountGridInversions(const Game& g, const LabelGrid& grid)
 
 void NewBoard(Game& g)
 {
+    NewBoard(g, g.Random.NextSeed());
+}
+
+void NewBoard(Game& g, std::uint64_t seed)
+{
     g.View.DealStarted();
-    do
-        ShuffleBoard(g);
-    while (!CheckParity(g));
+    DealFromSeed(g, seed);
     MakeBoardTheStart(g);
     g.Assisted = false;
 }
 
-void ShuffleBoard(Game& g)
+// The shuffle the deal code's generator describes, step 3: Fisher-Yates from the tiles in order.
+void ShuffleBoard(Game& g, DealStream& stream)
 {
     g.View.WorkStarted();
-    g.Random.Reseed();
-    ClearBoard(g);
-    const int cells = g.NumCols * g.NumRows;
-    // A tile's label stands on the board exactly when the tile has been dealt, so a flag per tile
-    // number rejects the same draws as looking for the label would, without a scan per draw.
-    std::array<bool, (GridSize - 1) * (GridSize - 1)> dealt{};
+    const int tiles = g.NumCols * g.NumRows - 1;
+    std::array<std::int8_t, (GridSize - 1) * (GridSize - 1)> order{};
+    for (int i = 0; i < tiles; ++i)
+        order[std::size_t(i)] = std::int8_t(i + 1);
+    for (int i = tiles - 1; i >= 1; --i)
+        std::swap(order[std::size_t(i)], order[stream.Below(std::uint32_t(i + 1))]);
     for (int row = 1; row <= g.NumRows; ++row) {
         for (int col = 1; col <= g.NumCols; ++col) {
-            if (row == g.NumRows && col == g.NumCols)
+            const int cell = (row - 1) * g.NumCols + col;
+            if (cell > tiles)
                 continue;
-            int tile;
-            do
-                tile = int((cells - 1) * g.Random.Next() + 1);
-            while (dealt[std::size_t(tile)]);
-            dealt[std::size_t(tile)] = true;
-            g.Board[row][col] = Label::OfNumber(tile);
-            g.Goal[row][col] = Label::OfNumber((row - 1) * g.NumCols + col);
+            g.Board[row][col] = Label::OfNumber(order[std::size_t(cell - 1)]);
+            g.Goal[row][col] = Label::OfNumber(cell);
         }
     }
     g.Board[g.NumRows][g.NumCols] = BlankLabel;

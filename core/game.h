@@ -87,6 +87,10 @@ struct Game {
     LabelGrid StartBoard{};
     std::int16_t StartMoveCount = 0;
     std::int16_t StartBest = -1;
+    // The seed the board was dealt from, when it was dealt: with the size, its deal code. A board
+    // opened from a file has none; a restart keeps it.
+    std::uint64_t DealSeed = 0;
+    bool HasDealCode = false;
 
     // The clock of the board in play. A game is assisted once AUTO or Hint has made a move, or it
     // was restarted, opened from a file or came back at start-up: a new deal alone clears it.
@@ -118,7 +122,7 @@ struct Game {
     int FileSystemError = 0;
     bool PathRejected = false;
 
-    // The dealer's generator; tests fix its clock to make deals repeatable.
+    // The dealer's source of seeds; tests make it repeatable.
     DealRandom Random;
 };
 

@@ -1,27 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dealer's source of chance.
+// The dealer's source of chance: one seed a deal, from which the deal code's generator makes the board.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <random>
+
+// Seeds have 40 bits: the 8 characters of a deal code.
+constexpr std::uint64_t SeedCount = std::uint64_t(1) << 40;
+
+// One step of SplitMix64: the state moves on by the golden ratio's constant and is mixed into the
+// value returned.
+constexpr std::uint64_t SplitMix64(std::uint64_t& state)
+{
+    state += 0x9E3779B97F4A7C15;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+}
 
 struct DealRandom {
-    using ClockReader = std::uint64_t (*)();
+    using SourceReader = std::uint64_t (*)();
 
-    static std::uint64_t ReadSystemClock()
+    // The system's random source, getrandom(2); the clock only where the system has none.
+    static std::uint64_t ReadSystemSource();
+
+    // The next deal's seed. The same seed twice in a row would deal the board just played again,
+    // so the seed after it stands in for a repeat.
+    std::uint64_t NextSeed()
     {
-        return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        std::uint64_t seed = (Repeatable ? SplitMix64(Stream) : ReadSource()) % SeedCount;
+        if (seed == LastSeed)
+            seed = (seed + 1) % SeedCount;
+        LastSeed = seed;
+        return seed;
     }
 
-    // Every attempt at a deal re-seeds from the clock. Two attempts can fall within one tick of
-    // the clock, so the clock is mixed with the generator's own state: the same reading never
-    // deals the same arrangement twice. Tests make deals repeatable by fixing the clock.
-    void Reseed() { Engine.seed(ReadClock() ^ Engine()); }
+    // Tests make deals repeatable: the seeds follow a SplitMix64 stream from `start` instead of the
+    // system's source.
+    void Repeat(std::uint64_t start)
+    {
+        Repeatable = true;
+        Stream = start;
+    }
 
-    // Uniform in [0, 1): the top 53 bits of one draw, so 1.0 can never come out.
-    double Next() { return double(Engine() >> 11) * 0x1.0p-53; }
-
-    std::mt19937_64 Engine;
-    ClockReader ReadClock = ReadSystemClock;
+    SourceReader ReadSource = ReadSystemSource;
+    bool Repeatable = false;
+    std::uint64_t Stream = 0;
+    std::uint64_t LastSeed = SeedCount; // none yet: no seed is this large
 };

@@ -225,6 +225,8 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
             }
         }
     g.Goal[g.NumRows][g.NumCols] = BlankLabel;
+    // The file does not say which deal, if any, the board came from.
+    g.HasDealCode = false;
     if (saved.HasTrailer)
         RestoreHistory(g, saved.Trailer);
     else

@@ -85,11 +85,6 @@ struct SizeResult {
     std::string FirstUnsolved;
 };
 
-std::uint64_t FixedClock()
-{
-    return 0;
-}
-
 constexpr int ScrambleSlides = 1000;
 
 std::string BoardLine(const Game& g)
@@ -125,8 +120,7 @@ public:
     {
         G.NumCols = std::int16_t(size.Cols);
         G.NumRows = std::int16_t(size.Rows);
-        G.Random.ReadClock = FixedClock;
-        G.Random.Engine.seed(std::uint64_t(size.Cols * 100 + size.Rows));
+        G.Random.Repeat(std::uint64_t(size.Cols * 100 + size.Rows));
     }
 
     Game& Next()

@@ -208,7 +208,7 @@ int main(int argc, char* argv[])
     QSettings settings(place.filePath(QStringLiteral("tilvane.conf")), QSettings::IniFormat);
     form.RememberIn(settings, place.filePath(QStringLiteral("kept-game.puz")));
     form.Messages().SetRunner([](QMessageBox&) { return QMessageBox::Ok; });
-    form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
+    form.Record().Random.Repeat(20261213);
     form.show();
     while (!form.windowHandle()->isExposed())
         RunEventLoop(10);

@@ -2,6 +2,7 @@
 // Moves, slide steps and deals must not touch the heap: this binary counts every allocation.
 #include "core/board.h"
 #include "core/deal.h"
+#include "core/deal_code.h"
 #include "core/game_start.h"
 #include "core/history.h"
 #include "core/save_file.h"
@@ -71,6 +72,22 @@ TEST_F(Allocations, NoneForAWholeDeal)
         NewBoard(g);
     SetupLayout(g);
     EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+// A code read from the player's text and dealt, as File > Deal from Code does.
+TEST_F(Allocations, NoneForADealFromACode)
+{
+    const long before = AllocationCount();
+    for (const char* text : {" 10x10-zzzzzzzz ", "3x3-K7Q2M9AB", "7x4-00000000"}) {
+        const CodeReading reading = ReadDealCode(text);
+        g.NumCols = std::int16_t(reading.Code.Cols);
+        g.NumRows = std::int16_t(reading.Code.Rows);
+        SetupLayout(g);
+        NewBoard(g, reading.Code.Seed);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_EQ(g.NumCols, 7);
+    EXPECT_TRUE(g.HasDealCode);
 }
 
 // Saving and reading a game allocate the same whatever its history holds: nothing per move.

@@ -141,22 +141,19 @@ INSTANTIATE_TEST_SUITE_P(Grids, WholeBoardCount,
 
 TEST_F(DealTest, WholeBoardCountEqualsTheCellByCellSumsOnShuffles)
 {
-    g.Random.ReadClock = [] { return std::uint64_t(777); };
     for (auto [cols, rows] : {std::pair{3, 3}, {4, 3}, {5, 5}, {7, 7}, {10, 3}, {3, 10}, {10, 10}}) {
         g.NumCols = std::int16_t(cols);
         g.NumRows = std::int16_t(rows);
+        DealStream stream(cols, rows, 777);
         for (int shuffle = 0; shuffle < 50; ++shuffle) {
-            ShuffleBoard(g);
+            ShuffleBoard(g, stream);
             EXPECT_EQ(CountInversions(g).Board, SumOfBoardCounts(g)) << BoardText(g);
             EXPECT_EQ(CountInversions(g).Goal, SumOfGoalCounts(g)) << BoardText(g);
         }
     }
 }
 
-std::uint64_t FixedClock()
-{
-    return 12345;
-}
+constexpr std::uint64_t FixedStart = 12345;
 
 struct DealSize {
     std::int16_t cols;
@@ -167,7 +164,7 @@ class Deal : public DealTest, public ::testing::WithParamInterface<DealSize> {};
 
 TEST_P(Deal, DealsEveryTileOnceWithTheBlankBottomRight)
 {
-    g.Random.ReadClock = FixedClock;
+    g.Random.Repeat(FixedStart);
     g.NumCols = GetParam().cols;
     g.NumRows = GetParam().rows;
     const int cells = g.NumCols * g.NumRows;
@@ -218,12 +215,12 @@ TEST_F(DealTest, ADealIsWhereItsGameStarts)
     EXPECT_EQ(g.StartBest, -1);
 }
 
-TEST_F(DealTest, AFixedClockMakesDealsRepeatable)
+TEST_F(DealTest, ARepeatableSourceMakesDealsRepeatable)
 {
     RecordingView otherView;
     Game other{otherView};
     for (Game* game : {&g, &other}) {
-        game->Random.ReadClock = FixedClock;
+        game->Random.Repeat(FixedStart);
         game->NumCols = 5;
         game->NumRows = 4;
         NewBoard(*game);
@@ -240,12 +237,11 @@ struct PinnedDeal {
 
 class PinnedDeals : public DealTest, public ::testing::WithParamInterface<PinnedDeal> {};
 
-// A fixed clock and the generator's own start state fix the whole random stream. Each rejected
-// attempt's draws, duplicates redrawn included, feed the next attempt's seed, so the board that
-// comes out pins every draw and rejection of the deal: a faster duplicate test must keep them.
+// A repeatable source fixes the seed, and the seed the whole stream: rejected attempts go on
+// drawing from it, so the board that comes out pins every draw and rejection of the deal.
 TEST_P(PinnedDeals, DealTheSameBoardFromTheSameStream)
 {
-    g.Random.ReadClock = FixedClock;
+    g.Random.Repeat(FixedStart);
     g.NumCols = GetParam().cols;
     g.NumRows = GetParam().rows;
     NewBoard(g);
@@ -253,24 +249,24 @@ TEST_P(PinnedDeals, DealTheSameBoardFromTheSameStream)
     EXPECT_EQ(BoardText(g), GetParam().board);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedClock, PinnedDeals,
+INSTANTIATE_TEST_SUITE_P(FixedStart, PinnedDeals,
     ::testing::Values(PinnedDeal{10, 10, 3,
-                          "94 21 53 99 15 18 75 7 1 47 / 37 62 2 46 79 72 17 71 65 63 / "
-                          "27 28 25 43 48 52 78 77 84 57 / 11 26 92 98 50 60 86 22 51 33 / "
-                          "12 14 85 36 39 9 70 32 93 29 / 91 8 41 90 42 73 97 68 19 76 / "
-                          "58 56 24 81 40 82 61 13 55 31 / 67 6 54 64 10 45 30 74 69 83 / "
-                          "38 59 89 34 4 87 44 66 20 95 / 5 35 88 96 16 80 23 49 3 0"},
-        PinnedDeal{4, 3, 6, "2 8 6 4 / 10 7 11 5 / 1 9 3 0"}),
+                          "47 76 78 5 36 56 97 21 12 7 / 70 98 28 90 14 40 33 19 4 63 / "
+                          "17 43 46 99 44 86 71 2 92 51 / 8 59 24 77 25 74 65 13 45 52 / "
+                          "83 67 82 42 57 15 20 16 22 60 / 27 11 96 79 41 91 50 85 72 38 / "
+                          "34 23 58 81 6 73 89 26 66 69 / 10 3 53 29 95 48 75 94 1 54 / "
+                          "31 93 64 18 35 62 80 84 68 32 / 39 30 61 88 55 9 87 37 49 0"},
+        PinnedDeal{4, 3, 1, "7 3 4 10 / 1 11 9 2 / 8 6 5 0"}),
     [](const auto& info) { return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows); });
 
-TEST_F(DealTest, AttemptsWithinOneClockTickDealDifferentBoards)
+TEST_F(DealTest, AttemptsFromOneStreamDealDifferentBoards)
 {
-    g.Random.ReadClock = FixedClock;
     g.NumCols = 4;
     g.NumRows = 4;
+    DealStream stream(4, 4, FixedStart);
     std::set<std::string> boards;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        ShuffleBoard(g);
+        ShuffleBoard(g, stream);
         boards.insert(BoardText(g));
     }
     EXPECT_EQ(boards.size(), 50u);
@@ -279,13 +275,13 @@ TEST_F(DealTest, AttemptsWithinOneClockTickDealDifferentBoards)
 // Over many 3 x 3 deals each tile lands in the first cell about equally often.
 TEST_F(DealTest, DrawsEveryTileAboutEquallyOften)
 {
-    g.Random.ReadClock = FixedClock;
     g.NumCols = 3;
     g.NumRows = 3;
+    DealStream stream(3, 3, FixedStart);
     std::array<int, 9> firstCell{};
     const int deals = 8000;
     for (int deal = 0; deal < deals; ++deal) {
-        ShuffleBoard(g);
+        ShuffleBoard(g, stream);
         ++firstCell[g.Board[1][1].TileNumber()];
     }
     for (int tile = 1; tile <= 8; ++tile) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/deal.h"
 #include "core/save_file.h"
 #include "tests/core/save_file_support.h"
 #include "tests/support/board_text.h"
@@ -442,6 +443,23 @@ TEST_F(SaveFileTest, ReadsTheExampleAndLaysTheWindowOut)
     EXPECT_EQ(view.Layouts, 1);
     EXPECT_EQ(view.LaidOutCols, 3);
     EXPECT_EQ(view.LaidOutRows, 3);
+}
+
+// A file does not say which deal its board came from, so the board has no code; a read that
+// fails keeps the game, code and all.
+TEST_F(SaveFileTest, ABoardReadFromAFileHasNoDealCode)
+{
+    g.NumCols = 4;
+    g.NumRows = 3;
+    NewBoard(g, 77);
+    const std::string code = DealCodeOf(g);
+    ASSERT_EQ(code, "4x3-0000002D");
+    ASSERT_TRUE(WriteGameAt(g, folder.File("dealt.puz")));
+
+    EXPECT_FALSE(ReadGameAt(g, folder.File("missing.puz")));
+    EXPECT_EQ(DealCodeOf(g), code);
+    EXPECT_TRUE(ReadGameAt(g, folder.File("dealt.puz")));
+    EXPECT_EQ(DealCodeOf(g), "");
 }
 
 TEST_F(SaveFileTest, IgnoresBytesBeyondTheLastCell)

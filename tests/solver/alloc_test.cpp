@@ -11,18 +11,12 @@
 
 namespace {
 
-std::uint64_t FixedClock()
-{
-    return 0;
-}
-
 TEST(SolverAllocations, NoneOverWholeSolves)
 {
     RecordingView view;
     // The closing message is recorded in a vector; its room is made before counting starts.
     Game g{view};
-    g.Random.ReadClock = FixedClock;
-    g.Random.Engine.seed(7);
+    g.Random.Repeat(7);
     const std::int16_t sizes[][2] = {{10, 10}, {3, 10}, {10, 3}, {5, 4}};
 
     long ticks = 0;
@@ -53,8 +47,7 @@ TEST(SolverAllocations, NoneForHints)
 {
     RecordingView view;
     Game g{view};
-    g.Random.ReadClock = FixedClock;
-    g.Random.Engine.seed(11);
+    g.Random.Repeat(11);
     g.NumCols = 6;
     g.NumRows = 5;
     NewBoard(g);

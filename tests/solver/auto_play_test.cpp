@@ -23,11 +23,6 @@ void PrintTo(const SizeCase& c, std::ostream* out)
     *out << c.boards << " boards of " << c.cols << " x " << c.rows;
 }
 
-std::uint64_t FixedClock()
-{
-    return 0;
-}
-
 // Every label once and the blank where BlankCol and BlankRow say.
 bool HoldsEveryTileOnce(const Game& g)
 {
@@ -53,8 +48,7 @@ protected:
     {
         g.NumCols = GetParam().cols;
         g.NumRows = GetParam().rows;
-        g.Random.ReadClock = FixedClock;
-        g.Random.Engine.seed(seed);
+        g.Random.Repeat(seed);
         NewBoard(g);
         g.BlankCol = g.NumCols;
         g.BlankRow = g.NumRows;

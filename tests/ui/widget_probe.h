@@ -25,6 +25,8 @@ struct WidgetProbe {
               BestField(form.Controls().BestField), TimeCaption(form.Controls().TimeCaption),
               TimeField(form.Controls().TimeField), AssistedMark(form.Controls().AssistedMark),
               FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
+              DealFromCodeItem(form.Actions().DealFromCodeItem), EditMenu(form.Actions().EditMenu),
+              CopyDealCodeItem(form.Actions().CopyDealCodeItem),
               RestartItem(form.Actions().RestartItem), OpenItem(form.Actions().OpenItem),
               SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
               MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
@@ -60,6 +62,9 @@ struct WidgetProbe {
         QLabel*& AssistedMark;
         QMenu*& FileMenu;
         QAction*& NewItem;
+        QAction*& DealFromCodeItem;
+        QMenu*& EditMenu;
+        QAction*& CopyDealCodeItem;
         QAction*& RestartItem;
         QAction*& OpenItem;
         QAction*& SaveItem;

@@ -125,7 +125,7 @@ public:
                 DisabledItems(form), MoveButtonsState(form), ButtonState(Probe(form).AutoButton)});
             return Answer;
         });
-        form.Record().Random.ReadClock = [] { return std::uint64_t(20261213); };
+        form.Record().Random.Repeat(20261213);
         // The tables the shortest solver's tests build, not the tester's own cache.
         form.SetShortestCacheFolder(TILVANE_TEST_CACHE);
         bringUp(form);
@@ -140,6 +140,7 @@ public:
         g().NumRows = std::int16_t(rows);
         SetupLayout(g());
         SetBoard(g(), cols, rows, text);
+        g().HasDealCode = false;
         g().MoveCount = moveCount;
         MakeBoardTheStart(g());
         form.Play().ShowBoard();

@@ -3,6 +3,7 @@
 
 #include "ui/app/file_name_bytes.h"
 #include "ui/app/version.h"
+#include "ui/windows/deal_code_dialog.h"
 
 #include <QCommandLineParser>
 
@@ -20,6 +21,7 @@ struct Parser {
     {
         parser.addOption(records);
         parser.addOption(exportGames);
+        parser.addOption(deal);
         // Qt's own options are words after a single dash, as -platform is.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char* name : QtOptionsWithValue) {
@@ -44,6 +46,8 @@ struct Parser {
         QStringLiteral("Print the records and averages of every board size played, and exit.")};
     QCommandLineOption exportGames{QStringLiteral("export-games"),
         QStringLiteral("Write every game played to <file> as CSV, and exit."), QStringLiteral("file")};
+    QCommandLineOption deal{QStringLiteral("deal"),
+        QStringLiteral("Start with the board of a deal code, such as 4x4-K7Q2M9AB."), QStringLiteral("code")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -89,6 +93,12 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
     return QString();
 }
 
+QString Usage(const QString& program)
+{
+    return QStringLiteral("Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [file]\n")
+        .arg(program);
+}
+
 QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
 {
     const QString program = ProgramName(arguments);
@@ -97,9 +107,14 @@ QString Refusal(const Parser& p, const QStringList& arguments, bool understood)
                            understood ? QStringLiteral("Only one game can be opened.") : p.parser.errorText());
     if (const QString dashed = DashedArgument(arguments, p.parser.unknownOptionNames()); !dashed.isEmpty())
         text += QStringLiteral("To open a file whose name starts with a dash: %1 -- %2\n").arg(program, dashed);
-    return text
-           + QStringLiteral("Usage: %1 [--help] [--version] [--records] [--export-games file.csv] [file]\n")
-                 .arg(program);
+    return text + Usage(program);
+}
+
+// A game file and a deal are two boards to start with: only one can be.
+QString Refusal(const QStringList& arguments, const QString& reason)
+{
+    const QString program = ProgramName(arguments);
+    return QStringLiteral("%1: %2\n").arg(program, reason) + Usage(program);
 }
 
 } // namespace
@@ -109,15 +124,26 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     Parser p;
     const bool understood = p.parser.parse(arguments);
     if (const std::optional<int> status = Answered(p, ProgramName(arguments)))
-        return {status, QString(), GamesCommand::None, QString()};
+        return {.ExitStatus = status};
     const QStringList files = p.parser.positionalArguments();
     if (!understood || files.size() > 1) {
         Print(stderr, Refusal(p, arguments, understood));
-        return {2, QString(), GamesCommand::None, QString()};
+        return {.ExitStatus = 2};
     }
     if (p.parser.isSet(p.exportGames))
-        return {std::nullopt, QString(), GamesCommand::ExportGames, p.parser.value(p.exportGames)};
+        return {.Games = GamesCommand::ExportGames, .ExportFile = p.parser.value(p.exportGames)};
     if (p.parser.isSet(p.records))
-        return {std::nullopt, QString(), GamesCommand::PrintRecords, QString()};
-    return {std::nullopt, files.value(0), GamesCommand::None, QString()};
+        return {.Games = GamesCommand::PrintRecords};
+    if (!p.parser.isSet(p.deal))
+        return {.GameFile = files.value(0)};
+    const QString code = p.parser.value(p.deal);
+    const CodeReading reading = ReadDealCodeText(code);
+    QString reason = reading.Fault == CodeFault::None ? QString() : DealCodeWords::Refusal(code, reading);
+    if (reason.isEmpty() && !files.isEmpty())
+        reason = QStringLiteral("Only one game can be opened.");
+    if (!reason.isEmpty()) {
+        Print(stderr, Refusal(arguments, reason));
+        return {.ExitStatus = 2};
+    }
+    return {.Deal = reading.Code};
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --records and --export-games, which need no
-// display, and a game file to open.
+// display, and a game file to open or a deal code to deal.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include "core/deal_code.h"
 
 #include <optional>
 
@@ -17,6 +19,8 @@ struct CommandLine {
     std::optional<int> ExitStatus;
     // The saved game to open as File > Open would; empty for none.
     QString GameFile;
+    // The board to start with, from --deal; none without it.
+    std::optional<DealCode> Deal;
     GamesCommand Games = GamesCommand::None;
     // The CSV file --export-games writes.
     QString ExportFile;

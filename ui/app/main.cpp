@@ -11,6 +11,7 @@
 #include "ui/files/game_files.h"
 #include "ui/files/settings_file.h"
 #include "ui/one_copy/copy_role.h"
+#include "ui/play/code_deal.h"
 #include "ui/play/message_style.h"
 #include "ui/records/games_command.h"
 #include "ui/records/games_keeper.h"
@@ -130,5 +131,7 @@ int main(int argc, char* argv[])
     window.ShowAsLeft();
     if (!command.GameFile.isEmpty())
         QTimer::singleShot(0, &window, [&window, &command] { window.Files().OpenFile(command.GameFile); });
+    if (command.Deal)
+        QTimer::singleShot(0, &window, [&window, &command] { DealFromCode(window.Play(), *command.Deal); });
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "ui/play/game_play.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
+#include "ui/windows/deal_code_dialog.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/player_messages.h"
 
@@ -126,6 +127,9 @@ void MainWindow::ConnectCommands()
     connect(BoardPart, &BoardView::TileClicked, PlayPart, &GamePlay::ClickTile);
     connect(ControlsPart, &PlayControls::AutoPressed, PlayPart, &GamePlay::ToggleAutoPlay);
     ActionsPart->WhenChosen(MenuCommand::New, PlayPart, [this] { PlayPart->DealAgain(); });
+    ActionsPart->WhenChosen(MenuCommand::DealFromCode, PlayPart,
+        [this] { AskAndDealFromCode(*this, *PlayPart, *MessagesPart); });
+    ActionsPart->WhenChosen(MenuCommand::CopyDealCode, PlayPart, [this] { CopyDealCode(Record()); });
     ActionsPart->WhenChosen(MenuCommand::Restart, PlayPart, [this] { PlayPart->Restart(); });
     ActionsPart->WhenChosen(MenuCommand::Open, FilesPart, [this] { FilesPart->Open(); });
     ActionsPart->WhenChosen(MenuCommand::Save, FilesPart, [this] { FilesPart->Save(); });

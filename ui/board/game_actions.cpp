@@ -31,16 +31,19 @@ QList<QKeySequence> RedoKeys()
 GameActions::GameActions(QMainWindow& window) : QObject(&window)
 {
     CreateFileMenu(window);
+    CreateEditMenu(window);
     CreateMoveMenu(window);
     CreateTypeMenu(window);
     CreateSpeedMenu(window);
     CreateViewMenu(window);
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
-    CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem},
-        {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem},
-        {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem},
-        {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
+    CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::DealFromCode, DealFromCodeItem},
+        {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::Restart, RestartItem},
+        {MenuCommand::Open, OpenItem}, {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem},
+        {MenuCommand::Exit, ExitItem}, {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem},
+        {MenuCommand::Hint, HintItem}, {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem},
+        {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
 }
@@ -68,6 +71,8 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     FileMenu = window.menuBar()->addMenu(tr("&File"));
     NewItem = FileMenu->addAction(tr("&New"));
     NewItem->setShortcuts(QKeySequence::New);
+    //: File menu: asks for a deal code, such as 4x4-K7Q2M9AB, and deals its board.
+    DealFromCodeItem = FileMenu->addAction(tr("Deal from &Code\u2026"));
     RestartItem = FileMenu->addAction(tr("&Restart"));
     RestartItem->setEnabled(false);
     FileMenu->addSeparator();
@@ -81,6 +86,16 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     ExitItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(QKeySequence::Quit)});
     // From the Custom window and the About box too: the program is left from wherever the player is.
     ExitItem->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+// Copy Deal Code starts dead: there is no board to copy the code of. Its Ctrl+C belongs to the whole
+// window, so a focused text field, which asks for Copy first (ShortcutOverride), keeps its own.
+void GameActions::CreateEditMenu(QMainWindow& window)
+{
+    EditMenu = window.menuBar()->addMenu(tr("&Edit"));
+    CopyDealCodeItem = EditMenu->addAction(tr("&Copy Deal Code"));
+    CopyDealCodeItem->setShortcuts(QKeySequence::Copy);
+    CopyDealCodeItem->setEnabled(false);
 }
 
 // Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
@@ -201,13 +216,15 @@ void GameActions::Enable(const ActionsEnabled& enabled)
         speed.Item->setEnabled(enabled.GameItems);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled.GameItems);
-    for (QAction* item : {NewItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortSolutionsItem})
+    for (QAction* item :
+        {NewItem, DealFromCodeItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortSolutionsItem})
         item->setEnabled(enabled.GameItems);
     RestartItem->setEnabled(enabled.Restart);
     SaveItem->setEnabled(enabled.Save);
     UndoItem->setEnabled(enabled.Undo);
     RedoItem->setEnabled(enabled.Redo);
     HintItem->setEnabled(enabled.Hint);
+    CopyDealCodeItem->setEnabled(enabled.CopyCode);
 }
 
 bool GameActions::CheckSpeed(std::int16_t slideStep)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameActions, every menu item and key of the main window in one place: the File, Move, Type,
-// Speed, View and Help menus with their access keys and shortcuts, and the arrow keys.
+// GameActions, every menu item and key of the main window in one place: the File, Edit, Move,
+// Type, Speed, View and Help menus with their access keys and shortcuts, and the arrow keys.
 #pragma once
 
 #include "core/history.h"
@@ -26,7 +26,21 @@ struct SpeedItem {
 };
 
 // What the items that do one thing when chosen ask for.
-enum class MenuCommand { New, Restart, Open, Save, About, Exit, Undo, Redo, Hint, CustomSize, Help };
+enum class MenuCommand {
+    New,
+    DealFromCode,
+    Restart,
+    Open,
+    Save,
+    About,
+    Exit,
+    CopyDealCode,
+    Undo,
+    Redo,
+    Hint,
+    CustomSize,
+    Help
+};
 
 class GameActions : public QObject {
     Q_OBJECT
@@ -66,6 +80,7 @@ private:
     friend struct WidgetProbe;
 
     void CreateFileMenu(QMainWindow& window);
+    void CreateEditMenu(QMainWindow& window);
     void CreateMoveMenu(QMainWindow& window);
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
@@ -81,11 +96,14 @@ private:
 
     QMenu* FileMenu = nullptr;
     QAction* NewItem = nullptr;
+    QAction* DealFromCodeItem = nullptr;
     QAction* RestartItem = nullptr;
     QAction* OpenItem = nullptr;
     QAction* SaveItem = nullptr;
     QAction* AboutItem = nullptr;
     QAction* ExitItem = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* CopyDealCodeItem = nullptr;
     QMenu* MoveMenu = nullptr;
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;

@@ -98,7 +98,7 @@ void GamePlay::Enter(PlayState state)
 
 ActionsEnabled GamePlay::Allowed() const
 {
-    return ActionsIn(StateNow, CanUndo(g), CanRedo(g));
+    return ActionsIn(StateNow, CanUndo(g), CanRedo(g), g.HasDealCode);
 }
 
 void GamePlay::RefreshMoveItems()

@@ -9,31 +9,34 @@ struct StateRow {
     bool Save;
     bool Moves; // the direction buttons, the arrow keys, tile clicks, Undo, Redo and Hint
     bool AutoButton;
+    bool CopyCode;
 };
 
 // While the solver plays, every item that would change the game under it is dead, but the
-// player can always switch it off, and always leave. A finished board must not be saved.
+// player can always switch it off, and always leave. A finished board must not be saved. The code
+// of any board on screen may be copied: copying changes nothing.
 constexpr StateRow RowOf(PlayState state)
 {
     switch (state) {
     case PlayState::Empty:
-        return {true, false, false, false, false};
+        return {true, false, false, false, false, false};
     case PlayState::Playing:
-        return {true, true, true, true, true};
+        return {true, true, true, true, true, true};
     case PlayState::AutoPlaying:
-        return {false, false, false, false, true};
+        return {false, false, false, false, true, true};
     case PlayState::Finished:
         break;
     }
-    return {true, true, false, false, false};
+    return {true, true, false, false, false, true};
 }
 
 } // namespace
 
-ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo)
+ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo, bool hasCode)
 {
     const StateRow row = RowOf(state);
-    return {row.GameItems, row.Restart, row.Save, row.Moves && canUndo, row.Moves && canRedo, row.Moves};
+    return {row.GameItems, row.Restart, row.Save, row.Moves && canUndo, row.Moves && canRedo, row.Moves,
+        row.CopyCode && hasCode};
 }
 
 ControlsEnabled ControlsIn(PlayState state)

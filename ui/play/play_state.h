@@ -14,6 +14,7 @@ struct ActionsEnabled {
     bool Undo = false;
     bool Redo = false;
     bool Hint = false;
+    bool CopyCode = false; // Edit > Copy Deal Code
 };
 
 // What the controls around the board may do in a state.
@@ -22,6 +23,7 @@ struct ControlsEnabled {
     bool AutoButton = false;
 };
 
-// The menu items in the state; Undo and Redo only when there is a move to take back or make again.
-ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo);
+// The menu items in the state; Undo and Redo only when there is a move to take back or make again,
+// Copy Deal Code only when the board has a code.
+ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo, bool hasCode);
 ControlsEnabled ControlsIn(PlayState state);

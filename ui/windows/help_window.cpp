@@ -22,6 +22,15 @@ QString HelpPage()
                        "<b>Custom</b> any mix of 3 to 10 columns and rows. Slide the tiles back into order, 1, 2, 3 "
                        "and on, row by row from the top left, with the empty cell at the bottom right. Every deal "
                        "can be solved."));
+    page += heading(HelpWindow::tr("Deal codes"));
+    page += paragraph(
+        HelpWindow::tr("Every deal has a code, such as 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 "
+                       "letters and digits. The same code deals the same board for everyone, on any computer and "
+                       "in any later version of Tilvane, since the board comes from the code by a fixed generator, "
+                       "the same in every version. <b>Edit &gt; Copy Deal Code</b> copies the code of the board in "
+                       "play; send it to a friend, who deals the same board with <b>File &gt; Deal from Code</b>, "
+                       "or by starting <i>tilvane --deal 4x4-K7Q2M9AB</i>. A board opened from a file has no "
+                       "code."));
     page += heading(HelpWindow::tr("Playing"));
     page += paragraph(
         HelpWindow::tr("Click a tile in the empty cell's row or column to move the empty cell a step towards it. "
@@ -46,6 +55,7 @@ QString HelpPage()
     const QString row = QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>");
     page += row.arg(HelpWindow::tr("Arrow keys"), HelpWindow::tr("Slide a tile into the empty cell"));
     page += row.arg(HelpWindow::tr("Ctrl+N"), HelpWindow::tr("A new deal of the size in play"));
+    page += row.arg(HelpWindow::tr("Ctrl+C"), HelpWindow::tr("Copy the deal code of the board in play"));
     page += row.arg(HelpWindow::tr("Ctrl+Z"), HelpWindow::tr("Undo"));
     page += row.arg(HelpWindow::tr("Ctrl+Shift+Z, Ctrl+Y"), HelpWindow::tr("Redo"));
     page += row.arg(HelpWindow::tr("H"), HelpWindow::tr("Hint"));

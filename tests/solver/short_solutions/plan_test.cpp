@@ -38,8 +38,7 @@ PlanBoard Dealt(int cols, int rows)
     Game g{view};
     g.NumCols = std::int16_t(cols);
     g.NumRows = std::int16_t(rows);
-    g.Random.ReadClock = [] { return std::uint64_t(0); };
-    g.Random.Engine.seed(std::uint64_t(cols * 10 + rows));
+    g.Random.Repeat(std::uint64_t(cols * 10 + rows));
     NewBoard(g);
     PlanBoard board;
     EXPECT_TRUE(ReadPlanBoard(g, board));

@@ -50,8 +50,7 @@ TEST_P(EverySize, ADealIsSolvedOnTheGame)
     Game g{view};
     g.NumCols = std::int16_t(size.Cols);
     g.NumRows = std::int16_t(size.Rows);
-    g.Random.ReadClock = [] { return std::uint64_t(0); };
-    g.Random.Engine.seed(std::uint64_t(size.Cols * 10 + size.Rows));
+    g.Random.Repeat(std::uint64_t(size.Cols * 10 + size.Rows));
     NewBoard(g);
     g.BlankCol = g.NumCols;
     g.BlankRow = g.NumRows;

@@ -289,6 +289,7 @@ private slots:
     void commandLine();
     void endsAsExitDoes_data();
     void endsAsExitDoes();
+    void startsWithTheBoardOfADealCode();
     void killedLeavesTheKeptGameWhole();
     void leftoversOfKilledRunsAreCleared();
     void aPipeInPlaceOfTheSettingsFile();
@@ -324,6 +325,21 @@ void ProgramTest::commandLine_data()
     QTest::newRow("a file whose name starts with a dash")
         << QStringList{"-dash.puz"} << 2 << ""
         << "\nTo open a file whose name starts with a dash: tilvane -- -dash.puz\n";
+    QTest::newRow("--help names --deal") << QStringList{"--help"} << 0 << "--deal <code>"
+                                         << "";
+    QTest::newRow("--deal of a size out of range")
+        << QStringList{"--deal", "2x3-00000000"} << 2 << ""
+        << "tilvane: A board of 2 \u00D7 3 cannot be dealt: the columns and the rows go from 3 to 10.\nUsage: ";
+    QTest::newRow("--deal with a letter of no code") << QStringList{"--deal=4x4-K7Q2M9AU"} << 2 << ""
+                                                     << "tilvane: \u201CU\u201D has no place in a deal code";
+    QTest::newRow("--deal too short") << QStringList{"--deal", "4x4-K7Q2M9A"} << 2 << ""
+                                      << "this one has 7.\nUsage: ";
+    QTest::newRow("--deal of no code") << QStringList{"--deal", "4x4"} << 2 << ""
+                                       << "tilvane: This is not a deal code.";
+    QTest::newRow("--deal without its code") << QStringList{"--deal"} << 2 << ""
+                                             << "Usage: ";
+    QTest::newRow("--deal and a file") << QStringList{"--deal", "4x4-K7Q2M9AB", "a.puz"} << 2 << ""
+                                       << "tilvane: Only one game can be opened.\nUsage: ";
 }
 
 // No display at all: the answers come before the application would need one.
@@ -372,6 +388,26 @@ void ProgramTest::endsAsExitDoes()
     QVERIFY(QFile::exists(home.ConfigFile()));
     QCOMPARE(Read(home.KeptGame()).left(KeptGame.size()), KeptGame);
     QCOMPARE(home.Leftovers(), QStringList());
+}
+
+// The board of the code replaces the game left in play, and is kept in its turn.
+void ProgramTest::startsWithTheBoardOfADealCode()
+{
+    Home home;
+    home.Write(home.KeptGame(), KeptGame);
+    QProcess game;
+    QVERIFY(StartGame(game, home, {"--deal", "4X4-k7q2m9ab"}));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    const QByteArray dealt = QByteArray::fromHex("04040000"
+                                                 "0f0d0109"
+                                                 "0e070a04"
+                                                 "06080b0c"
+                                                 "030502ff");
+    QCOMPARE(Read(home.KeptGame()).left(dealt.size()), dealt);
 }
 
 void ProgramTest::killedLeavesTheKeptGameWhole()

@@ -32,7 +32,10 @@ void WindowTest::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("FileMenu") << "&File" << QStringList{"&New", "&Restart", "", "&Open", "&Save", "&About", "e&Xit"};
+    QTest::newRow("FileMenu") << "&File"
+                              << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save",
+                                     "&About", "e&Xit"};
+    QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"
                               << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
@@ -46,9 +49,9 @@ void WindowTest::menus()
 {
     QFETCH(QStringList, captions);
     WindowHarness h;
-    const QHash<QString, QMenu*> menus{{"FileMenu", Probe(h.form).FileMenu}, {"TypeMenu", Probe(h.form).TypeMenu},
-        {"SpeedMenu", Probe(h.form).SpeedMenu}, {"ViewMenu", Probe(h.form).ViewMenu},
-        {"HelpMenu", Probe(h.form).HelpMenu}};
+    const QHash<QString, QMenu*> menus{{"FileMenu", Probe(h.form).FileMenu}, {"EditMenu", Probe(h.form).EditMenu},
+        {"TypeMenu", Probe(h.form).TypeMenu}, {"SpeedMenu", Probe(h.form).SpeedMenu},
+        {"ViewMenu", Probe(h.form).ViewMenu}, {"HelpMenu", Probe(h.form).HelpMenu}};
     QMenu* menu = menus.value(QTest::currentDataTag());
     QTEST(menu->title(), "menu");
     QStringList shown;
@@ -59,6 +62,9 @@ void WindowTest::menus()
     // Help is the last menu, at the end where players look for it.
     QCOMPARE(h.form.menuBar()->actions().last(), Probe(h.form).HelpMenu->menuAction());
     QCOMPARE(Probe(h.form).HelpItem->shortcut(), QKeySequence(Qt::Key_F1));
+    // Edit stands right after File, where every desktop program has it, with Copy on the desktop's key.
+    QCOMPARE(h.form.menuBar()->actions().value(1), Probe(h.form).EditMenu->menuAction());
+    QCOMPARE(Probe(h.form).CopyDealCodeItem->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
 namespace {

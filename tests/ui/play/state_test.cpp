@@ -95,42 +95,53 @@ void StateTest::states_data()
     QTest::addColumn<bool>("timer2");
     QTest::addColumn<bool>("manualMode");
     QTest::addColumn<QString>("message");
+    // Deal from Code is a game item; Copy Deal Code needs a dealt board on screen, auto-play or not.
+    QTest::addColumn<QString>("codeItems");
 
     QTest::newRow("start-up") << 0 << "hidden"
                               << "hidden"
                               << "hidden"
-                              << "SaveItem" << false << true << "";
+                              << "SaveItem" << false << true << ""
+                              << "deal on, copy off";
     QTest::newRow("new size") << 0 << "hidden"
                               << "hidden"
                               << "hidden"
-                              << "SaveItem" << false << true << "";
+                              << "SaveItem" << false << true << ""
+                              << "deal on, copy off";
     QTest::newRow("dealt, not yet shown") << 0 << "hidden"
                                           << "hidden"
                                           << "hidden"
-                                          << "" << false << true << "";
+                                          << "" << false << true << ""
+                                          << "deal on, copy on";
     QTest::newRow("playing") << 8 << "shown"
                              << "enabled"
                              << "enabled AUTO"
-                             << "" << false << true << "";
+                             << "" << false << true << ""
+                             << "deal on, copy on";
     QTest::newRow("auto-play running") << 8 << "shown"
                                        << "disabled"
-                                       << "enabled MANUAL" << AllForAuto << true << false << "";
+                                       << "enabled MANUAL" << AllForAuto << true << false << ""
+                                       << "deal off, copy on";
     QTest::newRow("auto-play switched off") << 8 << "shown"
                                             << "enabled"
                                             << "enabled AUTO"
-                                            << "" << false << true << "";
+                                            << "" << false << true << ""
+                                            << "deal on, copy on";
     QTest::newRow("finished by hand") << 8 << "shown"
                                       << "disabled"
                                       << "disabled AUTO"
-                                      << "SaveItem" << false << true << "Congratulations: Completed";
+                                      << "SaveItem" << false << true << "Congratulations: Completed"
+                                      << "deal on, copy off";
     QTest::newRow("finished by auto-play") << 8 << "shown"
                                            << "disabled"
                                            << "disabled MANUAL"
-                                           << "SaveItem" << false << false << "Auto Play: Completed";
+                                           << "SaveItem" << false << false << "Auto Play: Completed"
+                                           << "deal on, copy off";
     QTest::newRow("new size after auto-play") << 15 << "shown"
                                               << "enabled"
                                               << "enabled AUTO"
-                                              << "" << false << true << "Auto Play: Completed";
+                                              << "" << false << true << "Auto Play: Completed"
+                                              << "deal on, copy on";
 }
 
 void StateTest::states()
@@ -150,6 +161,10 @@ void StateTest::states()
     for (const ShownBox& box : h.boxes)
         messages << box.Title + ": " + box.Text;
     QTEST(messages.join(" | "), "message");
+    const auto onOff = [](const QAction* item) { return item->isEnabled() ? "on" : "off"; };
+    QTEST(QStringLiteral("deal %1, copy %2")
+              .arg(onOff(Probe(form).DealFromCodeItem), onOff(Probe(form).CopyDealCodeItem)),
+        "codeItems");
 
     // In every state: the menus themselves, e&Xit and the help stay enabled, "X 2" keeps its
     // check, and the working notice is gone.

@@ -69,7 +69,7 @@ private slots:
     void itemsFollowTheButtons();
 };
 
-// Between File and Type, with access keys and the shortcuts shown beside the items, and the
+// Between Edit and Type, with access keys and the shortcuts shown beside the items, and the
 // Short Solutions setting below them.
 void UndoTest::moveMenu()
 {
@@ -77,7 +77,7 @@ void UndoTest::moveMenu()
     QStringList menus;
     for (const QAction* menu : h.form.menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Move", "&Type", "&Speed", "&View", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Move", "&Type", "&Speed", "&View", "&Help"}));
     QStringList items;
     for (const QAction* item : Probe(h.form).MoveMenu->actions())
         items << (item->isSeparator() ? QStringLiteral("—")
