@@ -151,6 +151,7 @@ void CheckSolved(Game& g)
 
 void SetupLayout(Game& g)
 {
+    g.View.BoardLeaving();
     ClearBoard(g);
     g.MoveCount = 0;
     ClearHistory(g);

@@ -63,6 +63,7 @@ bool BoardMatchesGoal(const Game& g);
 // Sets Solved; when the board matches the goal, stops the clock and tells the view.
 void CheckSolved(Game& g);
 
-// Starts an empty game of the size in NumCols and NumRows: no tiles, no moves and none to undo or
+// Starts an empty game of the size in NumCols and NumRows, first telling the view that the game in
+// the record is leaving the board: no tiles, no moves and none to undo or
 // redo, nothing on the clock, auto-play off; the view lays itself out for it.
 void SetupLayout(Game& g);

@@ -14,6 +14,9 @@ class GameView {
 public:
     virtual ~GameView() = default;
 
+    // The board in play is about to be cleared for another: a new deal, a restart or a game read
+    // from a file. The record still holds the game it leaves, its moves and its clock.
+    virtual void BoardLeaving() = 0;
     // The board was laid out for a new size: no tiles on it yet, no moves, auto-play off.
     virtual void BoardLaidOut(int cols, int rows) = 0;
     // A deal has begun: the last board's caption and play controls go until the new board shows.

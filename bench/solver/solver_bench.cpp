@@ -55,6 +55,7 @@ namespace {
 // A view that costs nothing, so the timings are the solver's own.
 class NullView : public GameView {
 public:
+    void BoardLeaving() override {}
     void BoardLaidOut(int, int) override {}
     void DealStarted() override {}
     void WorkStarted() override {}

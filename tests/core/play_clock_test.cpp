@@ -37,7 +37,7 @@ struct PlayClockTest : ::testing::Test {
     {
         FakeNow = 5000;
         g.Clock.Read = ReadFakeClock;
-        g.Random.ReadClock = [] { return std::uint64_t(20261214); };
+        g.Random.Repeat(20261214);
     }
 
     void Deal(int cols, int rows)

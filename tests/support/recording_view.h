@@ -11,6 +11,7 @@
 
 class RecordingView : public GameView {
 public:
+    void BoardLeaving() override { ++Leavings; }
     void BoardLaidOut(int cols, int rows) override
     {
         ++Layouts;
@@ -64,6 +65,7 @@ public:
     int AutoPlayFinishes = 0;
     int Questions = 0;
     bool AgreeToQuestions = false;
+    int Leavings = 0;
     int Layouts = 0;
     int LaidOutCols = 0;
     int LaidOutRows = 0;

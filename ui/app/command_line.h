@@ -16,14 +16,14 @@ enum class GamesCommand { None, PrintRecords, ExportGames };
 struct CommandLine {
     // Set when the program ends at once with this status: after --help or --version (0), or after
     // a command line it does not understand (2).
-    std::optional<int> ExitStatus;
+    std::optional<int> ExitStatus{};
     // The saved game to open as File > Open would; empty for none.
-    QString GameFile;
+    QString GameFile{};
     // The board to start with, from --deal; none without it.
-    std::optional<DealCode> Deal;
+    std::optional<DealCode> Deal{};
     GamesCommand Games = GamesCommand::None;
     // The CSV file --export-games writes.
-    QString ExportFile;
+    QString ExportFile{};
 };
 
 // Reads the arguments, program name first, before the application is made: no display is needed

@@ -120,9 +120,7 @@ int main(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
-    // Made after the window, so ended before it: the games still to be written are written first.
-    GamesKeeper games;
-    KeepGames(games, window);
+    KeepGames(window.Records(), window);
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
     window.RememberIn(*settings, stateFolder + QStringLiteral("/kept-game.puz"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/main_window.h"
 
+#include "core/deal_code.h"
 #include "solver/exact/pattern_file.h"
 #include "ui/art/drawn_icon.h"
 #include "ui/board/board_view.h"
@@ -16,11 +17,11 @@
 #include "ui/looks/board_look.h"
 #include "ui/play/game_clock.h"
 #include "ui/play/game_play.h"
-#include "ui/windows/about_window.h"
-#include "ui/windows/custom_size_window.h"
+#include "ui/records/game_recorder.h"
+#include "ui/records/games_keeper.h"
 #include "ui/windows/deal_code_dialog.h"
-#include "ui/windows/help_window.h"
 #include "ui/windows/player_messages.h"
+#include "ui/windows/window_openers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,7 +48,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     SizerPart = new WindowSizer(*this, *BoardArea, BoardPart->SlideToWaitFor());
     MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->SlideToWaitFor());
     MessagesPart->SetExitItem(ActionsPart->ExitItemForBoxes());
-    PlayPart = new GamePlay(this);
+    RecordsPart = new GamesKeeper(this);
+    RecorderPart = new GameRecorder(*RecordsPart, this);
+    PlayPart = new GamePlay(this, [this](const Game& g) { return RecorderPart->WinLines(g); });
     SessionPart = new Session(Record(), this);
     FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
     LooksPart = new BoardLook(*BoardArea);
@@ -101,6 +104,9 @@ void MainWindow::ConnectGameEvents()
     const GameClock* clock = new GameClock(*PlayPart);
     connect(clock, &GameClock::TimeChanged, ControlsPart, &PlayControls::ShowTime);
     connect(clock, &GameClock::AssistedChanged, ControlsPart, &PlayControls::ShowAssisted);
+    // Every game that ends is kept: solved, or left for another board.
+    connect(&events, &GameEvents::Solved, RecorderPart, [this] { RecorderPart->RecordSolve(Record()); });
+    connect(&events, &GameEvents::Leaving, RecorderPart, [this] { RecorderPart->RecordIfUnfinished(Record()); });
     connect(PlayPart, &GamePlay::MessageForPlayer, this,
         [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
             MessagesPart->Show(text, title, style, details);
@@ -133,13 +139,20 @@ void MainWindow::ConnectCommands()
     ActionsPart->WhenChosen(MenuCommand::Restart, PlayPart, [this] { PlayPart->Restart(); });
     ActionsPart->WhenChosen(MenuCommand::Open, FilesPart, [this] { FilesPart->Open(); });
     ActionsPart->WhenChosen(MenuCommand::Save, FilesPart, [this] { FilesPart->Save(); });
-    ActionsPart->WhenChosen(MenuCommand::About, this, [this] { ShowAbout(); });
+    ActionsPart->WhenChosen(MenuCommand::About, this, [this] { ShowAboutOver(*this, SizerPart->ScaleFactor()); });
     ActionsPart->WhenChosen(MenuCommand::Exit, this, [this] { close(); });
     ActionsPart->WhenChosen(MenuCommand::Undo, PlayPart, [this] { PlayPart->Undo(); });
     ActionsPart->WhenChosen(MenuCommand::Redo, PlayPart, [this] { PlayPart->Redo(); });
     ActionsPart->WhenChosen(MenuCommand::Hint, PlayPart, [this] { PlayPart->Hint(); });
-    ActionsPart->WhenChosen(MenuCommand::CustomSize, this, [this] { ShowCustomSize(); });
-    ActionsPart->WhenChosen(MenuCommand::Help, this, [this] { ShowHelp(); });
+    ActionsPart->WhenChosen(MenuCommand::CustomSize, this, [this] {
+        const auto deal = [this](QSize size) { PlayPart->Deal(size.width(), size.height()); };
+        ShowCustomSizeOver(*this, *SessionPart, deal, SizerPart->ScaleFactor());
+    });
+    ActionsPart->WhenChosen(MenuCommand::Help, this, [this] { ShowHelpOver(*this); });
+    ActionsPart->WhenChosen(MenuCommand::Statistics, this, [this] {
+        const QSize inPlay = Record().NumCols > 0 ? QSize(Record().NumCols, Record().NumRows) : QSize();
+        ShowStatisticsOver(*this, *RecordsPart, inPlay, QString::fromStdString(DealCodeOf(Record())));
+    });
     connect(ActionsPart, &GameActions::SizeChosen, PlayPart, [this](int n) { PlayPart->Deal(n, n); });
     connect(ActionsPart, &GameActions::SpeedChosen, PlayPart, &GamePlay::SetSlideStep);
     connect(ActionsPart, &GameActions::SpeedChosen, BoardPart, &BoardView::SetSlideStep);
@@ -203,30 +216,6 @@ void MainWindow::TakeLaterStart(const QString& gameFile)
     SizerPart->BringToFront();
     if (!gameFile.isEmpty())
         FilesPart->OpenWhenAllowed(gameFile);
-}
-
-// One About box at a time: choosing About again brings the open one to the front.
-void MainWindow::ShowAbout()
-{
-    OneWindow<AboutWindow>(*this, [this] { return new AboutWindow(this); }).ShowInFront(SizerPart->ScaleFactor());
-}
-
-void MainWindow::ShowHelp()
-{
-    OneWindow<HelpWindow>(*this, [this] { return new HelpWindow(this); }).ShowInFront();
-}
-
-// An open Custom window keeps the sizes chosen in it; only a new one starts at the size last dealt
-// from one.
-void MainWindow::ShowCustomSize()
-{
-    CustomSizeWindow& custom = OneWindow<CustomSizeWindow>(*this, [this] {
-        CustomSizeWindow* made = NewCustomSizeWindow(*SessionPart, this);
-        connect(made, &CustomSizeWindow::SizeChosen, PlayPart,
-            [this](QSize size) { PlayPart->Deal(size.width(), size.height()); });
-        return made;
-    });
-    custom.ShowInFront(SizerPart->ScaleFactor());
 }
 
 bool MainWindow::event(QEvent* event)

@@ -10,6 +10,8 @@
 
 class BoardLook;
 class BoardView;
+class GameRecorder;
+class GamesKeeper;
 class GameActions;
 class GameFiles;
 class GamePlay;
@@ -39,6 +41,7 @@ public:
     WindowSizer& Sizer() const { return *SizerPart; }
     PlayerMessages& Messages() const { return *MessagesPart; }
     GameFiles& Files() const { return *FilesPart; }
+    GamesKeeper& Records() const { return *RecordsPart; }
     Game& Record();
 
     // How long each slide step lasts on screen. Zero shows every slide at its end at once, which
@@ -61,10 +64,6 @@ public:
     // (if any) as File > Open would, as soon as Open could be chosen.
     void TakeLaterStart(const QString& gameFile);
 
-    void ShowAbout();
-    void ShowCustomSize();
-    void ShowHelp();
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,5 +84,7 @@ private:
     GamePlay* PlayPart = nullptr;
     Session* SessionPart = nullptr;
     GameFiles* FilesPart = nullptr;
+    GamesKeeper* RecordsPart = nullptr;
+    GameRecorder* RecorderPart = nullptr;
     bool ExitRemembered = false;
 };

@@ -39,11 +39,11 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
     CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::DealFromCode, DealFromCodeItem},
-        {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::Restart, RestartItem},
-        {MenuCommand::Open, OpenItem}, {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem},
-        {MenuCommand::Exit, ExitItem}, {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem},
-        {MenuCommand::Hint, HintItem}, {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem},
-        {MenuCommand::About, HelpAboutItem}};
+        {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::Statistics, StatisticsItem},
+        {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem}, {MenuCommand::Save, SaveItem},
+        {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem}, {MenuCommand::Undo, UndoItem},
+        {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem}, {MenuCommand::CustomSize, CustomSizeItem},
+        {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
 }
@@ -79,6 +79,9 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     OpenItem = FileMenu->addAction(tr("&Open"));
     SaveItem = FileMenu->addAction(tr("&Save"));
     SaveItem->setEnabled(false);
+    // Open at any time, even as auto-play runs: the window only reads what the games have left.
+    StatisticsItem = FileMenu->addAction(tr("S&tatistics"));
+    StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     AboutItem = FileMenu->addAction(tr("&About"));
     //: The access key X matches the Ctrl+X shortcut; keep it if the word allows.
     ExitItem = FileMenu->addAction(tr("e&Xit"));

@@ -35,6 +35,7 @@ enum class MenuCommand {
     About,
     Exit,
     CopyDealCode,
+    Statistics,
     Undo,
     Redo,
     Hint,
@@ -104,6 +105,7 @@ private:
     QAction* ExitItem = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* CopyDealCodeItem = nullptr;
+    QAction* StatisticsItem = nullptr;
     QMenu* MoveMenu = nullptr;
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;

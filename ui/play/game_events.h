@@ -20,6 +20,7 @@ public:
     // Who answers the core's questions; without one, every question is answered no.
     void SetQuestionAnswerer(std::function<bool(Question)> answerer) { Answerer = std::move(answerer); }
 
+    void BoardLeaving() override { emit Leaving(); }
     void BoardLaidOut(int cols, int rows) override { emit LaidOut(cols, rows); }
     void DealStarted() override { emit Dealing(); }
     void WorkStarted() override { emit Working(true); }
@@ -33,6 +34,7 @@ public:
     bool PlayerAgrees(Question question) override { return Answerer && Answerer(question); }
 
 signals:
+    void Leaving();
     void LaidOut(int cols, int rows);
     void Dealing();
     void Working(bool busy);

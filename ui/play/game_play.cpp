@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-GamePlay::GamePlay(QObject* parent) : QObject(parent)
+GamePlay::GamePlay(QObject* parent, WinNotes winNotes) : QObject(parent), NotesOfWin(std::move(winNotes))
 {
     connect(&EventHub, &GameEvents::Moved, this, &GamePlay::RefreshMoveItems);
     connect(&EventHub, &GameEvents::Solved, this, [this] { Enter(PlayState::Finished); });
@@ -156,9 +156,12 @@ void GamePlay::Hint()
 void GamePlay::FinishPlayerMove()
 {
     CheckSolved(g);
-    if (g.Solved)
-        emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk,
-            PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest));
+    if (!g.Solved)
+        return;
+    QString details = PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest);
+    if (NotesOfWin)
+        details += QLatin1Char('\n') + NotesOfWin(g);
+    emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk, details);
 }
 
 void GamePlay::ToggleAutoPlay()

@@ -20,11 +20,16 @@
 
 #include <QString>
 
+#include <functional>
+
 class GamePlay : public QObject {
     Q_OBJECT
 
 public:
-    explicit GamePlay(QObject* parent = nullptr);
+    // What the records say under a player's win: the time, the speed and any new record.
+    using WinNotes = std::function<QString(const Game&)>;
+
+    explicit GamePlay(QObject* parent = nullptr, WinNotes winNotes = {});
 
     Game& Record() { return g; }
     GameEvents& Events() { return EventHub; }
@@ -100,4 +105,5 @@ private:
     QTimer AutoPlayTimer;
     // The move count when auto-play last started, to tell the player how many moves it made.
     std::int16_t AutoPlayFrom = 0;
+    WinNotes NotesOfWin;
 };

@@ -66,6 +66,13 @@ int TrimmedEachSide(int count)
     return count < 50 ? 1 : (count * 5 + 99) / 100;
 }
 
+std::vector<double> SlidingAverages(const std::vector<double>& values, int count)
+{
+    std::vector<double> means;
+    SlideTrimmedMeans(values, count, [&means](double mean) { means.push_back(mean); });
+    return means;
+}
+
 SizeRecords RecordsOf(std::span<const GameSummary> games)
 {
     SizeRecords records;

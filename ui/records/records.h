@@ -41,6 +41,10 @@ struct SizeRecords {
     std::array<AverageFigures, AverageCounts.size()> Averages{};
 };
 
+// The trimmed mean of every run of `count` consecutive values, one a run, oldest first: the
+// averages as they stood after each game, for the plots.
+std::vector<double> SlidingAverages(const std::vector<double>& values, int count);
+
 // The records of one size's games, oldest first.
 SizeRecords RecordsOf(std::span<const GameSummary> games);
 

@@ -33,7 +33,7 @@ void WindowTest::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("FileMenu") << "&File"
-                              << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save",
+                              << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save", "S&tatistics",
                                      "&About", "e&Xit"};
     QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
@@ -206,10 +206,12 @@ void WindowTest::winBoxes_data()
     QTest::addColumn<QString>("details");
     QTest::newRow("by hand, the fewest") << "fewest"
                                          << "Congratulations"
-                                         << "Solved in 2 moves.\nThat is the fewest possible.";
+                                         << "Solved in 2 moves.\nThat is the fewest possible.\nTime: 1.500 s\n"
+                                            "Speed: 1.33 tiles a second";
     QTest::newRow("by hand, a detour") << "detour"
                                        << "Congratulations"
-                                       << "Solved in 4 moves.\nThe fewest possible is 2.";
+                                       << "Solved in 4 moves.\nThe fewest possible is 2.\nTime: 4.500 s\n"
+                                          "Speed: 0.89 tiles a second";
     QTest::newRow("by auto-play") << "auto"
                                   << "Auto Play"
                                   << "The computer made 2 moves.";
@@ -219,19 +221,25 @@ void WindowTest::winBoxes_data()
 }
 
 // The win, however it comes: "Completed" first, what happened under it, and a box wide enough
-// for its title.
+// for its title. The player's moves come a second and a half apart on the game's clock.
 void WindowTest::winBoxes()
 {
     QFETCH(QString, how);
     WindowHarness h;
     h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    static std::uint64_t now = 0;
+    h.form.Record().Clock.Read = [] { return now; };
+    const auto playAfterAWhile = [&h](SlideWay way) {
+        now += 1500;
+        h.form.Play().PlayMove(way);
+    };
     QVERIFY(QTest::qWaitFor([&] { return Probe(h.form).BestField->text() == "2"; }, 60000));
     if (how == "fewest") {
-        h.form.Play().PlayMove(SlideWay::Left);
-        h.form.Play().PlayMove(SlideWay::Left);
+        playAfterAWhile(SlideWay::Left);
+        playAfterAWhile(SlideWay::Left);
     } else if (how == "detour") {
         for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Left, SlideWay::Left})
-            h.form.Play().PlayMove(way);
+            playAfterAWhile(way);
     } else if (how == "auto") {
         Probe(h.form).AutoButton->click();
         h.TickUntilSolved(10);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/window_openers.h"
+
+#include "ui/files/setting_bindings.h"
+#include "ui/records/statistics_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/custom_size_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/secondary_window.h"
+
+void ShowAboutOver(QWidget& owner, double factor)
+{
+    OneWindow<AboutWindow>(owner, [&owner] { return new AboutWindow(&owner); }).ShowInFront(factor);
+}
+
+void ShowHelpOver(QWidget& owner)
+{
+    OneWindow<HelpWindow>(owner, [&owner] { return new HelpWindow(&owner); }).ShowInFront();
+}
+
+void ShowCustomSizeOver(QWidget& owner, Session& session, std::function<void(QSize)> deal, double factor)
+{
+    CustomSizeWindow& custom = OneWindow<CustomSizeWindow>(owner, [&] {
+        CustomSizeWindow* made = NewCustomSizeWindow(session, &owner);
+        QObject::connect(made, &CustomSizeWindow::SizeChosen, made, std::move(deal));
+        return made;
+    });
+    custom.ShowInFront(factor);
+}
+
+void ShowStatisticsOver(QWidget& owner, GamesKeeper& keeper, QSize inPlay, const QString& dealCode)
+{
+    OneWindow<StatisticsWindow>(owner, [&] {
+        return new StatisticsWindow(keeper, &owner);
+    }).ShowInFront(inPlay, dealCode);
+}
