@@ -33,8 +33,8 @@ void WindowTest::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("FileMenu") << "&File"
-                              << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save", "S&tatistics",
-                                     "&About", "e&Xit"};
+                              << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save",
+                                     "S&tatistics", "&About", "e&Xit"};
     QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"
