@@ -50,12 +50,25 @@ QString HelpPage()
         HelpWindow::tr("On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "
                        "solve the board as it was dealt or opened: the number to beat. It shows \u201C...\u201D "
                        "while it is being worked out."));
+    page += heading(HelpWindow::tr("Time and records"));
+    page += paragraph(
+        HelpWindow::tr("<b>Time</b> starts with your first move, not with the deal, so you may look at a new board "
+                       "as long as you like, and stops on the move that solves it; the win box gives it to the "
+                       "thousandth of a second, with your speed in tiles a second and any record you set. A "
+                       "<b>*</b> by the time marks a game that <b>AUTO</b> or <b>Hint</b> helped, that was "
+                       "restarted, or that was opened from a file or came back at the start: such a game counts "
+                       "in no record."));
+    page += paragraph(
+        HelpWindow::tr("<b>File &gt; Statistics</b> shows, for each size you have played, your best time and fewest "
+                       "moves, your best and current averages, all time and since Tilvane started, and plots of "
+                       "your last 100 solves."));
     page += heading(HelpWindow::tr("Keys"));
     page += QStringLiteral("<table>");
     const QString row = QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>");
     page += row.arg(HelpWindow::tr("Arrow keys"), HelpWindow::tr("Slide a tile into the empty cell"));
     page += row.arg(HelpWindow::tr("Ctrl+N"), HelpWindow::tr("A new deal of the size in play"));
     page += row.arg(HelpWindow::tr("Ctrl+C"), HelpWindow::tr("Copy the deal code of the board in play"));
+    page += row.arg(HelpWindow::tr("Ctrl+T"), HelpWindow::tr("Statistics"));
     page += row.arg(HelpWindow::tr("Ctrl+Z"), HelpWindow::tr("Undo"));
     page += row.arg(HelpWindow::tr("Ctrl+Shift+Z, Ctrl+Y"), HelpWindow::tr("Redo"));
     page += row.arg(HelpWindow::tr("H"), HelpWindow::tr("Hint"));
