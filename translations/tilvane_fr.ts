@@ -75,6 +75,46 @@
     </message>
 </context>
 <context>
+    <name>DealCodeWords</name>
+    <message>
+        <source>Deal from Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal code, such as 4x4-K7Q2M9AB:</source>
+        <extracomment>The label over the field of File &gt; Deal from Code…; 4x4-K7Q2M9AB is an example of a code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a deal code. A deal code looks like 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters or digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A board of %1 × %2 cannot be dealt: the columns and the rows go from 3 to 10.</source>
+        <extracomment>%1 and %2 are the columns and rows the code asks for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A deal code has no spaces inside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has no place in a deal code, which uses the digits and the letters A to Z but I, L, O and U.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A deal code has 8 letters or digits after the hyphen; this one has %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameActions</name>
     <message>
         <source>&amp;File</source>
@@ -185,6 +225,31 @@
         <extracomment>A look of the board: rounded tiles after the desktop&apos;s light or dark colours.</extracomment>
         <translation>&amp;Moderne</translation>
     </message>
+    <message>
+        <source>Deal from &amp;Code…</source>
+        <extracomment>File menu: asks for a deal code, such as 4x4-K7Q2M9AB, and deals its board.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Deal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameClock</name>
+    <message>
+        <source>%1:%2.%3</source>
+        <extracomment>The play clock&apos;s time: %1 the minutes (or hours:minutes), %2 the seconds, %3 the tenths or thousandths of a second. Only the separators may change, as &quot;%1:%2,%3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameFileDialog</name>
@@ -226,6 +291,72 @@
     <message>
         <source>Congratulations</source>
         <translation>Bravo</translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <source>New best time for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New fewest moves for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New best speed for %1: %2 tiles a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New best average of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: %1 tiles a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assisted: this game counts for no record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamesKeeper</name>
+    <message>
+        <source>The games database is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A finished game could not be written to your games database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games cannot be kept: the games database cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games database was damaged. It was kept as %1, and a new one was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games database is from a newer Tilvane and was left as it is: this run&apos;s games are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games cannot be kept: %1 is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games cannot be kept: %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -341,6 +472,46 @@
     <message>
         <source>Tilvane Help</source>
         <translation>Aide de Tilvane</translation>
+    </message>
+    <message>
+        <source>Deal codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every deal has a code, such as 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters and digits. The same code deals the same board for everyone, on any computer and in any later version of Tilvane, since the board comes from the code by a fixed generator, the same in every version. &lt;b&gt;Edit &amp;gt; Copy Deal Code&lt;/b&gt; copies the code of the board in play; send it to a friend, who deals the same board with &lt;b&gt;File &amp;gt; Deal from Code&lt;/b&gt;, or by starting &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. A board opened from a file has no code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time and records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Time&lt;/b&gt; starts with your first move, not with the deal, so you may look at a new board as long as you like, and stops on the move that solves it; the win box gives it to the thousandth of a second, with your speed in tiles a second and any record you set. A &lt;b&gt;*&lt;/b&gt; by the time marks a game that &lt;b&gt;AUTO&lt;/b&gt; or &lt;b&gt;Hint&lt;/b&gt; helped, that was restarted, or that was opened from a file or came back at the start: such a game counts in no record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; shows, for each size you have played, your best time and fewest moves, your best and current averages, all time and since Tilvane started, and plots of your last 100 solves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the deal code of the board in play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every game that ends is kept in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, and your records come from it: the best time and the fewest moves for each size, and the average of your last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Hint&lt;/b&gt; or &lt;b&gt;Restart&lt;/b&gt; helped, and games left unfinished, are kept but count in no record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -469,6 +640,25 @@
         <source>Best: not known</source>
         <translation>Minimum : inconnu</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>Caption of the play clock&apos;s time, which starts at the first move and stops at the solve.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The play clock&apos;s name for a screen reader, which reads the time after it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <extracomment>A screen reader&apos;s name for the &quot;*&quot; by the time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assisted: AUTO or Hint moved, or the game was restarted or opened</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerMessages</name>
@@ -547,10 +737,155 @@
     </message>
 </context>
 <context>
+    <name>RecordTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolvePlot</name>
+    <message>
+        <source>No solves to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Choose a board from the Type menu.</source>
         <translation>Choisissez un plateau dans le menu Plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Export Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solved</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n assisted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best speed: %1 tiles a second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solves to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the last %n solves, from %2 to %3; the latest %4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Board size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assisted and abandoned games are left out of the plots and the averages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games could not be exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board in play: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time, all time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves, all time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time, this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves, this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best average of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current average of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
