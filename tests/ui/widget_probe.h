@@ -9,6 +9,7 @@
 #include "ui/board/play_controls.h"
 #include "ui/board/splash_screen.h"
 #include "ui/play/game_play.h"
+#include "ui/records/statistics_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/help_window.h"
@@ -27,16 +28,17 @@ struct WidgetProbe {
               FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
               DealFromCodeItem(form.Actions().DealFromCodeItem), EditMenu(form.Actions().EditMenu),
               CopyDealCodeItem(form.Actions().CopyDealCodeItem), RestartItem(form.Actions().RestartItem),
-              OpenItem(form.Actions().OpenItem), SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem),
-              ExitItem(form.Actions().ExitItem), MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem),
-              RedoItem(form.Actions().RedoItem), HintItem(form.Actions().HintItem),
-              ShortSolutionsItem(form.Actions().ShortSolutionsItem), TypeMenu(form.Actions().TypeMenu),
-              CustomSizeItem(form.Actions().CustomSizeItem), SizeItems(form.Actions().SizeItems),
-              SizeGroup(form.Actions().SizeGroup), SpeedMenu(form.Actions().SpeedMenu),
-              SpeedItems(form.Actions().SpeedItems), SpeedGroup(form.Actions().SpeedGroup),
-              ViewMenu(form.Actions().ViewMenu), ClassicLookItem(form.Actions().ClassicLookItem),
-              ModernLookItem(form.Actions().ModernLookItem), HelpMenu(form.Actions().HelpMenu),
-              HelpItem(form.Actions().HelpItem), HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
+              OpenItem(form.Actions().OpenItem), StatisticsItem(form.Actions().StatisticsItem),
+              SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
+              MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
+              HintItem(form.Actions().HintItem), ShortSolutionsItem(form.Actions().ShortSolutionsItem),
+              TypeMenu(form.Actions().TypeMenu), CustomSizeItem(form.Actions().CustomSizeItem),
+              SizeItems(form.Actions().SizeItems), SizeGroup(form.Actions().SizeGroup),
+              SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
+              SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
+              ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
+              HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
+              HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
               StartHint(form.Splash().StartHint), SplashTimer(form.Splash().SplashTimer),
               SplashTicks(form.Splash().SplashTicks), AutoPlayTimer(form.Play().AutoPlayTimer), Play(form.Play())
@@ -66,6 +68,7 @@ struct WidgetProbe {
         QAction*& CopyDealCodeItem;
         QAction*& RestartItem;
         QAction*& OpenItem;
+        QAction*& StatisticsItem;
         QAction*& SaveItem;
         QAction*& AboutItem;
         QAction*& ExitItem;
@@ -123,6 +126,21 @@ struct WidgetProbe {
         QPushButton* const& GoButton;
     };
 
+    struct Statistics {
+        explicit Statistics(const StatisticsWindow& statistics)
+            : SizeList(statistics.SizeList), DealCodeLine(statistics.DealCodeLine), CountsLine(statistics.CountsLine),
+              RecordsTable(statistics.RecordsTable), TimesPlot(statistics.TimesPlot), MovesPlot(statistics.MovesPlot),
+              ExportButton(statistics.ExportButton)
+        {}
+        QComboBox* const& SizeList;
+        QLabel* const& DealCodeLine;
+        QLabel* const& CountsLine;
+        QTableWidget* const& RecordsTable;
+        SolvePlot* const& TimesPlot;
+        SolvePlot* const& MovesPlot;
+        QPushButton* const& ExportButton;
+    };
+
     struct Help {
         explicit Help(const HelpWindow& help) : Text(help.Text) {}
         QTextBrowser* const& Text;
@@ -152,4 +170,9 @@ inline WidgetProbe::Custom Probe(const CustomSizeWindow& custom)
 inline WidgetProbe::Help Probe(const HelpWindow* help)
 {
     return WidgetProbe::Help(*help);
+}
+
+inline WidgetProbe::Statistics Probe(const StatisticsWindow* statistics)
+{
+    return WidgetProbe::Statistics(*statistics);
 }

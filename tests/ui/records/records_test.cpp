@@ -100,6 +100,17 @@ TEST(TrimmedEachSide, OneOfSmallWindowsAndFivePercentRoundedUpOfLarge)
     EXPECT_EQ(TrimmedEachSide(100), 5);
 }
 
+// The plots' averages: one for each run of five, each the same trimmed mean the records take, so
+// that the plot's last point is the current average.
+TEST(SlidingAverages, OneTrimmedMeanForEachFullRun)
+{
+    EXPECT_TRUE(SlidingAverages({1, 2, 3, 4}, 5).empty());
+    const std::vector<double> means = SlidingAverages({10, 1, 2, 3, 100, 4}, 5);
+    ASSERT_EQ(means.size(), 2u);
+    EXPECT_DOUBLE_EQ(means[0], 5.0); // 1 and 100 dropped: 2, 3 and 10 left
+    EXPECT_DOUBLE_EQ(means[1], 3.0); // 1 and 100 dropped: 2, 3 and 4 left
+}
+
 TEST(Records, SinglesMovesAndCountsLeaveOutHelpedAndUnsolvedGames)
 {
     const SizeRecords records = RecordsOf(Games("4000/40 a500/10 3000/60 x100/2 5000/30 2000/50 6000/35"));
