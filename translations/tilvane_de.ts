@@ -78,39 +78,39 @@
     <name>DealCodeWords</name>
     <message>
         <source>Deal from Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel aus Code</translation>
     </message>
     <message>
         <source>Deal code, such as 4x4-K7Q2M9AB:</source>
         <extracomment>The label over the field of File &gt; Deal from Code…; 4x4-K7Q2M9AB is an example of a code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode, etwa 4x4-K7Q2M9AB:</translation>
     </message>
     <message>
         <source>Deal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode</translation>
     </message>
     <message>
         <source>This is not a deal code. A deal code looks like 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters or digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Spielcode. Ein Spielcode sieht aus wie 4x4-K7Q2M9AB: die Spalten, x, die Zeilen, ein Bindestrich und 8 Buchstaben oder Ziffern.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be dealt: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows the code asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Brett von %1 × %2 lässt sich nicht austeilen: Spalten und Zeilen reichen von 3 bis 10.</translation>
     </message>
     <message>
         <source>A deal code has no spaces inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode enthält keine Leerzeichen.</translation>
     </message>
     <message>
         <source>“%1” has no place in a deal code, which uses the digits and the letters A to Z but I, L, O and U.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kommt in einem Spielcode nicht vor: Er besteht aus Ziffern und den Buchstaben A bis Z außer I, L, O und U.</translation>
     </message>
     <message numerus="yes">
         <source>A deal code has 8 letters or digits after the hyphen; this one has %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Spielcode hat nach dem Bindestrich 8 Buchstaben oder Ziffern; dieser hat %n.</numerusform>
+            <numerusform>Ein Spielcode hat nach dem Bindestrich 8 Buchstaben oder Ziffern; dieser hat %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -228,19 +228,19 @@
     <message>
         <source>Deal from &amp;Code…</source>
         <extracomment>File menu: asks for a deal code, such as 4x4-K7Q2M9AB, and deals its board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel aus &amp;Code…</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy Deal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode &amp;kopieren</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@
     <message>
         <source>%1:%2.%3</source>
         <extracomment>The play clock&apos;s time: %1 the minutes (or hours:minutes), %2 the seconds, %3 the tenths or thousandths of a second. Only the separators may change, as &quot;%1:%2,%3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2,%3</translation>
     </message>
 </context>
 <context>
@@ -297,66 +297,66 @@
     <name>GameRecorder</name>
     <message>
         <source>New best time for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bestzeit für %1: %2</translation>
     </message>
     <message>
         <source>New fewest moves for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zugrekord für %1: %2</translation>
     </message>
     <message>
         <source>New best speed for %1: %2 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Temporekord für %1: %2 Steine pro Sekunde</translation>
     </message>
     <message>
         <source>New best average of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer bester Durchschnitt aus %1: %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>Speed: %1 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1 Steine pro Sekunde</translation>
     </message>
     <message>
         <source>Assisted: this game counts for no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gespielt: Dieses Spiel zählt für keinen Rekord.</translation>
     </message>
     <message>
         <source>Deal code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode: %1</translation>
     </message>
 </context>
 <context>
     <name>GamesKeeper</name>
     <message>
         <source>The games database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieledatenbank ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>A finished game could not be written to your games database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein beendetes Spiel konnte nicht in Ihre Spieledatenbank geschrieben werden.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: the games database cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Spiele können nicht aufbewahrt werden: Die Spieledatenbank lässt sich nicht laden.</translation>
     </message>
     <message>
         <source>Your games database was damaged. It was kept as %1, and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Spieledatenbank war beschädigt. Sie wurde als %1 aufbewahrt, und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>Your games database is from a newer Tilvane and was left as it is: this run&apos;s games are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Spieledatenbank stammt von einem neueren Tilvane und bleibt unverändert: Die Spiele dieser Sitzung werden nicht aufbewahrt.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Spiele können nicht aufbewahrt werden: %1 ist keine Datei.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Spiele können nicht aufbewahrt werden: %1 ist nicht beschreibbar.</translation>
     </message>
 </context>
 <context>
@@ -475,43 +475,43 @@
     </message>
     <message>
         <source>Deal codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcodes</translation>
     </message>
     <message>
         <source>Every deal has a code, such as 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters and digits. The same code deals the same board for everyone, on any computer and in any later version of Tilvane, since the board comes from the code by a fixed generator, the same in every version. &lt;b&gt;Edit &amp;gt; Copy Deal Code&lt;/b&gt; copies the code of the board in play; send it to a friend, who deals the same board with &lt;b&gt;File &amp;gt; Deal from Code&lt;/b&gt;, or by starting &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. A board opened from a file has no code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Spiel hat einen Code, etwa 4x4-K7Q2M9AB: die Spalten, x, die Zeilen, ein Bindestrich und 8 Buchstaben und Ziffern. Derselbe Code teilt für alle dasselbe Brett aus, auf jedem Computer und in jeder späteren Version von Tilvane, denn das Brett entsteht aus dem Code durch einen festen Generator, der in jeder Version derselbe ist. &lt;b&gt;Bearbeiten &amp;gt; Spielcode kopieren&lt;/b&gt; kopiert den Code des laufenden Bretts; schicken Sie ihn einem Freund, der mit &lt;b&gt;Datei &amp;gt; Spiel aus Code&lt;/b&gt; oder mit dem Aufruf &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt; dasselbe Brett austeilt. Ein aus einer Datei geöffnetes Brett hat keinen Code.</translation>
     </message>
     <message>
         <source>Time and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Rekorde</translation>
     </message>
     <message>
         <source>&lt;b&gt;Time&lt;/b&gt; starts with your first move, not with the deal, so you may look at a new board as long as you like, and stops on the move that solves it; the win box gives it to the thousandth of a second, with your speed in tiles a second and any record you set. A &lt;b&gt;*&lt;/b&gt; by the time marks a game that &lt;b&gt;AUTO&lt;/b&gt; or &lt;b&gt;Hint&lt;/b&gt; helped, that was restarted, or that was opened from a file or came back at the start: such a game counts in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die &lt;b&gt;Zeit&lt;/b&gt; läuft ab Ihrem ersten Zug, nicht ab dem Austeilen – Sie können ein neues Brett also in aller Ruhe ansehen – und hält mit dem Zug an, der es löst; die Meldung am Ende nennt sie auf die Tausendstelsekunde genau, dazu Ihr Tempo in Steinen pro Sekunde und jeden Rekord, den Sie aufgestellt haben. Ein &lt;b&gt;*&lt;/b&gt; neben der Zeit kennzeichnet ein Spiel, bei dem &lt;b&gt;AUTO&lt;/b&gt; oder &lt;b&gt;Tipp&lt;/b&gt; geholfen hat, das von vorn begonnen wurde oder das aus einer Datei geöffnet wurde oder beim Start zurückkam: Ein solches Spiel zählt für keinen Rekord.</translation>
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; shows, for each size you have played, your best time and fewest moves, your best and current averages, all time and since Tilvane started, and plots of your last 100 solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datei &amp;gt; Statistik&lt;/b&gt; zeigt für jede Größe, die Sie gespielt haben, Ihre Bestzeit und die wenigsten Züge, Ihre besten und aktuellen Durchschnitte, insgesamt und seit dem Start von Tilvane, und Diagramme Ihrer letzten 100 gelösten Spiele.</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+C</translation>
     </message>
     <message>
         <source>Copy the deal code of the board in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spielcode des laufenden Bretts kopieren</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+T</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Every game that ends is kept in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, and your records come from it: the best time and the fewest moves for each size, and the average of your last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Hint&lt;/b&gt; or &lt;b&gt;Restart&lt;/b&gt; helped, and games left unfinished, are kept but count in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Spiel, das endet, wird in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt; aufbewahrt, und daraus ergeben sich Ihre Rekorde: die Bestzeit und die wenigsten Züge für jede Größe sowie der Durchschnitt Ihrer letzten 5, 12, 50 und 100 Spiele ohne das beste und das schlechteste davon. Spiele, bei denen &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Tipp&lt;/b&gt; oder &lt;b&gt;Von vorn&lt;/b&gt; geholfen hat, und nicht beendete Spiele werden aufbewahrt, zählen aber für keinen Rekord.</translation>
     </message>
 </context>
 <context>
@@ -643,21 +643,21 @@
     <message>
         <source>Time:</source>
         <extracomment>Caption of the play clock&apos;s time, which starts at the first move and stops at the solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The play clock&apos;s name for a screen reader, which reads the time after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Assisted</source>
         <extracomment>A screen reader&apos;s name for the &quot;*&quot; by the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gespielt</translation>
     </message>
     <message>
         <source>Assisted: AUTO or Hint moved, or the game was restarted or opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gespielt: AUTO oder Tipp hat gezogen, oder das Spiel wurde von vorn begonnen oder geöffnet</translation>
     </message>
 </context>
 <context>
@@ -740,14 +740,14 @@
     <name>RecordTexts</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>SolvePlot</name>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine gelösten Spiele.</translation>
     </message>
 </context>
 <context>
@@ -761,131 +761,131 @@
     <name>StatisticsWindow</name>
     <message>
         <source>Export Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n solved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gelöst</numerusform>
+            <numerusform>%n gelöst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mit Hilfe</numerusform>
+            <numerusform>%n mit Hilfe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n abandoned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
         </translation>
     </message>
     <message>
         <source>Best speed: %1 tiles a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Tempo: %1 Steine pro Sekunde.</translation>
     </message>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine gelösten Spiele.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the last %n solves, from %2 to %3; the latest %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aus %n gelöstem Spiel: von %2 bis %3, zuletzt %4.</numerusform>
+            <numerusform>%1 aus den letzten %n gelösten Spielen: von %2 bis %3, zuletzt %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Board size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brettgröße:</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>Assisted and abandoned games are left out of the plots and the averages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele mit Hilfe und abgebrochene Spiele zählen in den Diagrammen und Durchschnitten nicht mit.</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>The games could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele konnten nicht exportiert werden: %1</translation>
     </message>
     <message>
         <source>Board in play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Brett: %1</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt</translation>
     </message>
     <message>
         <source>This session</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung</translation>
     </message>
     <message>
         <source>Time, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit, insgesamt</translation>
     </message>
     <message>
         <source>Moves, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge, insgesamt</translation>
     </message>
     <message>
         <source>Time, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit, diese Sitzung</translation>
     </message>
     <message>
         <source>Moves, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge, diese Sitzung</translation>
     </message>
     <message>
         <source>Best single</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Einzelspiel</translation>
     </message>
     <message>
         <source>Best average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Durchschnitt aus %1</translation>
     </message>
     <message>
         <source>Current average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Durchschnitt aus %1</translation>
     </message>
     <message>
         <source>Average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt aus %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>

@@ -78,39 +78,39 @@
     <name>DealCodeWords</name>
     <message>
         <source>Deal from Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida desde código</translation>
     </message>
     <message>
         <source>Deal code, such as 4x4-K7Q2M9AB:</source>
         <extracomment>The label over the field of File &gt; Deal from Code…; 4x4-K7Q2M9AB is an example of a code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Código de partida, por ejemplo 4x4-K7Q2M9AB:</translation>
     </message>
     <message>
         <source>Deal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de partida</translation>
     </message>
     <message>
         <source>This is not a deal code. A deal code looks like 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters or digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un código de partida. Un código de partida tiene la forma 4x4-K7Q2M9AB: las columnas, x, las filas, un guion y 8 letras o cifras.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be dealt: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows the code asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede repartir un tablero de %1 × %2: las columnas y las filas van de 3 a 10.</translation>
     </message>
     <message>
         <source>A deal code has no spaces inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida no lleva espacios.</translation>
     </message>
     <message>
         <source>“%1” has no place in a deal code, which uses the digits and the letters A to Z but I, L, O and U.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no puede aparecer en un código de partida, que usa las cifras y las letras de la A a la Z salvo I, L, O y U.</translation>
     </message>
     <message numerus="yes">
         <source>A deal code has 8 letters or digits after the hyphen; this one has %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un código de partida tiene 8 letras o cifras después del guion; este tiene %n.</numerusform>
+            <numerusform>Un código de partida tiene 8 letras o cifras después del guion; este tiene %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -228,19 +228,19 @@
     <message>
         <source>Deal from &amp;Code…</source>
         <extracomment>File menu: asks for a deal code, such as 4x4-K7Q2M9AB, and deals its board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partida desde código…</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tadísticas</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Copy Deal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar código de partida</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@
     <message>
         <source>%1:%2.%3</source>
         <extracomment>The play clock&apos;s time: %1 the minutes (or hours:minutes), %2 the seconds, %3 the tenths or thousandths of a second. Only the separators may change, as &quot;%1:%2,%3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2,%3</translation>
     </message>
 </context>
 <context>
@@ -297,66 +297,66 @@
     <name>GameRecorder</name>
     <message>
         <source>New best time for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mejor tiempo en %1: %2</translation>
     </message>
     <message>
         <source>New fewest moves for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos jugadas que nunca en %1: %2</translation>
     </message>
     <message>
         <source>New best speed for %1: %2 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva mejor velocidad en %1: %2 fichas por segundo</translation>
     </message>
     <message>
         <source>New best average of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva mejor media de %1: %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>Speed: %1 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1 fichas por segundo</translation>
     </message>
     <message>
         <source>Assisted: this game counts for no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida asistida: no cuenta para ningún récord.</translation>
     </message>
     <message>
         <source>Deal code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de partida: %1</translation>
     </message>
 </context>
 <context>
     <name>GamesKeeper</name>
     <message>
         <source>The games database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de partidas no está abierta.</translation>
     </message>
     <message>
         <source>A finished game could not be written to your games database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir una partida terminada en su base de datos de partidas.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: the games database cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus partidas no se pueden conservar: no se puede cargar la base de datos de partidas.</translation>
     </message>
     <message>
         <source>Your games database was damaged. It was kept as %1, and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su base de datos de partidas estaba dañada. Se ha conservado como %1 y se ha creado una nueva.</translation>
     </message>
     <message>
         <source>Your games database is from a newer Tilvane and was left as it is: this run&apos;s games are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su base de datos de partidas es de un Tilvane más reciente y se ha dejado como estaba: las partidas de esta sesión no se conservan.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus partidas no se pueden conservar: %1 no es un archivo.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus partidas no se pueden conservar: no se puede escribir en %1.</translation>
     </message>
 </context>
 <context>
@@ -475,43 +475,43 @@
     </message>
     <message>
         <source>Deal codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de partida</translation>
     </message>
     <message>
         <source>Every deal has a code, such as 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters and digits. The same code deals the same board for everyone, on any computer and in any later version of Tilvane, since the board comes from the code by a fixed generator, the same in every version. &lt;b&gt;Edit &amp;gt; Copy Deal Code&lt;/b&gt; copies the code of the board in play; send it to a friend, who deals the same board with &lt;b&gt;File &amp;gt; Deal from Code&lt;/b&gt;, or by starting &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. A board opened from a file has no code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada partida tiene un código, por ejemplo 4x4-K7Q2M9AB: las columnas, x, las filas, un guion y 8 letras y cifras. El mismo código reparte el mismo tablero para todo el mundo, en cualquier ordenador y en cualquier versión posterior de Tilvane, porque el tablero sale del código mediante un generador fijo, el mismo en todas las versiones. &lt;b&gt;Edición &amp;gt; Copiar código de partida&lt;/b&gt; copia el código del tablero en juego; envíeselo a un amigo, que repartirá el mismo tablero con &lt;b&gt;Archivo &amp;gt; Partida desde código&lt;/b&gt; o iniciando &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. Un tablero abierto desde un archivo no tiene código.</translation>
     </message>
     <message>
         <source>Time and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo y récords</translation>
     </message>
     <message>
         <source>&lt;b&gt;Time&lt;/b&gt; starts with your first move, not with the deal, so you may look at a new board as long as you like, and stops on the move that solves it; the win box gives it to the thousandth of a second, with your speed in tiles a second and any record you set. A &lt;b&gt;*&lt;/b&gt; by the time marks a game that &lt;b&gt;AUTO&lt;/b&gt; or &lt;b&gt;Hint&lt;/b&gt; helped, that was restarted, or that was opened from a file or came back at the start: such a game counts in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>El &lt;b&gt;Tiempo&lt;/b&gt; empieza con su primera jugada, no al repartir, así que puede mirar un tablero nuevo todo lo que quiera, y se detiene con la jugada que lo resuelve; el mensaje de victoria lo indica hasta la milésima de segundo, junto con su velocidad en fichas por segundo y cualquier récord que haya batido. Un &lt;b&gt;*&lt;/b&gt; junto al tiempo marca una partida en la que ayudaron &lt;b&gt;AUTO&lt;/b&gt; o &lt;b&gt;Pista&lt;/b&gt;, que se reinició, o que se abrió desde un archivo o se recuperó al iniciar: una partida así no cuenta para ningún récord.</translation>
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; shows, for each size you have played, your best time and fewest moves, your best and current averages, all time and since Tilvane started, and plots of your last 100 solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archivo &amp;gt; Estadísticas&lt;/b&gt; muestra, para cada tamaño que haya jugado, su mejor tiempo y su menor número de jugadas, sus mejores medias y sus medias actuales, en total y desde que se inició Tilvane, y gráficas de sus últimas 100 partidas resueltas.</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the deal code of the board in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el código de partida del tablero en juego</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Every game that ends is kept in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, and your records come from it: the best time and the fewest moves for each size, and the average of your last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Hint&lt;/b&gt; or &lt;b&gt;Restart&lt;/b&gt; helped, and games left unfinished, are kept but count in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada partida que termina se guarda en &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, y de ahí salen sus récords: el mejor tiempo y el menor número de jugadas de cada tamaño, y la media de sus últimas 5, 12, 50 y 100 partidas, sin contar la mejor ni la peor. Las partidas en las que ayudaron &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Pista&lt;/b&gt; o &lt;b&gt;Reiniciar&lt;/b&gt;, y las que quedaron sin terminar, se guardan pero no cuentan para ningún récord.</translation>
     </message>
 </context>
 <context>
@@ -643,21 +643,21 @@
     <message>
         <source>Time:</source>
         <extracomment>Caption of the play clock&apos;s time, which starts at the first move and stops at the solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The play clock&apos;s name for a screen reader, which reads the time after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Assisted</source>
         <extracomment>A screen reader&apos;s name for the &quot;*&quot; by the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida asistida</translation>
     </message>
     <message>
         <source>Assisted: AUTO or Hint moved, or the game was restarted or opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida asistida: AUTO o Pista hicieron jugadas, o la partida se reinició o se abrió</translation>
     </message>
 </context>
 <context>
@@ -740,14 +740,14 @@
     <name>RecordTexts</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>SolvePlot</name>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay partidas resueltas.</translation>
     </message>
 </context>
 <context>
@@ -761,131 +761,131 @@
     <name>StatisticsWindow</name>
     <message>
         <source>Export Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar partidas</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n solved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resuelta</numerusform>
+            <numerusform>%n resueltas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n asistida</numerusform>
+            <numerusform>%n asistidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n abandoned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abandonada</numerusform>
+            <numerusform>%n abandonadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Best speed: %1 tiles a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor velocidad: %1 fichas por segundo.</translation>
     </message>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay partidas resueltas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the last %n solves, from %2 to %3; the latest %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n partida resuelta: de %2 a %3; la última, %4.</numerusform>
+            <numerusform>%1 de las últimas %n partidas resueltas: de %2 a %3; la última, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>&amp;Board size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño del tablero:</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Assisted and abandoned games are left out of the plots and the averages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las partidas asistidas y las abandonadas quedan fuera de las gráficas y de las medias.</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <source>The games could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar las partidas: %1</translation>
     </message>
     <message>
         <source>Board in play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero en juego: %1</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>En total</translation>
     </message>
     <message>
         <source>This session</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión</translation>
     </message>
     <message>
         <source>Time, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo, en total</translation>
     </message>
     <message>
         <source>Moves, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas, en total</translation>
     </message>
     <message>
         <source>Time, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo, esta sesión</translation>
     </message>
     <message>
         <source>Moves, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas, esta sesión</translation>
     </message>
     <message>
         <source>Best single</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor partida</translation>
     </message>
     <message>
         <source>Best average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor media de %1</translation>
     </message>
     <message>
         <source>Current average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media actual de %1</translation>
     </message>
     <message>
         <source>Average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>

@@ -78,39 +78,39 @@
     <name>DealCodeWords</name>
     <message>
         <source>Deal from Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne depuis un code</translation>
     </message>
     <message>
         <source>Deal code, such as 4x4-K7Q2M9AB:</source>
         <extracomment>The label over the field of File &gt; Deal from Code…; 4x4-K7Q2M9AB is an example of a code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code de donne, par exemple 4x4-K7Q2M9AB&#xa0;:</translation>
     </message>
     <message>
         <source>Deal code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de donne</translation>
     </message>
     <message>
         <source>This is not a deal code. A deal code looks like 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters or digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un code de donne. Un code de donne ressemble à 4x4-K7Q2M9AB : les colonnes, x, les lignes, un trait d’union et 8 lettres ou chiffres.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be dealt: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows the code asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de distribuer un plateau de %1 × %2 : les colonnes et les lignes vont de 3 à 10.</translation>
     </message>
     <message>
         <source>A deal code has no spaces inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de donne ne contient aucun espace.</translation>
     </message>
     <message>
         <source>“%1” has no place in a deal code, which uses the digits and the letters A to Z but I, L, O and U.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas sa place dans un code de donne, qui utilise les chiffres et les lettres de A à Z sauf I, L, O et U.</translation>
     </message>
     <message numerus="yes">
         <source>A deal code has 8 letters or digits after the hyphen; this one has %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un code de donne a 8 lettres ou chiffres après le trait d’union ; celui-ci en a %n.</numerusform>
+            <numerusform>Un code de donne a 8 lettres ou chiffres après le trait d’union ; celui-ci en a %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -228,19 +228,19 @@
     <message>
         <source>Deal from &amp;Code…</source>
         <extracomment>File menu: asks for a deal code, such as 4x4-K7Q2M9AB, and deals its board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donne depuis un &amp;code…</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiques</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Copy Deal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le code de donne</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@
     <message>
         <source>%1:%2.%3</source>
         <extracomment>The play clock&apos;s time: %1 the minutes (or hours:minutes), %2 the seconds, %3 the tenths or thousandths of a second. Only the separators may change, as &quot;%1:%2,%3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2,%3</translation>
     </message>
 </context>
 <context>
@@ -297,66 +297,66 @@
     <name>GameRecorder</name>
     <message>
         <source>New best time for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur temps en %1 : %2</translation>
     </message>
     <message>
         <source>New fewest moves for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de coups que jamais en %1 : %2</translation>
     </message>
     <message>
         <source>New best speed for %1: %2 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle meilleure vitesse en %1 : %2 pièces par seconde</translation>
     </message>
     <message>
         <source>New best average of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle meilleure moyenne sur %1 : %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1</translation>
     </message>
     <message>
         <source>Speed: %1 tiles a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse : %1 pièces par seconde</translation>
     </message>
     <message>
         <source>Assisted: this game counts for no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie assistée : elle ne compte pour aucun record.</translation>
     </message>
     <message>
         <source>Deal code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de donne : %1</translation>
     </message>
 </context>
 <context>
     <name>GamesKeeper</name>
     <message>
         <source>The games database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des parties n’est pas ouverte.</translation>
     </message>
     <message>
         <source>A finished game could not be written to your games database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie terminée n’a pas pu être écrite dans votre base de données des parties.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: the games database cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos parties ne peuvent pas être gardées : la base de données des parties ne peut pas être chargée.</translation>
     </message>
     <message>
         <source>Your games database was damaged. It was kept as %1, and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données des parties était abîmée. Elle a été gardée sous le nom %1, et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>Your games database is from a newer Tilvane and was left as it is: this run&apos;s games are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données des parties vient d’une version plus récente de Tilvane et a été laissée telle quelle : les parties de cette session ne sont pas gardées.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos parties ne peuvent pas être gardées : %1 n’est pas un fichier.</translation>
     </message>
     <message>
         <source>Your games cannot be kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos parties ne peuvent pas être gardées : %1 n’est pas accessible en écriture.</translation>
     </message>
 </context>
 <context>
@@ -475,43 +475,43 @@
     </message>
     <message>
         <source>Deal codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de donne</translation>
     </message>
     <message>
         <source>Every deal has a code, such as 4x4-K7Q2M9AB: the columns, x, the rows, a hyphen and 8 letters and digits. The same code deals the same board for everyone, on any computer and in any later version of Tilvane, since the board comes from the code by a fixed generator, the same in every version. &lt;b&gt;Edit &amp;gt; Copy Deal Code&lt;/b&gt; copies the code of the board in play; send it to a friend, who deals the same board with &lt;b&gt;File &amp;gt; Deal from Code&lt;/b&gt;, or by starting &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. A board opened from a file has no code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque donne a un code, par exemple 4x4-K7Q2M9AB : les colonnes, x, les lignes, un trait d’union et 8 lettres et chiffres. Le même code distribue le même plateau pour tout le monde, sur n’importe quel ordinateur et dans toute version ultérieure de Tilvane, car le plateau est tiré du code par un générateur fixe, le même dans toutes les versions. &lt;b&gt;Édition &amp;gt; Copier le code de donne&lt;/b&gt; copie le code du plateau en cours ; envoyez-le à un ami, qui distribuera le même plateau avec &lt;b&gt;Fichier &amp;gt; Donne depuis un code&lt;/b&gt; ou en lançant &lt;i&gt;tilvane --deal 4x4-K7Q2M9AB&lt;/i&gt;. Un plateau ouvert depuis un fichier n’a pas de code.</translation>
     </message>
     <message>
         <source>Time and records</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps et records</translation>
     </message>
     <message>
         <source>&lt;b&gt;Time&lt;/b&gt; starts with your first move, not with the deal, so you may look at a new board as long as you like, and stops on the move that solves it; the win box gives it to the thousandth of a second, with your speed in tiles a second and any record you set. A &lt;b&gt;*&lt;/b&gt; by the time marks a game that &lt;b&gt;AUTO&lt;/b&gt; or &lt;b&gt;Hint&lt;/b&gt; helped, that was restarted, or that was opened from a file or came back at the start: such a game counts in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &lt;b&gt;Temps&lt;/b&gt; part de votre premier coup, pas de la donne – vous pouvez donc observer un nouveau plateau aussi longtemps que vous le voulez – et s’arrête sur le coup qui le résout ; le message de victoire l’indique au millième de seconde, avec votre vitesse en pièces par seconde et tout record que vous avez établi. Un &lt;b&gt;*&lt;/b&gt; à côté du temps signale une partie aidée par &lt;b&gt;AUTO&lt;/b&gt; ou &lt;b&gt;Indice&lt;/b&gt;, recommencée, ou bien ouverte depuis un fichier ou retrouvée au lancement : une telle partie ne compte pour aucun record.</translation>
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; shows, for each size you have played, your best time and fewest moves, your best and current averages, all time and since Tilvane started, and plots of your last 100 solves.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fichier &amp;gt; Statistiques&lt;/b&gt; montre, pour chaque taille que vous avez jouée, votre meilleur temps et votre plus petit nombre de coups, vos meilleures moyennes et vos moyennes actuelles, au total et depuis le lancement de Tilvane, ainsi que les courbes de vos 100 dernières parties résolues.</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the deal code of the board in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code de donne du plateau en cours</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Every game that ends is kept in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, and your records come from it: the best time and the fewest moves for each size, and the average of your last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Hint&lt;/b&gt; or &lt;b&gt;Restart&lt;/b&gt; helped, and games left unfinished, are kept but count in no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie qui se termine est gardée dans &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, d’où viennent vos records : le meilleur temps et le plus petit nombre de coups pour chaque taille, et la moyenne de vos 5, 12, 50 et 100 dernières parties, sans compter la meilleure ni la pire. Les parties aidées par &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Indice&lt;/b&gt; ou &lt;b&gt;Recommencer&lt;/b&gt;, et les parties laissées inachevées, sont gardées mais ne comptent pour aucun record.</translation>
     </message>
 </context>
 <context>
@@ -643,21 +643,21 @@
     <message>
         <source>Time:</source>
         <extracomment>Caption of the play clock&apos;s time, which starts at the first move and stops at the solve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>The play clock&apos;s name for a screen reader, which reads the time after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Assisted</source>
         <extracomment>A screen reader&apos;s name for the &quot;*&quot; by the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie assistée</translation>
     </message>
     <message>
         <source>Assisted: AUTO or Hint moved, or the game was restarted or opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie assistée : AUTO ou Indice a joué, ou la partie a été recommencée ou ouverte</translation>
     </message>
 </context>
 <context>
@@ -740,14 +740,14 @@
     <name>RecordTexts</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>SolvePlot</name>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie résolue pour l’instant.</translation>
     </message>
 </context>
 <context>
@@ -761,131 +761,131 @@
     <name>StatisticsWindow</name>
     <message>
         <source>Export Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les parties</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, %3, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n solved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résolue</numerusform>
+            <numerusform>%n résolues</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n assisted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n assistée</numerusform>
+            <numerusform>%n assistées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n abandoned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abandonnée</numerusform>
+            <numerusform>%n abandonnées</numerusform>
         </translation>
     </message>
     <message>
         <source>Best speed: %1 tiles a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure vitesse : %1 pièces par seconde.</translation>
     </message>
     <message>
         <source>No solves to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie résolue pour l’instant.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the last %n solves, from %2 to %3; the latest %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n partie résolue : de %2 à %3, et %4 pour la dernière.</numerusform>
+            <numerusform>%1 des %n dernières parties résolues : de %2 à %3, et %4 pour la dernière.</numerusform>
         </translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&amp;Board size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille du plateau&#xa0;:</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Assisted and abandoned games are left out of the plots and the averages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties assistées et abandonnées ne figurent ni dans les courbes ni dans les moyennes.</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>The games could not be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties n’ont pas pu être exportées : %1</translation>
     </message>
     <message>
         <source>Board in play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau en cours : %1</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Au total</translation>
     </message>
     <message>
         <source>This session</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session</translation>
     </message>
     <message>
         <source>Time, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps, au total</translation>
     </message>
     <message>
         <source>Moves, all time</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups, au total</translation>
     </message>
     <message>
         <source>Time, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps, cette session</translation>
     </message>
     <message>
         <source>Moves, this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups, cette session</translation>
     </message>
     <message>
         <source>Best single</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure partie</translation>
     </message>
     <message>
         <source>Best average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure moyenne sur %1</translation>
     </message>
     <message>
         <source>Current average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne actuelle sur %1</translation>
     </message>
     <message>
         <source>Average of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne sur %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
 </context>
 <context>
