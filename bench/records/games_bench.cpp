@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The games database at 10,000 games: how long the keeper takes from Start to a full record book,
-// and how long the records the statistics show take to work out from it. Medians of a few rounds.
+// and how long the statistics window takes from File > Statistics to its first whole frame.
+// Medians of a few rounds. Given a folder, the games are written there and left, to look at.
 //
-//   QT_QPA_PLATFORM=offscreen ./build/release/tilvane-games-bench [GAMES] [ROUNDS]
+//   QT_QPA_PLATFORM=offscreen ./build/release/tilvane-games-bench [GAMES] [ROUNDS] [FOLDER]
 #include "ui/records/games_keeper.h"
 #include "ui/records/games_module.h"
 #include "ui/records/games_store.h"
+#include "ui/records/statistics_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -69,18 +71,15 @@ bool WriteGames(const QString& folder, int count)
     return true;
 }
 
-// What the statistics window reads as it opens: every size's records, this session's and all
-// time, and the last hundred games of each for its plots. Time the window itself here once it
-// exists, in place of this.
-void OpenStatistics(const GamesKeeper& keeper)
+// The window as File > Statistics opens it on a 4 x 4, drawn whole: table, plots and all.
+void OpenStatistics(GamesKeeper& keeper, QWidget& owner)
 {
-    for (const auto& [cols, rows] : keeper.Sizes()) {
-        const SizeRecords all = keeper.Records(cols, rows, RecordSpan::AllTime);
-        const SizeRecords session = keeper.Records(cols, rows, RecordSpan::Session);
-        const std::vector<GameSummary> last = keeper.LastGames(cols, rows);
-        if (all.Solved < session.Solved || last.size() > 100)
-            std::abort();
-    }
+    auto* window = new StatisticsWindow(keeper, &owner);
+    window->ShowInFront(QSize(4, 4), QStringLiteral("4x4-K7Q2M9AB"));
+    const QPixmap frame = window->grab();
+    if (frame.isNull())
+        std::abort();
+    window->close();
 }
 
 double Median(std::vector<double> values)
@@ -93,13 +92,15 @@ double Median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporary.path();
+    QWidget owner;
     QElapsedTimer clock;
     clock.start();
-    if (!WriteGames(folder.path(), games))
+    if (!WriteGames(folder, games))
         return 1;
     std::printf("%d games written in %.0f ms\n", games, double(clock.elapsed()));
 
@@ -110,16 +111,17 @@ int main(int argc, char* argv[])
         QEventLoop loop;
         QObject::connect(&keeper, &GamesKeeper::BookReady, &loop, &QEventLoop::quit);
         clock.restart();
-        keeper.Start(folder.path());
+        keeper.Start(folder);
         loop.exec();
         loads.push_back(double(clock.nsecsElapsed()) / 1e6);
         clock.restart();
-        OpenStatistics(keeper);
+        OpenStatistics(keeper, owner);
         statistics.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("keeper, Start to book ready (first round loads the module): median %.1f ms, first %.1f ms\n",
         Median(loads), loads.front());
-    std::printf("statistics' records for every size: median %.2f ms\n", Median(statistics));
+    std::printf("statistics window, opened and drawn: median %.1f ms, first %.1f ms\n", Median(statistics),
+        statistics.front());
     std::printf("both: median %.1f ms over %d rounds\n", Median(loads) + Median(statistics), rounds);
     return 0;
 }

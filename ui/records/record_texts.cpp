@@ -21,6 +21,17 @@ QString RecordTimeText(double ms)
     return QStringLiteral("%1:%2:%3").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')).arg(secondsText);
 }
 
+QString AxisTimeText(double ms)
+{
+    const double seconds = ms / 1000.0;
+    if (seconds < 600) {
+        const bool whole = std::abs(seconds - std::round(seconds)) < 1e-6;
+        return QCoreApplication::translate("RecordTexts", "%1 s").arg(QLocale().toString(seconds, 'f', whole ? 0 : 1));
+    }
+    const auto total = std::int64_t(std::llround(seconds));
+    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString RecordMovesText(double moves, bool average)
 {
     return QLocale().toString(moves, 'f', average ? 2 : 0);

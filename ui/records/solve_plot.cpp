@@ -54,6 +54,7 @@ void SolvePlot::Show(std::vector<PlotLine> lines, const QString& description)
 {
     Lines = std::move(lines);
     setAccessibleDescription(description);
+    updateGeometry();
     update();
 }
 
@@ -63,10 +64,20 @@ QSize SolvePlot::sizeHint() const
     return {metrics.averageCharWidth() * 60, metrics.lineSpacing() * 12};
 }
 
+// Wide enough for the legend in one line, in any language.
 QSize SolvePlot::minimumSizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.averageCharWidth() * 30, metrics.lineSpacing() * 8};
+    return {std::max(metrics.averageCharWidth() * 30, int(std::ceil(LegendWidth()))), metrics.lineSpacing() * 8};
+}
+
+double SolvePlot::LegendWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    double width = 0;
+    for (const PlotLine& line : Lines)
+        width += metrics.averageCharWidth() * 7 + metrics.horizontalAdvance(line.Name);
+    return width;
 }
 
 void SolvePlot::paintEvent(QPaintEvent*)
@@ -159,12 +170,10 @@ void SolvePlot::DrawLine(QPainter& painter, const QRectF& area, const PlotLine& 
 void SolvePlot::DrawLegend(QPainter& painter, const QRectF& area) const
 {
     const QFontMetrics metrics = fontMetrics();
+    // Each line's sample, a small gap, its name and a gap before the next: LegendWidth in all.
     const double sample = metrics.averageCharWidth() * 4;
     const double gap = metrics.averageCharWidth() * 2;
-    double width = 0;
-    for (const PlotLine& line : Lines)
-        width += sample + gap / 2 + metrics.horizontalAdvance(line.Name) + gap;
-    double x = area.center().x() - width / 2;
+    double x = area.center().x() - LegendWidth() / 2;
     const double y = area.center().y();
     for (int index = 0; index < int(Lines.size()); ++index) {
         const LineStyle style = StyleOfLine(index, palette());

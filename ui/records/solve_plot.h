@@ -40,6 +40,7 @@ private:
     void DrawLine(QPainter& painter, const QRectF& area, const PlotLine& line, int index, double low,
         double high) const;
     void DrawLegend(QPainter& painter, const QRectF& area) const;
+    double LegendWidth() const;
 
     QString Title;
     std::function<QString(double)> Format;

@@ -121,7 +121,7 @@ StatisticsWindow::StatisticsWindow(GamesKeeper& keeper, QWidget* owner)
     PlotsNote = new QLabel(tr("Assisted and abandoned games are left out of the plots and the averages."), this);
     PlotsNote->setWordWrap(true);
     TimesPlot = new SolvePlot(
-        tr("Times"), [](double ms) { return RecordTimeText(ms); }, this);
+        tr("Times"), [](double ms) { return AxisTimeText(ms); }, this);
     MovesPlot = new SolvePlot(
         tr("Moves"), [](double moves) { return RecordMovesText(moves, false); }, this);
     auto* plots = new QHBoxLayout;
