@@ -62,3 +62,38 @@ void MarkNextRedone(Game& g)
     ++g.History.Done;
     --g.History.Undone;
 }
+
+char LetterOf(SlideWay way)
+{
+    switch (way) {
+    case SlideWay::Left:
+        return 'L';
+    case SlideWay::Right:
+        return 'R';
+    case SlideWay::Up:
+        return 'U';
+    case SlideWay::Down:
+        break;
+    }
+    return 'D';
+}
+
+bool WayOfLetter(unsigned char letter, SlideWay& way)
+{
+    switch (letter) {
+    case 'L':
+        way = SlideWay::Left;
+        return true;
+    case 'R':
+        way = SlideWay::Right;
+        return true;
+    case 'U':
+        way = SlideWay::Up;
+        return true;
+    case 'D':
+        way = SlideWay::Down;
+        return true;
+    default:
+        return false;
+    }
+}

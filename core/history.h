@@ -34,6 +34,12 @@ struct MoveHistory {
     std::int16_t Undone = 0; // moves taken back that redo can make again, right after them
 };
 
+// The letter a move is written with, in saved games, the games database and its exports: 'L', 'R',
+// 'U' or 'D', the way its tile slid, as the buttons name it.
+char LetterOf(SlideWay way);
+// The way a letter names; false for any other byte.
+bool WayOfLetter(unsigned char letter, SlideWay& way);
+
 // Forgets every move; a new or loaded board starts with nothing to undo or redo.
 void ClearHistory(Game& g);
 

@@ -33,41 +33,6 @@ std::uint32_t Crc32(std::span<const unsigned char> bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-char LetterOf(SlideWay way)
-{
-    switch (way) {
-    case SlideWay::Left:
-        return 'L';
-    case SlideWay::Right:
-        return 'R';
-    case SlideWay::Up:
-        return 'U';
-    case SlideWay::Down:
-        break;
-    }
-    return 'D';
-}
-
-bool WayOfLetter(unsigned char letter, SlideWay& way)
-{
-    switch (letter) {
-    case 'L':
-        way = SlideWay::Left;
-        return true;
-    case 'R':
-        way = SlideWay::Right;
-        return true;
-    case 'U':
-        way = SlideWay::Up;
-        return true;
-    case 'D':
-        way = SlideWay::Down;
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A board's cells with the blank's index, on which moves are made and taken back by arithmetic
 // alone: no view is told and nothing slides.
 struct ScratchBoard {

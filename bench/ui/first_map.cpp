@@ -2,7 +2,9 @@
 // How soon a program shows its window, as a player sees it: from the start of the process to the
 // first top-level window mapped on the display, and to the first change of the pixel at its centre,
 // in milliseconds; then the program's resident memory at the map and half a second later, in
-// kilobytes. The program is then asked to end.
+// kilobytes; last, the libraries a start should not pay for that were mapped at the first frame
+// (Qt's SQL, its SQLite driver, the games module, Qt's Charts and Multimedia), or "-" for none.
+// The program is then asked to end.
 //   tilvane-first-map PROGRAM [ARGUMENT...]
 // Run it on a display of its own, where nothing else maps windows meanwhile.
 #include <X11/Xlib.h>
@@ -51,6 +53,22 @@ Window AwaitFirstMap(Display* display, pid_t program)
             return None;
         poll(&connection, 1, 100);
     }
+}
+
+// The libraries loaded only when a feature is first used, found among the program's mappings.
+std::string LateLibrariesMapped(pid_t pid)
+{
+    static const char* const late[] = {"libQt6Sql", "libqsqlite", "tilvane-games", "libQt6Charts", "libQt6Multimedia"};
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> found;
+    for (std::string line; std::getline(maps, line);)
+        for (const char* name : late)
+            if (line.find(name) != std::string::npos && std::find(found.begin(), found.end(), name) == found.end())
+                found.emplace_back(name);
+    std::string list;
+    for (const std::string& name : found)
+        list += (list.empty() ? "" : ",") + name;
+    return list.empty() ? "-" : list;
 }
 
 // The pixels of a square in the middle of the window, which any first frame draws into.
@@ -112,9 +130,10 @@ int main(int argc, char** argv)
     const long residentAtMap = ResidentKilobytes(program);
     AwaitFirstPaint(display, window);
     const double painted = since();
+    const std::string late = LateLibrariesMapped(program);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long residentSettled = ResidentKilobytes(program);
-    std::printf("%.1f %.1f %ld %ld\n", mapped, painted, residentAtMap, residentSettled);
+    std::printf("%.1f %.1f %ld %ld %s\n", mapped, painted, residentAtMap, residentSettled, late.c_str());
 
     kill(program, SIGTERM);
     waitpid(program, nullptr, 0);

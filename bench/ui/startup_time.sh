@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # How soon the game's window is up against a bare Qt window painting fifteen tiles, started in
 # turn on one display: milliseconds from the start of the process to the first mapped window and
-# to its first frame, and resident memory half a second later. The game is timed twice per round in a home of its own:
-# on a first start, and on the next start, with the settings and kept game the first one left.
+# to its first frame, and resident memory half a second later; and whether any library loaded
+# only when its feature is first used (Qt's SQL, the games module …) was mapped by the first
+# frame. The game is timed twice per round in a home of its own: on a first start, and on the
+# next start, with the settings and kept game the first one left.
 #   bench/ui/startup_time.sh BUILD-DIR DISPLAY-NUMBER [ROUNDS]
 # BUILD-DIR holds tilvane, tilvane-bare-window and tilvane-first-map. Needs xvfb and openbox.
 set -u
@@ -38,8 +40,12 @@ report "bare Qt window" "$run/bare"
 report "first start" "$run/first"
 report "next start" "$run/next"
 ratios() { # field file
-  paste -d' ' "$run/bare" "$2" | awk -v f="$1" '{ print $(f + 4) / $f }' | median
+  paste -d' ' "$run/bare" "$2" | awk -v f="$1" '{ print $(f + NF / 2) / $f }' | median
 }
+late() { # file: the late libraries any start had mapped at its first frame
+  cut -d' ' -f5 "$1" | tr ',' '\n' | grep -v '^-$' | sort -u | paste -sd' ' | sed 's/^$/none/'
+}
+echo "libraries loaded on first use, mapped at the first frame: first start $(late "$run/first"), next start $(late "$run/next")"
 echo "ratio to the bare window in the same round (median): to map, first start $(ratios 1 "$run/first")," \
   "next start $(ratios 1 "$run/next"); to the first frame, first start $(ratios 2 "$run/first"), next start $(ratios 2 "$run/next")"
 rm -rf "$run"

@@ -12,21 +12,6 @@
 
 namespace {
 
-char WayLetter(SlideWay way)
-{
-    switch (way) {
-    case SlideWay::Left:
-        return 'L';
-    case SlideWay::Right:
-        return 'R';
-    case SlideWay::Up:
-        return 'U';
-    case SlideWay::Down:
-        return 'D';
-    }
-    return '?';
-}
-
 QString NewRecordLine(const NewRecord& record, const QString& size)
 {
     switch (record.Kind) {
@@ -78,7 +63,7 @@ FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs)
     const MoveHistory& history = g.History;
     for (int i = 0; i < history.Done; ++i) {
         const PastMove& move = history.Moves[std::size_t((history.Oldest + i) % HistoryCapacity)];
-        game.Moves += WayLetter(move.Way);
+        game.Moves += LetterOf(move.Way);
         game.MoveTimesMs.push_back(move.TimeMs);
     }
     game.TotalMs = ElapsedMs(g.Clock);
