@@ -327,6 +327,13 @@
         <source>Deal code: %1</source>
         <translation>Spielcode: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Mean of this session&apos;s %n solves: %1</source>
+        <translation>
+            <numerusform>Mittelwert des %n gelösten Spiels dieser Sitzung: %1</numerusform>
+            <numerusform>Mittelwert der %n gelösten Spiele dieser Sitzung: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GamesKeeper</name>
@@ -886,6 +893,10 @@
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
     </message>
 </context>
 <context>

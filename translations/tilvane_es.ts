@@ -327,6 +327,13 @@
         <source>Deal code: %1</source>
         <translation>Código de partida: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Mean of this session&apos;s %n solves: %1</source>
+        <translation>
+            <numerusform>Media de %n partida resuelta en esta sesión: %1</numerusform>
+            <numerusform>Media de las %n partidas resueltas en esta sesión: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GamesKeeper</name>
@@ -886,6 +893,10 @@
     <message>
         <source>Time</source>
         <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media simple</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,13 @@
         <source>Deal code: %1</source>
         <translation>Code de donne : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Mean of this session&apos;s %n solves: %1</source>
+        <translation>
+            <numerusform>Moyenne de %n partie résolue de cette session : %1</numerusform>
+            <numerusform>Moyenne des %n parties résolues de cette session : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GamesKeeper</name>
@@ -886,6 +893,10 @@
     <message>
         <source>Time</source>
         <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne simple</translation>
     </message>
 </context>
 <context>

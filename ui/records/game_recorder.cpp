@@ -108,6 +108,11 @@ QString GameRecorder::WinLines(const Game& g) const
     if (g.Assisted)
         lines += QLatin1Char('\n') + GameRecorder::tr("Assisted: this game counts for no record.");
     const QString size = SizeText(g.NumCols, g.NumRows);
+    const SizeRecords session = Keeper.Records(g.NumCols, g.NumRows, RecordSpan::Session);
+    if (!g.Assisted && session.Counted >= 2)
+        lines += QLatin1Char('\n')
+                 + GameRecorder::tr("Mean of this session's %n solves: %1", nullptr, session.Counted)
+                       .arg(RecordTimeText(*session.MeanMs));
     for (const NewRecord& record : LastRecords)
         if (ShownInWinBox(record))
             lines += QLatin1Char('\n') + NewRecordLine(record, size);

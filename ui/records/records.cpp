@@ -97,6 +97,11 @@ SizeRecords RecordsOf(std::span<const GameSummary> games)
                 records.BestMovesPerSecond = rate;
         }
     }
+    records.Counted = int(times.size());
+    if (!times.empty()) {
+        records.MeanMs = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+        records.MeanMoves = std::accumulate(moves.begin(), moves.end(), 0.0) / double(moves.size());
+    }
     for (std::size_t i = 0; i < AverageCounts.size(); ++i) {
         AverageFigures& average = records.Averages[i];
         average.Count = AverageCounts[i];

@@ -38,6 +38,11 @@ struct SizeRecords {
     std::optional<std::uint32_t> BestMs;
     std::optional<int> BestMoves;
     std::optional<double> BestMovesPerSecond;
+    // The plain mean of every game that counts, and how many there are: what a player sees build
+    // up before there are five games for the first average.
+    int Counted = 0;
+    std::optional<double> MeanMs;
+    std::optional<double> MeanMoves;
     std::array<AverageFigures, AverageCounts.size()> Averages{};
 };
 

@@ -193,7 +193,7 @@ void StatisticsWindow::FillTable(const SizeRecords& allTime, const SizeRecords& 
     RecordsTable->setColumnCount(4);
     RecordsTable->setHorizontalHeaderLabels(
         {tr("Time, all time"), tr("Moves, all time"), tr("Time, this session"), tr("Moves, this session")});
-    QStringList rowNames{tr("Best single")};
+    QStringList rowNames{tr("Best single"), tr("Mean")};
     for (const int count : AverageCounts)
         rowNames << tr("Best average of %1").arg(count) << tr("Current average of %1").arg(count);
     RecordsTable->setRowCount(int(rowNames.size()));
@@ -206,10 +206,11 @@ void StatisticsWindow::FillTable(const SizeRecords& allTime, const SizeRecords& 
     const auto toDouble = [](const auto& value) { return value ? std::optional<double>(*value) : std::nullopt; };
     for (const auto& [records, column] : {std::pair{&allTime, 0}, std::pair{&session, 2}}) {
         fillColumns(0, column, toDouble(records->BestMs), toDouble(records->BestMoves), false);
+        fillColumns(1, column, records->MeanMs, records->MeanMoves, true);
         for (std::size_t i = 0; i < AverageCounts.size(); ++i) {
             const AverageFigures& average = records->Averages[i];
-            fillColumns(int(1 + 2 * i), column, average.BestMs, average.BestMoves, true);
-            fillColumns(int(2 + 2 * i), column, average.CurrentMs, average.CurrentMoves, true);
+            fillColumns(int(2 + 2 * i), column, average.BestMs, average.BestMoves, true);
+            fillColumns(int(3 + 2 * i), column, average.CurrentMs, average.CurrentMoves, true);
         }
     }
     for (int row = 0; row < RecordsTable->rowCount(); ++row)

@@ -5,7 +5,11 @@
 // sends no accessibility events without a platform bridge, which the offscreen platform lacks.
 #include "tests/ui/window_harness.h"
 
+#include "ui/records/solve_plot.h"
+
 #include <QAccessible>
+#include <QComboBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -30,6 +34,7 @@ private slots:
     void MovesAreNamedWithTheirCaption();
     void ControlsSayWhatTheyDo();
     void WorkingNoticeIsAStatus();
+    void StatisticsAreATableAndNamedPlots();
 };
 
 // Eight buttons for a 3 x 3, none for the empty cell; the tile that slides takes its new place.
@@ -97,6 +102,32 @@ void AccessibleNamesTest::WorkingNoticeIsAStatus()
     QVERIFY(notice != nullptr);
     QCOMPARE(notice->role(), QAccessible::StatusBar);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Working out the moves"));
+}
+
+// The records are a table a screen reader walks by row and column, each row and column named; the
+// plots say in words what they show.
+void AccessibleNamesTest::StatisticsAreATableAndNamedPlots()
+{
+    WindowHarness h;
+    h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    Probe(h.form).StatisticsItem->trigger();
+    const WidgetProbe::Statistics shown = Probe(h.form.findChild<StatisticsWindow*>());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown.RecordsTable);
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Records"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells != nullptr);
+    QCOMPARE(cells->rowCount(), 10);
+    QCOMPARE(cells->columnCount(), 4);
+    QCOMPARE(cells->rowDescription(0), QStringLiteral("Best single"));
+    QCOMPARE(cells->columnDescription(0), QStringLiteral("Time, all time"));
+    // The size list is labelled by its caption, as a screen reader on this desktop reads a list.
+    const auto labels = QAccessible::queryAccessibleInterface(shown.SizeList)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Board size:"));
+    QCOMPARE(shown.TimesPlot->accessibleName(), QStringLiteral("Times"));
+    QCOMPARE(shown.TimesPlot->accessibleDescription(), QStringLiteral("No solves to show yet."));
 }
 
 QTEST_MAIN(AccessibleNamesTest)

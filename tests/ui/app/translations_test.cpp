@@ -5,6 +5,7 @@
 #include "tests/ui/window_harness.h"
 
 #include "ui/app/translations.h"
+#include "ui/records/statistics_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/help_window.h"
@@ -104,8 +105,9 @@ int TextRoom(QWidget* control)
 
 QString ShownText(QWidget* control)
 {
+    // A caption that names a control's access key shows its "&" as an underline.
     if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
+        return label->buddy() != nullptr ? WithoutAccessKey(label->text()) : label->text();
     if (auto* button = qobject_cast<QPushButton*>(control))
         return WithoutAccessKey(button->text());
     if (auto* field = qobject_cast<QLineEdit*>(control))
@@ -322,6 +324,8 @@ void TranslationsTest::EveryTextFitsItsControl()
     h.form.findChild<CustomSizeWindow*>()->close();
     Probe(h.form).AboutItem->trigger();
     clipped << ClippedTexts(*h.form.findChild<AboutWindow*>());
+    Probe(h.form).StatisticsItem->trigger();
+    clipped << ClippedTexts(*h.form.findChild<StatisticsWindow*>());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
@@ -368,6 +372,8 @@ void TranslationsTest::NoTextEscapesTranslation()
     auto* help = h.form.findChild<HelpWindow*>();
     QVERIFY(help != nullptr);
     escaped << EscapedTexts(*help);
+    Probe(h.form).StatisticsItem->trigger();
+    escaped << EscapedTexts(*h.form.findChild<StatisticsWindow*>());
     QCoreApplication::removeTranslator(&pseudo);
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1Char('\n'))));
 }

@@ -124,6 +124,10 @@ TEST(Records, SinglesMovesAndCountsLeaveOutHelpedAndUnsolvedGames)
     // Moves 40 60 30 50 35: the 30 and 60 left out.
     ASSERT_TRUE(Of(records, 5).CurrentMoves);
     EXPECT_NEAR(*Of(records, 5).CurrentMoves, 125.0 / 3, 1e-9);
+    // The plain mean keeps every game that counts, the best and worst too.
+    EXPECT_EQ(records.Counted, 5);
+    EXPECT_DOUBLE_EQ(*records.MeanMs, 20000.0 / 5);
+    EXPECT_DOUBLE_EQ(*records.MeanMoves, 215.0 / 5);
 }
 
 TEST(Records, NoneWithoutGamesAndNoRateWithoutTime)
@@ -133,6 +137,7 @@ TEST(Records, NoneWithoutGamesAndNoRateWithoutTime)
     EXPECT_FALSE(records.BestMovesPerSecond); // a game of no time has no rate
     EXPECT_FALSE(RecordsOf({}).BestMs);
     EXPECT_FALSE(RecordsOf({}).BestMoves);
+    EXPECT_FALSE(RecordsOf({}).MeanMs);
 }
 
 struct NewRecordCase {

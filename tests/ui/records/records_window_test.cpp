@@ -66,6 +66,7 @@ class RecordsWindowTest : public QObject {
 
 private slots:
     void keyboardSolveIsTimedKeptAndShown();
+    void secondSolveShowsTheMeanBuildingUp();
     void gameLeftForAnotherBoardIsAbandoned_data();
     void gameLeftForAnotherBoardIsAbandoned();
     void helpedSolveSetsNoRecord();
@@ -101,7 +102,8 @@ void RecordsWindowTest::keyboardSolveIsTimedKeptAndShown()
     QCOMPARE(table.item(0, 0)->text(), QString("1.500 s"));
     QCOMPARE(table.item(0, 1)->text(), QString("2"));
     QCOMPARE(table.item(0, 2)->text(), QString("1.500 s"));
-    QCOMPARE(table.item(1, 0)->text(), QString("\u2014")); // no average of 5 after one game
+    QCOMPARE(table.item(1, 0)->text(), QString("1.500 s")); // the mean of one game
+    QCOMPARE(table.item(2, 0)->text(), QString("\u2014"));  // no average of 5 after one game
     QVERIFY(shown.TimesPlot->accessibleDescription().contains("1.500 s"));
 
     const QString csv = run.folder.filePath("export.csv");
@@ -124,6 +126,24 @@ void RecordsWindowTest::keyboardSolveIsTimedKeptAndShown()
     QCOMPARE(kept[0].MoveCount, 2);
     QVERIFY(kept[0].Solved);
     QVERIFY(!kept[0].Assisted);
+}
+
+void RecordsWindowTest::secondSolveShowsTheMeanBuildingUp()
+{
+    RecordsRun run;
+    QVERIFY(WaitForBook(run.h.form.Records()));
+    QVERIFY(Activate(&run.h.form));
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    run.PlayKeys({"Left", "Left"});
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    FakeNow += 60000; // looking at a new board is free
+    run.PlayKeys({"Left", "Right", "Left", "Left"});
+
+    QCOMPARE(int(run.h.boxes.size()), 2);
+    const QStringList lines = run.h.boxes.back().Details.split('\n');
+    QVERIFY2(lines.contains("Time: 4.500 s"), qPrintable(lines.join(" | ")));
+    QVERIFY2(lines.contains("Mean of this session's 2 solves: 3.000 s"), qPrintable(lines.join(" | ")));
+    QVERIFY(!run.h.boxes.front().Details.contains("Mean"));
 }
 
 void RecordsWindowTest::gameLeftForAnotherBoardIsAbandoned_data()
