@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one move as a screen reader user would: through the AT-SPI tree alone. Deals a 3 x 3 from
 # the Type menu, reads the board from the tiles' names, presses a tile beside the empty cell and
-# reads the move count go from 0 to 1, as the tree gives it and as the program announces it. Prints
-# what it read; exits 1 on the first thing it could not.
+# reads the move count go from 0 to 1, as the tree gives it and as the program announces it; then
+# reads the running clock by its name, Time, and hears none of its ticks announced. Prints what it
+# read; exits 1 on the first thing it could not.
 import re
 import sys
 import time
@@ -85,6 +86,17 @@ def moves_value(app):
     return None
 
 
+# The clock: named Time, its reading in its description, asked for and never announced.
+def clock_reading(app):
+    for node in walk(app):
+        if node.name == "Time" and showing(node):
+            return node.description
+    return None
+
+
+CLOCK_TEXT = re.compile(r"\d+:\d\d[.,]\d+")
+
+
 def main():
     app = wait_for("Tilvane in the desktop's accessible tree", game_application)
     print("found application:", app.name)
@@ -113,6 +125,12 @@ def main():
     print("announced:", ", ".join(announced))
     moved = wait_for("tile %d named at the empty cell" % tile, lambda: (lambda b: b.get(blank) if b.get(blank, (0,))[0] == tile else None)(tiles(app)))
     print("now at the old empty cell:", moved[1].name)
+    first = wait_for("the clock running", lambda: (lambda t: t if t and CLOCK_TEXT.fullmatch(t) else None)(clock_reading(app)))
+    later = wait_for("the clock moving on", lambda: (lambda t: t if t and t > first else None)(clock_reading(app)), 5.0)
+    print("Time read:", first, "then", later)
+    ticks = [name for name in announced if CLOCK_TEXT.search(name or "")]
+    if ticks:
+        fail("the clock's ticks were announced: " + ", ".join(ticks))
     print("PASS")
 
 
