@@ -213,6 +213,7 @@ bool ReadMoves(std::string_view text, std::size_t& at, LineReading& reading)
         for (std::uint64_t i = 0; i < count; ++i) {
             if (!SlideCells(line, cells, blank, way)) {
                 reading.Move = int(line.Moves.size()) + 1;
+                reading.Letter = LetterOf(way);
                 return Refuse(reading, LineFault::MoveOffBoard, countAt - 1);
             }
             line.Moves.push_back(way);

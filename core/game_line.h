@@ -43,7 +43,7 @@ enum class LineFault {
     UnknownLetter,      // Letter, at Position, is no move
     BadRepeat,          // the count at Position is 0 or above HistoryCapacity
     TooManyMoves,       // more moves than HistoryCapacity
-    MoveOffBoard,       // move number Move, counted from 1, written at Position, has no tile to slide
+    MoveOffBoard,       // move number Move (from 1), Letter, written at Position, has no tile to slide
     BadTime,            // what stands at Position in the brackets is no time in milliseconds
     TimesNotClosed,     // the brackets of the times have no end
     TimesNotOnePerMove, // Times times, not one for each move
