@@ -16,7 +16,7 @@
 
 // The line reads, from the left:
 //
-//   1 2 3/4 5 6/7 8 0 R3 D L2 U [0 412 980 1200 1311 1500 1710]
+//   1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]
 //
 // - The start board: its rows from the top separated by "/", each row's tiles from the left
 //   separated by spaces, 0 for the blank; spaces around "/" are allowed. A deal code such as
