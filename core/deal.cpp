@@ -3,6 +3,7 @@
 
 #include "core/board.h"
 #include "core/game_start.h"
+#include "core/solvable.h"
 
 #include <algorithm>
 #include <array>
@@ -92,27 +93,42 @@ void NewBoard(Game& g, std::uint64_t seed)
 }
 
 // The shuffle the deal code's generator describes, step 3: Fisher-Yates from the tiles in order.
+void ShuffleCells(int cols, int rows, DealStream& stream, BoardCells& cells)
+{
+    const int tiles = cols * rows - 1;
+    for (int i = 0; i < tiles; ++i)
+        cells[std::size_t(i)] = std::uint8_t(i + 1);
+    for (int i = tiles - 1; i >= 1; --i)
+        std::swap(cells[std::size_t(i)], cells[stream.Below(std::uint32_t(i + 1))]);
+    cells[std::size_t(tiles)] = 0;
+}
+
 void ShuffleBoard(Game& g, DealStream& stream)
 {
     g.View.WorkStarted();
-    const int tiles = g.NumCols * g.NumRows - 1;
-    std::array<std::int8_t, (GridSize - 1) * (GridSize - 1)> order{};
-    for (int i = 0; i < tiles; ++i)
-        order[std::size_t(i)] = std::int8_t(i + 1);
-    for (int i = tiles - 1; i >= 1; --i)
-        std::swap(order[std::size_t(i)], order[stream.Below(std::uint32_t(i + 1))]);
+    BoardCells cells{};
+    ShuffleCells(g.NumCols, g.NumRows, stream, cells);
     for (int row = 1; row <= g.NumRows; ++row) {
         for (int col = 1; col <= g.NumCols; ++col) {
             const int cell = (row - 1) * g.NumCols + col;
-            if (cell > tiles)
-                continue;
-            g.Board[row][col] = Label::OfNumber(order[std::size_t(cell - 1)]);
-            g.Goal[row][col] = Label::OfNumber(cell);
+            const int tile = cells[std::size_t(cell - 1)];
+            g.Board[row][col] = tile == 0 ? BlankLabel : Label::OfNumber(tile);
+            g.Goal[row][col] = cell == g.NumCols * g.NumRows ? BlankLabel : Label::OfNumber(cell);
         }
     }
-    g.Board[g.NumRows][g.NumCols] = BlankLabel;
-    g.Goal[g.NumRows][g.NumCols] = BlankLabel;
     g.View.WorkFinished();
+}
+
+// DealFromSeed's attempts on cells alone: the same stream, and a parity test that refuses the
+// same arrangements, since the blank stands bottom right in each.
+BoardCells DealtCells(const DealCode& code)
+{
+    DealStream stream(code.Cols, code.Rows, code.Seed);
+    BoardCells cells{};
+    do
+        ShuffleCells(code.Cols, code.Rows, stream, cells);
+    while (!CellsCanBeSolved(code.Cols, code.Rows, cells));
+    return cells;
 }
 
 InversionCounts CountInversionsAfter(const Game& g, std::int16_t col, std::int16_t row)

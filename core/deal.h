@@ -5,7 +5,11 @@
 #include "core/deal_code.h"
 #include "core/game.h"
 
+#include <array>
 #include <cstdint>
+
+// A board's cells in row order without a game record, the blank as 0: at most 10 x 10.
+using BoardCells = std::array<std::uint8_t, (GridSize - 1) * (GridSize - 1)>;
 
 struct InversionCounts {
     std::int16_t Board = 0;
@@ -21,6 +25,12 @@ void NewBoard(Game& g, std::uint64_t seed);
 
 // One arrangement from the stream with the blank bottom right, and the goal arrangement.
 void ShuffleBoard(Game& g, DealStream& stream);
+// The same arrangement as cells alone: the tiles of cols x rows cells, the blank last.
+void ShuffleCells(int cols, int rows, DealStream& stream, BoardCells& cells);
+
+// The board NewBoard(g, seed) deals at the code's size, as cells: a code read where no game
+// record is at hand, as in a game written as text.
+BoardCells DealtCells(const DealCode& code);
 
 // True when the board can be turned into the goal by sliding.
 bool CheckParity(const Game& g);

@@ -31,6 +31,11 @@ void RecordMove(Game& g, SlideWay way, bool counted)
     history.Moves[RingIndex(history, history.Done - 1)] = {TimeOfMove(g.Clock), way, counted};
 }
 
+const PastMove& MoveFromOldest(const MoveHistory& history, int fromOldest)
+{
+    return history.Moves[std::size_t(RingIndex(history, fromOldest))];
+}
+
 bool CanUndo(const Game& g)
 {
     return g.History.Done > 0;

@@ -47,6 +47,9 @@ void ClearHistory(Game& g);
 // if it waits; what could be redone is gone. When the ring is full the oldest move makes room.
 void RecordMove(Game& g, SlideWay way, bool counted);
 
+// The move kept fromOldest moves after the oldest one. Precondition: fromOldest < Done + Undone.
+const PastMove& MoveFromOldest(const MoveHistory& history, int fromOldest);
+
 bool CanUndo(const Game& g);
 bool CanRedo(const Game& g);
 

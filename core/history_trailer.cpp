@@ -70,11 +70,6 @@ bool SlideFrom(ScratchBoard& scratch, SlideWay way, bool takenBack)
     return true;
 }
 
-const PastMove& MoveFromOldest(const MoveHistory& history, int fromOldest)
-{
-    return history.Moves[std::size_t((history.Oldest + fromOldest) % HistoryCapacity)];
-}
-
 // The record's start board as the file would hold it; a cell with no tile's label holds 0,
 // which no board part ever does.
 std::array<unsigned char, MaxFileCells> StartCellsOf(const Game& g)
@@ -159,23 +154,32 @@ FileBoard FileBoardOf(const Game& g)
     return board;
 }
 
-void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned char>& bytes)
+bool KeptStartOf(const Game& g, const FileBoard& board, FileBoard& start)
 {
     const MoveHistory& history = g.History;
-    // Back from the board to where the kept moves begin.
-    ScratchBoard start = ScratchOf(board, board.Cells);
-    if (start.Blank < 0)
-        return;
+    ScratchBoard scratch = ScratchOf(board, board.Cells);
+    if (scratch.Blank < 0)
+        return false;
     int counted = 0;
     for (int i = history.Done - 1; i >= 0; --i) {
         const PastMove& move = MoveFromOldest(history, i);
-        if (!SlideFrom(start, move.Way, true))
-            return;
+        if (!SlideFrom(scratch, move.Way, true))
+            return false;
         counted += move.Counted ? 1 : 0;
     }
-    const int startCount = board.MoveCount - counted;
-    if (startCount < 0)
+    if (board.MoveCount - counted < 0)
+        return false;
+    start = {board.Cols, board.Rows, std::int16_t(board.MoveCount - counted), scratch.Cells};
+    return true;
+}
+
+void AppendTrailer(const Game& g, const FileBoard& board, std::vector<unsigned char>& bytes)
+{
+    const MoveHistory& history = g.History;
+    FileBoard start;
+    if (!KeptStartOf(g, board, start))
         return;
+    const int startCount = start.MoveCount;
     // Best belongs to the record's start; a start moved on by a forgetful ring has none known.
     const bool bestKnown = g.StartBest >= 0 && startCount == g.StartMoveCount
                            && std::equal(start.Cells.begin(), start.Cells.begin() + board.Cols * board.Rows,

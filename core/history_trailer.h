@@ -70,6 +70,10 @@ struct FileBoard {
 // The board in play, as the file holds it. Precondition: a board of 3..10 columns and rows.
 FileBoard FileBoardOf(const Game& g);
 
+// The board before the oldest move the history keeps, with its move count: `board`, the board in
+// play, with the moves done taken back. False when they do not lead back from it.
+bool KeptStartOf(const Game& g, const FileBoard& board, FileBoard& start);
+
 // What a trailer that counts says. Moves points into the trailer's bytes: U + R ways, and Times,
 // in version 2, to their times, 4 bytes each; version 1 has none, and its clock has not started.
 struct TrailerHistory {

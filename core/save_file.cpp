@@ -209,7 +209,13 @@ Failure SaveReplacing(const std::vector<unsigned char>& bytes, const std::string
 // Only now, with the whole file read and checked, does the game record change.
 void LoadSavedGame(Game& g, const SavedGame& saved)
 {
-    const FileBoard& board = saved.Board;
+    LoadBoardAndHistory(g, saved.Board, saved.HasTrailer ? &saved.Trailer : nullptr);
+}
+
+} // namespace
+
+void LoadBoardAndHistory(Game& g, const FileBoard& board, const TrailerHistory* history)
+{
     g.NumCols = std::int16_t(board.Cols);
     g.NumRows = std::int16_t(board.Rows);
     SetupLayout(g);
@@ -227,8 +233,8 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
     g.Goal[g.NumRows][g.NumCols] = BlankLabel;
     // The file does not say which deal, if any, the board came from.
     g.HasDealCode = false;
-    if (saved.HasTrailer)
-        RestoreHistory(g, saved.Trailer);
+    if (history != nullptr)
+        RestoreHistory(g, *history);
     else
         MakeBoardTheStart(g);
     // The board has been seen before, so the time it takes now proves no speed.
@@ -237,8 +243,6 @@ void LoadSavedGame(Game& g, const SavedGame& saved)
     if (BoardMatchesGoal(g))
         StopClock(g.Clock);
 }
-
-} // namespace
 
 // The header, then the cells in row order with the blank as 255, then the trailer if any.
 std::vector<unsigned char> GameFileBytes(const Game& g)

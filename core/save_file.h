@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/history_trailer.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 // FileFailed tells whether it failed, FileFailureKind and FileSystemError why; a failed read
 // leaves the game and the window as they were. It shows no message: the caller tells the player.
 void ReadGame(Game& g);
+
+// ReadGame's last step, once a board and its trailer have been read and checked: the board part
+// becomes the game in play after SetupLayout for its size, with the trailer's start, moves and
+// clock when `history` is given, the board as its own start otherwise; no deal code, assisted.
+// Precondition: ReadTrailer accepted `history` for `board`, which holds each tile once.
+void LoadBoardAndHistory(Game& g, const FileBoard& board, const TrailerHistory* history);
 
 // Stores the game at GamePath, asking before it replaces a file. FileFailed is true after a
 // failure, with FileFailureKind and FileSystemError saying why; the old file then stays as it

@@ -3,6 +3,8 @@
 
 #include "core/deal.h"
 
+#include <algorithm>
+
 namespace {
 
 int BlankRowOf(const Game& g, const LabelGrid& grid)
@@ -12,6 +14,17 @@ int BlankRowOf(const Game& g, const LabelGrid& grid)
             if (grid[row][col] == BlankLabel)
                 return row;
     return g.NumRows;
+}
+
+// Pairs of tiles out of order in row order, blank excluded. A board has at most 99 tiles, so
+// comparing every pair is quick enough for a board read from text.
+int InversionsOf(std::span<const std::uint8_t> cells)
+{
+    int pairs = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            pairs += cells[i] != 0 && cells[j] != 0 && cells[i] > cells[j] ? 1 : 0;
+    return pairs;
 }
 
 } // namespace
@@ -26,5 +39,17 @@ bool CanBeSolved(const Game& g)
     int parity = counts.Board - counts.Goal;
     if (g.NumCols % 2 == 0)
         parity += BlankRowOf(g, g.Board) - BlankRowOf(g, g.Goal);
+    return parity % 2 == 0;
+}
+
+// As above: the goal has no pair out of order and its blank in the last row.
+bool CellsCanBeSolved(int cols, int rows, std::span<const std::uint8_t> cells)
+{
+    const std::span<const std::uint8_t> board = cells.first(std::size_t(cols * rows));
+    int parity = InversionsOf(board);
+    if (cols % 2 == 0) {
+        const auto blank = std::find(board.begin(), board.end(), std::uint8_t(0));
+        parity += int(blank - board.begin()) / cols - (rows - 1);
+    }
     return parity % 2 == 0;
 }

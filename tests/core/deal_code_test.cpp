@@ -225,6 +225,25 @@ TEST_F(DealCodeTest, TheSystemsSourceDealsDifferentCodes)
     EXPECT_EQ(codes.size(), 20u);
 }
 
+// A code read without a game record, as in a game written as text, deals the board a game
+// record gets: every size, and seeds that need more than one attempt.
+TEST_F(DealCodeTest, CellsAloneAreTheBoardDealt)
+{
+    for (int cols = SmallestSide; cols <= LargestSide; ++cols)
+        for (int rows = SmallestSide; rows <= LargestSide; ++rows)
+            for (std::uint64_t i = 0; i < 40; ++i) {
+                const std::uint64_t seed = i * 0x9E3779B97F & 0xFFFFFFFFFF;
+                g.NumCols = std::int16_t(cols);
+                g.NumRows = std::int16_t(rows);
+                NewBoard(g, seed);
+                const BoardCells cells = DealtCells({cols, rows, seed});
+                std::string text;
+                for (int i = 0; i < cols * rows; ++i)
+                    text += (i == 0 ? "" : i % cols == 0 ? " / " : " ") + std::to_string(cells[std::size_t(i)]);
+                ASSERT_EQ(text, BoardText(g)) << DealCodeOf(g);
+            }
+}
+
 // Restart lays the same board again, so it keeps the code; the code follows the size in play.
 TEST_F(DealCodeTest, ARestartKeepsTheCode)
 {

@@ -27,7 +27,8 @@ struct WidgetProbe {
               TimeField(form.Controls().TimeField), AssistedMark(form.Controls().AssistedMark),
               FileMenu(form.Actions().FileMenu), NewItem(form.Actions().NewItem),
               DealFromCodeItem(form.Actions().DealFromCodeItem), EditMenu(form.Actions().EditMenu),
-              CopyDealCodeItem(form.Actions().CopyDealCodeItem), RestartItem(form.Actions().RestartItem),
+              CopyDealCodeItem(form.Actions().CopyDealCodeItem), CopyGameItem(form.Actions().CopyGameItem),
+              PasteGameItem(form.Actions().PasteGameItem), RestartItem(form.Actions().RestartItem),
               OpenItem(form.Actions().OpenItem), StatisticsItem(form.Actions().StatisticsItem),
               SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
               MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
@@ -66,6 +67,8 @@ struct WidgetProbe {
         QAction*& DealFromCodeItem;
         QMenu*& EditMenu;
         QAction*& CopyDealCodeItem;
+        QAction*& CopyGameItem;
+        QAction*& PasteGameItem;
         QAction*& RestartItem;
         QAction*& OpenItem;
         QAction*& StatisticsItem;

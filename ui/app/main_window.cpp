@@ -20,6 +20,7 @@
 #include "ui/records/game_recorder.h"
 #include "ui/records/games_keeper.h"
 #include "ui/windows/deal_code_dialog.h"
+#include "ui/windows/game_line_clipboard.h"
 #include "ui/windows/player_messages.h"
 #include "ui/windows/window_openers.h"
 
@@ -136,6 +137,8 @@ void MainWindow::ConnectCommands()
     ActionsPart->WhenChosen(MenuCommand::DealFromCode, PlayPart,
         [this] { AskAndDealFromCode(*this, *PlayPart, *MessagesPart); });
     ActionsPart->WhenChosen(MenuCommand::CopyDealCode, PlayPart, [this] { CopyDealCode(Record()); });
+    ActionsPart->WhenChosen(MenuCommand::CopyGame, PlayPart, [this] { CopyGameLine(*PlayPart); });
+    ActionsPart->WhenChosen(MenuCommand::PasteGame, PlayPart, [this] { PasteGameLine(*PlayPart, *MessagesPart); });
     ActionsPart->WhenChosen(MenuCommand::Restart, PlayPart, [this] { PlayPart->Restart(); });
     ActionsPart->WhenChosen(MenuCommand::Open, FilesPart, [this] { FilesPart->Open(); });
     ActionsPart->WhenChosen(MenuCommand::Save, FilesPart, [this] { FilesPart->Save(); });

@@ -39,7 +39,8 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CreateHelpMenu(window);
     CreateDirectionKeys(window);
     CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::DealFromCode, DealFromCodeItem},
-        {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::Statistics, StatisticsItem},
+        {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::CopyGame, CopyGameItem},
+        {MenuCommand::PasteGame, PasteGameItem}, {MenuCommand::Statistics, StatisticsItem},
         {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem}, {MenuCommand::Save, SaveItem},
         {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem}, {MenuCommand::Undo, UndoItem},
         {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem}, {MenuCommand::CustomSize, CustomSizeItem},
@@ -91,14 +92,23 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     ExitItem->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-// Copy Deal Code starts dead: there is no board to copy the code of. Its Ctrl+C belongs to the whole
-// window, so a focused text field, which asks for Copy first (ShortcutOverride), keeps its own.
+// Copy Deal Code and Copy Game start dead: there is no board to copy. Copy Deal Code's Ctrl+C
+// belongs to the whole window, so a focused text field, which asks for Copy first
+// (ShortcutOverride), keeps its own; Ctrl+V stays the fields' alone, and the game's line takes
+// Shift with C and V, which no field or other item uses.
 void GameActions::CreateEditMenu(QMainWindow& window)
 {
     EditMenu = window.menuBar()->addMenu(tr("&Edit"));
     CopyDealCodeItem = EditMenu->addAction(tr("&Copy Deal Code"));
     CopyDealCodeItem->setShortcuts(QKeySequence::Copy);
-    CopyDealCodeItem->setEnabled(false);
+    //: Edit menu: puts the game in play on the clipboard as one line of text.
+    CopyGameItem = EditMenu->addAction(tr("Copy &Game"));
+    CopyGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    //: Edit menu: opens the game written as one line of text on the clipboard.
+    PasteGameItem = EditMenu->addAction(tr("&Paste Game"));
+    PasteGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    for (QAction* item : {CopyDealCodeItem, CopyGameItem})
+        item->setEnabled(false);
 }
 
 // Undo, Redo and Hint start dead: there is no board until one is dealt or opened.
@@ -219,8 +229,8 @@ void GameActions::Enable(const ActionsEnabled& enabled)
         speed.Item->setEnabled(enabled.GameItems);
     for (QAction* item : SizeItems)
         item->setEnabled(enabled.GameItems);
-    for (QAction* item :
-        {NewItem, DealFromCodeItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem, ShortSolutionsItem})
+    for (QAction* item : {NewItem, DealFromCodeItem, PasteGameItem, OpenItem, AboutItem, HelpAboutItem, CustomSizeItem,
+             ShortSolutionsItem})
         item->setEnabled(enabled.GameItems);
     RestartItem->setEnabled(enabled.Restart);
     SaveItem->setEnabled(enabled.Save);
@@ -228,6 +238,7 @@ void GameActions::Enable(const ActionsEnabled& enabled)
     RedoItem->setEnabled(enabled.Redo);
     HintItem->setEnabled(enabled.Hint);
     CopyDealCodeItem->setEnabled(enabled.CopyCode);
+    CopyGameItem->setEnabled(enabled.CopyGame);
 }
 
 bool GameActions::CheckSpeed(std::int16_t slideStep)

@@ -35,6 +35,8 @@ enum class MenuCommand {
     About,
     Exit,
     CopyDealCode,
+    CopyGame,
+    PasteGame,
     Statistics,
     Undo,
     Redo,
@@ -105,6 +107,8 @@ private:
     QAction* ExitItem = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* CopyDealCodeItem = nullptr;
+    QAction* CopyGameItem = nullptr;
+    QAction* PasteGameItem = nullptr;
     QAction* StatisticsItem = nullptr;
     QMenu* MoveMenu = nullptr;
     QAction* UndoItem = nullptr;

@@ -9,12 +9,12 @@ struct StateRow {
     bool Save;
     bool Moves; // the direction buttons, the arrow keys, tile clicks, Undo, Redo and Hint
     bool AutoButton;
-    bool CopyCode;
+    bool Copying; // Copy Deal Code and Copy Game
 };
 
 // While the solver plays, every item that would change the game under it is dead, but the
-// player can always switch it off, and always leave. A finished board must not be saved. The code
-// of any board on screen may be copied: copying changes nothing.
+// player can always switch it off, and always leave. A finished board must not be saved. Any board
+// on screen may be copied, as its code or its game: copying changes nothing.
 constexpr StateRow RowOf(PlayState state)
 {
     switch (state) {
@@ -36,7 +36,7 @@ ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo, bool hasCo
 {
     const StateRow row = RowOf(state);
     return {row.GameItems, row.Restart, row.Save, row.Moves && canUndo, row.Moves && canRedo, row.Moves,
-        row.CopyCode && hasCode};
+        row.Copying && hasCode, row.Copying};
 }
 
 ControlsEnabled ControlsIn(PlayState state)

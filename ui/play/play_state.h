@@ -15,6 +15,7 @@ struct ActionsEnabled {
     bool Redo = false;
     bool Hint = false;
     bool CopyCode = false; // Edit > Copy Deal Code
+    bool CopyGame = false; // Edit > Copy Game
 };
 
 // What the controls around the board may do in a state.
@@ -24,6 +25,6 @@ struct ControlsEnabled {
 };
 
 // The menu items in the state; Undo and Redo only when there is a move to take back or make again,
-// Copy Deal Code only when the board has a code.
+// Copy Deal Code only when the board has a code. Paste Game is a game item.
 ActionsEnabled ActionsIn(PlayState state, bool canUndo, bool canRedo, bool hasCode);
 ControlsEnabled ControlsIn(PlayState state);

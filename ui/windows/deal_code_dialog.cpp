@@ -15,14 +15,6 @@
 
 namespace {
 
-// The character at a byte of UTF-8, whole: a letter outside ASCII takes more than one byte, and one
-// beyond the first plane two UTF-16 units.
-QString CharacterAt(const QByteArray& bytes, std::size_t position)
-{
-    const QString rest = QString::fromUtf8(bytes.mid(qsizetype(position)));
-    return rest.left(!rest.isEmpty() && rest.front().isHighSurrogate() ? 2 : 1);
-}
-
 std::optional<QString> AskForCode(QWidget& owner, const QString& typed)
 {
     QInputDialog dialog(&owner);
@@ -38,6 +30,13 @@ std::optional<QString> AskForCode(QWidget& owner, const QString& typed)
 }
 
 } // namespace
+
+// A letter outside ASCII takes more than one byte, and one beyond the first plane two UTF-16 units.
+QString CharacterAtByte(const QByteArray& utf8, std::size_t position)
+{
+    const QString rest = QString::fromUtf8(utf8.mid(qsizetype(position)));
+    return rest.left(!rest.isEmpty() && rest.front().isHighSurrogate() ? 2 : 1);
+}
 
 QString DealCodeWords::Refusal(const QString& text, const CodeReading& reading)
 {
@@ -57,7 +56,7 @@ QString DealCodeWords::Refusal(const QString& text, const CodeReading& reading)
             return tr("A deal code has no spaces inside it.");
         return tr("\u201C%1\u201D has no place in a deal code, which uses the digits and the letters A to Z "
                   "but I, L, O and U.")
-            .arg(CharacterAt(text.toUtf8(), reading.Position));
+            .arg(CharacterAtByte(text.toUtf8(), reading.Position));
     case CodeFault::WrongLength:
         return tr("A deal code has 8 letters or digits after the hyphen; this one has %n.", nullptr, reading.Length);
     }

@@ -5,8 +5,11 @@
 
 #include "core/deal_code.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+
+#include <cstddef>
 
 class GamePlay;
 class PlayerMessages;
@@ -20,6 +23,9 @@ public:
     // Why `text` is no deal code, as `reading` found: for a message box or the terminal.
     static QString Refusal(const QString& text, const CodeReading& reading);
 };
+
+// The character whose UTF-8 begins at a byte of `utf8`, whole, as a reading's position names it.
+QString CharacterAtByte(const QByteArray& utf8, std::size_t position);
 
 // Reads a deal code from text as the player typed or gave it.
 CodeReading ReadDealCodeText(const QString& text);

@@ -31,6 +31,19 @@ QString HelpPage()
                        "play; send it to a friend, who deals the same board with <b>File &gt; Deal from Code</b>, "
                        "or by starting <i>tilvane --deal 4x4-K7Q2M9AB</i>. A board opened from a file has no "
                        "code."));
+    page += heading(HelpWindow::tr("Games as a line of text"));
+    page += paragraph(
+        HelpWindow::tr("A whole game can be shared as one line of text, as speed players write games: the board it "
+                       "started from, its rows separated by /, 0 for the empty cell, then the moves, then the time "
+                       "of each move in milliseconds from the first, such as <i>1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 "
+                       "980 1200 1311 1500]</i>. Each move is the letter of the way its tile slides into the empty "
+                       "cell, as the <b>L</b>, <b>R</b>, <b>U</b> and <b>D</b> buttons name it: L slides the tile "
+                       "right of the empty cell left into it, and R2 is two R moves. A deal code may stand in place "
+                       "of the board, and the letters may run together, as in RRDLLU."));
+    page += paragraph(
+        HelpWindow::tr("<b>Edit &gt; Copy Game</b> copies the game in play as such a line, and <b>Edit &gt; Paste "
+                       "Game</b> opens the line on the clipboard as a new game, with its moves made, ready to be "
+                       "taken back with <b>Undo</b>. A line that cannot be read is refused with the reason."));
     page += heading(HelpWindow::tr("Playing"));
     page += paragraph(
         HelpWindow::tr("Click a tile in the empty cell's row or column to move the empty cell a step towards it. "
@@ -68,6 +81,8 @@ QString HelpPage()
     page += row.arg(HelpWindow::tr("Arrow keys"), HelpWindow::tr("Slide a tile into the empty cell"));
     page += row.arg(HelpWindow::tr("Ctrl+N"), HelpWindow::tr("A new deal of the size in play"));
     page += row.arg(HelpWindow::tr("Ctrl+C"), HelpWindow::tr("Copy the deal code of the board in play"));
+    page += row.arg(HelpWindow::tr("Ctrl+Shift+C"), HelpWindow::tr("Copy the game in play as a line of text"));
+    page += row.arg(HelpWindow::tr("Ctrl+Shift+V"), HelpWindow::tr("Open the game on the clipboard"));
     page += row.arg(HelpWindow::tr("Ctrl+T"), HelpWindow::tr("Statistics"));
     page += row.arg(HelpWindow::tr("Ctrl+Z"), HelpWindow::tr("Undo"));
     page += row.arg(HelpWindow::tr("Ctrl+Shift+Z, Ctrl+Y"), HelpWindow::tr("Redo"));

@@ -16,6 +16,7 @@ class WindowTest : public QObject {
 private slots:
     void menus_data();
     void menus();
+    void noTwoItemsShareAKey();
     void typeMenuChecksTheSizeInPlay_data();
     void typeMenuChecksTheSizeInPlay();
     void messageBoxes_data();
@@ -35,7 +36,7 @@ void WindowTest::menus_data()
     QTest::newRow("FileMenu") << "&File"
                               << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save",
                                      "S&tatistics", "&About", "e&Xit"};
-    QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code"};
+    QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code", "Copy &Game", "&Paste Game"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"
                               << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
@@ -65,6 +66,22 @@ void WindowTest::menus()
     // Edit stands right after File, where every desktop program has it, with Copy on the desktop's key.
     QCOMPARE(h.form.menuBar()->actions().value(1), Probe(h.form).EditMenu->menuAction());
     QCOMPARE(Probe(h.form).CopyDealCodeItem->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(Probe(h.form).CopyGameItem->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    QCOMPARE(Probe(h.form).PasteGameItem->shortcut(), QKeySequence("Ctrl+Shift+V"));
+}
+
+// A key two items share would reach neither: Qt calls the press ambiguous.
+void WindowTest::noTwoItemsShareAKey()
+{
+    WindowHarness h;
+    QHash<QKeySequence, QString> owners;
+    for (const QAction* item : h.form.findChildren<QAction*>())
+        for (const QKeySequence& key : item->shortcuts()) {
+            QVERIFY2(!owners.contains(key),
+                qPrintable(QStringLiteral("%1: %2 and %3").arg(key.toString(), owners.value(key), item->text())));
+            owners.insert(key, item->text());
+        }
+    QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+V")));
 }
 
 namespace {

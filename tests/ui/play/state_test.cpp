@@ -97,51 +97,62 @@ void StateTest::states_data()
     QTest::addColumn<QString>("message");
     // Deal from Code is a game item; Copy Deal Code needs a dealt board on screen, auto-play or not.
     QTest::addColumn<QString>("codeItems");
+    // Paste Game is a game item; Copy Game needs a board on screen, auto-play or not.
+    QTest::addColumn<QString>("lineItems");
 
     QTest::newRow("start-up") << 0 << "hidden"
                               << "hidden"
                               << "hidden"
                               << "SaveItem" << false << true << ""
-                              << "deal on, copy off";
+                              << "deal on, copy off"
+                              << "paste on, copy off";
     QTest::newRow("new size") << 0 << "hidden"
                               << "hidden"
                               << "hidden"
                               << "SaveItem" << false << true << ""
-                              << "deal on, copy off";
+                              << "deal on, copy off"
+                              << "paste on, copy off";
     QTest::newRow("dealt, not yet shown") << 0 << "hidden"
                                           << "hidden"
                                           << "hidden"
                                           << "" << false << true << ""
-                                          << "deal on, copy on";
+                                          << "deal on, copy on"
+                                          << "paste on, copy on";
     QTest::newRow("playing") << 8 << "shown"
                              << "enabled"
                              << "enabled AUTO"
                              << "" << false << true << ""
-                             << "deal on, copy on";
+                             << "deal on, copy on"
+                             << "paste on, copy on";
     QTest::newRow("auto-play running") << 8 << "shown"
                                        << "disabled"
                                        << "enabled MANUAL" << AllForAuto << true << false << ""
-                                       << "deal off, copy on";
+                                       << "deal off, copy on"
+                                       << "paste off, copy on";
     QTest::newRow("auto-play switched off") << 8 << "shown"
                                             << "enabled"
                                             << "enabled AUTO"
                                             << "" << false << true << ""
-                                            << "deal on, copy on";
+                                            << "deal on, copy on"
+                                            << "paste on, copy on";
     QTest::newRow("finished by hand") << 8 << "shown"
                                       << "disabled"
                                       << "disabled AUTO"
                                       << "SaveItem" << false << true << "Congratulations: Completed"
-                                      << "deal on, copy off";
+                                      << "deal on, copy off"
+                                      << "paste on, copy on";
     QTest::newRow("finished by auto-play") << 8 << "shown"
                                            << "disabled"
                                            << "disabled MANUAL"
                                            << "SaveItem" << false << false << "Auto Play: Completed"
-                                           << "deal on, copy off";
+                                           << "deal on, copy off"
+                                           << "paste on, copy on";
     QTest::newRow("new size after auto-play") << 15 << "shown"
                                               << "enabled"
                                               << "enabled AUTO"
                                               << "" << false << true << "Auto Play: Completed"
-                                              << "deal on, copy on";
+                                              << "deal on, copy on"
+                                              << "paste on, copy on";
 }
 
 void StateTest::states()
@@ -165,6 +176,8 @@ void StateTest::states()
     QTEST(QStringLiteral("deal %1, copy %2")
               .arg(onOff(Probe(form).DealFromCodeItem), onOff(Probe(form).CopyDealCodeItem)),
         "codeItems");
+    QTEST(QStringLiteral("paste %1, copy %2").arg(onOff(Probe(form).PasteGameItem), onOff(Probe(form).CopyGameItem)),
+        "lineItems");
 
     // In every state: the menus themselves, e&Xit and the help stay enabled, "X 2" keeps its
     // check, and the working notice is gone.
