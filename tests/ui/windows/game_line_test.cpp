@@ -92,11 +92,13 @@ void GameLineTest::aBoardAloneIsANewGame_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("assisted");
     QTest::newRow("board") << " 1 2 3 / 4 5 6 / 7 0 8\n"
-                           << "1 2 3 / 4 5 6 / 7 0 8" << QString();
+                           << "1 2 3 / 4 5 6 / 7 0 8" << QString() << true;
+    // A code alone is dealt as Deal from Code deals it, a game for the records.
     QTest::newRow("deal code") << "4x4-K7Q2M9AB"
                                << "15 13 1 9 / 14 7 10 4 / 6 8 11 12 / 3 5 2 0"
-                               << "4x4-K7Q2M9AB";
+                               << "4x4-K7Q2M9AB" << false;
 }
 
 // Its own start, at Moves 0 with nothing to undo, and a code to copy only when it came as one.
@@ -115,6 +117,7 @@ void GameLineTest::aBoardAloneIsANewGame()
     QCOMPARE(QString::fromStdString(BoardText(h.g())), board);
     QCOMPARE(QString::fromStdString(DealCodeOf(h.g())), code);
     QCOMPARE(Probe(h.form).CopyDealCodeItem->isEnabled(), !code.isEmpty());
+    QTEST(h.g().Assisted, "assisted");
     QCOMPARE(Probe(h.form).MoveCountField->text(), QString("0"));
     QVERIFY(!Probe(h.form).UndoItem->isEnabled());
     QVERIFY(Probe(h.form).LeftButton->isEnabled());
