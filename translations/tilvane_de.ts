@@ -242,6 +242,16 @@
         <source>&amp;Copy Deal Code</source>
         <translation>Spielcode &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Copy &amp;Game</source>
+        <extracomment>Edit menu: puts the game in play on the clipboard as one line of text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste Game</source>
+        <extracomment>Edit menu: opens the game written as one line of text on the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -271,6 +281,80 @@
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>GameLineWords</name>
+    <message>
+        <source>The blank, 0, stands more than once on the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 stands more than once on the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blank, 0, is missing from the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile %1 is missing from the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” at character %2 is no move: the moves are the letters L, R, U and D, with a count when one repeats, such as R3.</source>
+        <extracomment>%1 is what the player wrote, %2 where it stands in the line, counted in characters from 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count at character %1 is out of range: a move repeats 1 to 32767 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game keeps at most 32767 moves, and this one has more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1, %2, slides no tile: the blank is at that edge of the board.</source>
+        <extracomment>%2 is the move&apos;s letter, L, R, U or D, as the buttons beside the board show it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is no part of a time: the times are whole milliseconds, such as [0 412 980].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The times have no closing bracket, ].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The times do not match the moves: each move has one time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of move %1 is before the time of the move before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” at character %2 comes after the times, which end a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a game. A game begins with its board, such as 1 2 3/4 5 6/7 8 0 with 0 for the blank, or with its deal code, such as 4x4-K7Q2M9AB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board is not a rectangle: row %1 is not as long as the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A board of %1 × %2 cannot be played: the columns and the rows go from 3 to 10.</source>
+        <extracomment>%1 and %2 are the columns and rows of the board as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This board cannot be solved: no moves put its tiles in order.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -519,6 +603,34 @@
     <message>
         <source>Every game that ends is kept in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt;, and your records come from it: the best time and the fewest moves for each size, and the average of your last 5, 12, 50 and 100 games, leaving out the best and worst of them. Games that &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Hint&lt;/b&gt; or &lt;b&gt;Restart&lt;/b&gt; helped, and games left unfinished, are kept but count in no record.</source>
         <translation>Jedes Spiel, das endet, wird in &lt;i&gt;~/.local/share/tilvane/games.sqlite&lt;/i&gt; aufbewahrt, und daraus ergeben sich Ihre Rekorde: die Bestzeit und die wenigsten Züge für jede Größe sowie der Durchschnitt Ihrer letzten 5, 12, 50 und 100 Spiele ohne das beste und das schlechteste davon. Spiele, bei denen &lt;b&gt;AUTO&lt;/b&gt;, &lt;b&gt;Tipp&lt;/b&gt; oder &lt;b&gt;Von vorn&lt;/b&gt; geholfen hat, und nicht beendete Spiele werden aufbewahrt, zählen aber für keinen Rekord.</translation>
+    </message>
+    <message>
+        <source>Games as a line of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole game can be shared as one line of text, as speed players write games: the board it started from, its rows separated by /, 0 for the empty cell, then the moves, then the time of each move in milliseconds from the first, such as &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Each move is the letter of the way its tile slides into the empty cell, as the &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons name it: L slides the tile right of the empty cell left into it, and R2 is two R moves. A deal code may stand in place of the board, and the letters may run together, as in RRDLLU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the game in play as a line of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the game on the clipboard</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
