@@ -304,6 +304,32 @@ ShortestStatus Deepen(Search& s)
     }
 }
 
+// A single pass at the caller's bound, its estimate first: a board the tables already place beyond
+// the bound needs no pass at all.
+template <int PictureCount>
+WithinStatus SearchWithin(Search& s, int maxMoves)
+{
+    if (s.Cancel->load(std::memory_order_relaxed))
+        return WithinStatus::Cancelled;
+    if (EstimatedMoves<PictureCount>(s) > maxMoves)
+        return WithinStatus::NoneWithin;
+    s.Bound = maxMoves;
+    s.NextBound = INT_MAX;
+    if (Descend<PictureCount>(s, 0, NoStep))
+        return WithinStatus::Found;
+    return s.Stopped ? WithinStatus::Cancelled : WithinStatus::NoneWithin;
+}
+
+// The path found, as the blank's steps on the board as given rather than on its mirror.
+void TakePath(const Search& s, bool mirrored, std::vector<Step>& blankSteps)
+{
+    blankSteps.reserve(std::size_t(s.Length));
+    for (int i = 0; i < s.Length; ++i) {
+        const Step step = BlankStepOf[s.Path[std::size_t(i)]];
+        blankSteps.push_back(mirrored ? Step{step.Dy, step.Dx} : step);
+    }
+}
+
 } // namespace
 
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
@@ -328,11 +354,23 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
     const ShortestStatus status = s.PictureCount == 1 ? Deepen<1>(s) : Deepen<MaxPictures>(s);
     if (status != ShortestStatus::Found)
         return status;
-
-    blankSteps.reserve(std::size_t(s.Length));
-    for (int i = 0; i < s.Length; ++i) {
-        const Step step = BlankStepOf[s.Path[std::size_t(i)]];
-        blankSteps.push_back(mirrored ? Step{step.Dy, step.Dx} : step);
-    }
+    TakePath(s, mirrored, blankSteps);
     return ShortestStatus::Found;
+}
+
+WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
+{
+    blankSteps.clear();
+    if (maxMoves < 0)
+        return WithinStatus::NoneWithin;
+    const bool mirrored = board.Rows > board.Cols;
+    Search s;
+    s.Cancel = &cancel;
+    StartSearch(s, tables, mirrored ? Mirrored(board) : board);
+    const int bound = std::min(maxMoves, MaxSolutionMoves);
+    const WithinStatus status = s.PictureCount == 1 ? SearchWithin<1>(s, bound) : SearchWithin<MaxPictures>(s, bound);
+    if (status == WithinStatus::Found)
+        TakePath(s, mirrored, blankSteps);
+    return status;
 }
