@@ -307,7 +307,7 @@ ShortestStatus Deepen(Search& s)
 // A single pass at the caller's bound, its estimate first: a board the tables already place beyond
 // the bound needs no pass at all.
 template <int PictureCount>
-WithinStatus SearchWithin(Search& s, int maxMoves)
+WithinStatus SearchWithin(Search& s, int maxMoves, int cameBy)
 {
     if (s.Cancel->load(std::memory_order_relaxed))
         return WithinStatus::Cancelled;
@@ -315,7 +315,7 @@ WithinStatus SearchWithin(Search& s, int maxMoves)
         return WithinStatus::NoneWithin;
     s.Bound = maxMoves;
     s.NextBound = INT_MAX;
-    if (Descend<PictureCount>(s, 0, NoStep))
+    if (Descend<PictureCount>(s, 0, cameBy))
         return WithinStatus::Found;
     return s.Stopped ? WithinStatus::Cancelled : WithinStatus::NoneWithin;
 }
@@ -359,7 +359,7 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
 }
 
 WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
-    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel)
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy)
 {
     blankSteps.clear();
     if (maxMoves < 0)
@@ -369,7 +369,14 @@ WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& b
     s.Cancel = &cancel;
     StartSearch(s, tables, mirrored ? Mirrored(board) : board);
     const int bound = std::min(maxMoves, MaxSolutionMoves);
-    const WithinStatus status = s.PictureCount == 1 ? SearchWithin<1>(s, bound) : SearchWithin<MaxPictures>(s, bound);
+    // Descend never takes back the step it came by, so the caller's step stands for the last one.
+    int lastStep = NoStep;
+    if (cameBy) {
+        const Step step = mirrored ? Step{cameBy->Dy, cameBy->Dx} : *cameBy;
+        lastStep = int(std::find(BlankStepOf.begin(), BlankStepOf.end(), step) - BlankStepOf.begin());
+    }
+    const WithinStatus status = s.PictureCount == 1 ? SearchWithin<1>(s, bound, lastStep)
+                                                    : SearchWithin<MaxPictures>(s, bound, lastStep);
     if (status == WithinStatus::Found)
         TakePath(s, mirrored, blankSteps);
     return status;

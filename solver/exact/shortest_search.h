@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class ShortestStatus { Found, Unsolvable, Cancelled };
@@ -31,6 +32,8 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
 // deepening from the tables' estimate: the answer to "is it a move closer or a move further?" for a
 // caller that already knows the distance is one of two. Found leaves a solution of at most maxMoves
 // moves in blankSteps, as above; a bound above the longest solution any board of 16 cells needs is
-// taken as that longest. Same threads, cancelling and precondition as above.
+// taken as that longest. `cameBy`, when given, is the blank's step that brought the board here from
+// a position known to need more than maxMoves - 1 moves: the search never takes it back first, which
+// spares it the whole of that position's tree. Same threads, cancelling and precondition as above.
 WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
-    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel);
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy = std::nullopt);

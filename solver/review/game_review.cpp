@@ -114,7 +114,7 @@ public:
             review.MovesLeft.push_back(left - 1);
             return true;
         }
-        switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel)) {
+        switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel, played)) {
         case WithinStatus::Cancelled:
             return false;
         case WithinStatus::Found:
@@ -155,7 +155,7 @@ private:
             }
             PlanBoard board = before;
             MakeStep(board, step);
-            switch (FindSolutionWithin(Tables, TileBoardOf(board), left - 1, Found, Cancel)) {
+            switch (FindSolutionWithin(Tables, TileBoardOf(board), left - 1, Found, Cancel, step)) {
             case WithinStatus::Cancelled:
                 return false;
             case WithinStatus::Found:
