@@ -34,12 +34,12 @@ Step Reversed(Step step)
     return {std::int16_t(-step.Dx), std::int16_t(-step.Dy)};
 }
 
-GameReview Refused(ReviewRefusal why, int move = 0)
+GameReview Refused(GameCheck check)
 {
     GameReview review;
     review.Outcome = ReviewOutcome::Refused;
-    review.Refusal = why;
-    review.RefusedMove = move;
+    review.Refusal = check.Refusal;
+    review.RefusedMove = check.Move;
     return review;
 }
 
@@ -56,27 +56,35 @@ ReviewRefusal StartRefusal(const PlayedGame& game, PlanBoard& start)
     return ReviewRefusal::None;
 }
 
-// The game played through from its start: every position, and the blank's step for each move.
-// Returns the number of the first move that cannot be made, or 0.
-int PlayThrough(const PlayedGame& game, std::vector<PlanBoard>& positions, std::vector<Step>& steps,
-    ReviewRefusal& refusal)
+// The game played through from its start: every position after it, and the blank's step for each
+// move; or the first move that cannot be made.
+GameCheck PlayThrough(const PlayedGame& game, std::vector<PlanBoard>& positions, std::vector<Step>& steps)
 {
     positions.reserve(game.Moves.size() + 1);
     steps.reserve(game.Moves.size());
     for (std::size_t i = 0; i < game.Moves.size(); ++i) {
         const std::optional<Step> step = BlankStepOf(game.Moves[i]);
-        PlanBoard board = positions.back();
         if (!step)
-            refusal = ReviewRefusal::UnknownLetter;
-        else if (StepTarget(board, BlankCell(board), *step) < 0)
-            refusal = ReviewRefusal::OffTheBoard;
-        if (refusal != ReviewRefusal::None)
-            return int(i) + 1;
+            return {ReviewRefusal::UnknownLetter, int(i) + 1};
+        PlanBoard board = positions.back();
+        if (StepTarget(board, BlankCell(board), *step) < 0)
+            return {ReviewRefusal::OffTheBoard, int(i) + 1};
         MakeStep(board, *step);
         positions.push_back(board);
         steps.push_back(*step);
     }
-    return 0;
+    return {};
+}
+
+// The start, and the positions and steps of its moves: played through once, for the check and the
+// review alike.
+GameCheck PlayGame(const PlayedGame& game, std::vector<PlanBoard>& positions, std::vector<Step>& steps)
+{
+    PlanBoard start;
+    if (const ReviewRefusal refusal = StartRefusal(game, start); refusal != ReviewRefusal::None)
+        return {refusal, 0};
+    positions.assign(1, start);
+    return PlayThrough(game, positions, steps);
 }
 
 TileBoard TileBoardOf(const PlanBoard& plan)
@@ -219,17 +227,20 @@ bool ReviewIsExact(int cols, int rows)
     return ShortestSupported(cols, rows);
 }
 
+GameCheck CheckPlayedGame(const PlayedGame& game)
+{
+    std::vector<PlanBoard> positions;
+    std::vector<Step> steps;
+    return PlayGame(game, positions, steps);
+}
+
 GameReview ReviewGame(const PlayedGame& game, const ShortestTables& tables, const std::atomic<bool>& cancel,
     const ReviewProgress& progress)
 {
-    PlanBoard start;
-    if (const ReviewRefusal refusal = StartRefusal(game, start); refusal != ReviewRefusal::None)
-        return Refused(refusal);
-    std::vector<PlanBoard> positions{start};
+    std::vector<PlanBoard> positions;
     std::vector<Step> steps;
-    ReviewRefusal refusal = ReviewRefusal::None;
-    if (const int move = PlayThrough(game, positions, steps, refusal); move != 0)
-        return Refused(refusal, move);
+    if (const GameCheck check = PlayGame(game, positions, steps); check.Refusal != ReviewRefusal::None)
+        return Refused(check);
 
     GameReview review;
     review.Exact = ReviewIsExact(game.Cols, game.Rows);

@@ -65,6 +65,15 @@ struct GameReview {
     int ExtraMoves = 0;
 };
 
+// Why ReviewGame would refuse the game, found without tables or search, so that a caller need not
+// load tables for a game that will be refused: Refusal None for a game it reviews.
+struct GameCheck {
+    ReviewRefusal Refusal = ReviewRefusal::None;
+    // The move refused, counted from 1, for UnknownLetter and OffTheBoard.
+    int Move = 0;
+};
+GameCheck CheckPlayedGame(const PlayedGame& game);
+
 // Told after each position is reviewed: how many are done, of how many.
 using ReviewProgress = std::function<void(int done, int total)>;
 

@@ -173,6 +173,7 @@ TEST_P(KnownGames, ReviewAsWorkedOutByHand)
 {
     const KnownGame& known = GetParam();
     const PlayedGame game = Game(known.Cols, known.Rows, known.Start, known.Moves);
+    EXPECT_EQ(CheckPlayedGame(game).Refusal, ReviewRefusal::None);
     const GameReview review = Review(game);
     ExpectConsistent(game, review);
     EXPECT_TRUE(review.Exact);
@@ -318,7 +319,11 @@ class RefusedGames : public testing::TestWithParam<RefusedGame> {};
 TEST_P(RefusedGames, SayWhyAndWhere)
 {
     const RefusedGame& refused = GetParam();
-    const GameReview review = Review(Game(refused.Cols, refused.Rows, refused.Start, refused.Moves));
+    const PlayedGame game = Game(refused.Cols, refused.Rows, refused.Start, refused.Moves);
+    const GameCheck check = CheckPlayedGame(game);
+    EXPECT_EQ(check.Refusal, refused.Refusal);
+    EXPECT_EQ(check.Move, refused.Move);
+    const GameReview review = Review(game);
     EXPECT_EQ(review.Outcome, ReviewOutcome::Refused);
     EXPECT_EQ(review.Refusal, refused.Refusal);
     EXPECT_EQ(review.RefusedMove, refused.Move);
