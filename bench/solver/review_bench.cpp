@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -33,6 +34,14 @@ constexpr int GameMoves = 200;
 const std::atomic<bool> NeverCancel{false};
 
 using Clock = std::chrono::steady_clock;
+
+// The thread's own processor time, which other work on a busy machine does not stretch.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -183,16 +192,19 @@ PlayedGame PlayerLikeGame(const ShortestTables& tables, std::mt19937& random)
 
 struct KindResult {
     std::vector<double> Ms;
+    std::vector<double> CpuMs;
     int Slips = 0;
 };
 
 void Print(const char* kind, KindResult result)
 {
     std::sort(result.Ms.begin(), result.Ms.end());
-    const double median = result.Ms[result.Ms.size() / 2];
-    std::printf("%-12s %zu games of %d moves: median %.0f ms, worst %.0f ms, best %.0f ms, %.1f slips a game\n", kind,
-        result.Ms.size(), GameMoves, median, result.Ms.back(), result.Ms.front(),
-        double(result.Slips) / double(result.Ms.size()));
+    std::sort(result.CpuMs.begin(), result.CpuMs.end());
+    const std::size_t middle = result.Ms.size() / 2;
+    std::printf("%-12s %zu games of %d moves, %.1f slips a game: median %.0f ms, worst %.0f ms, best %.0f ms; "
+                "processor time median %.0f ms, worst %.0f ms\n",
+        kind, result.Ms.size(), GameMoves, double(result.Slips) / double(result.Ms.size()), result.Ms[middle],
+        result.Ms.back(), result.Ms.front(), result.CpuMs[middle], result.CpuMs.back());
 }
 
 KindResult ReviewAll(const std::vector<PlayedGame>& games, const ShortestTables& tables)
@@ -200,8 +212,10 @@ KindResult ReviewAll(const std::vector<PlayedGame>& games, const ShortestTables&
     KindResult result;
     for (const PlayedGame& game : games) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         const GameReview review = ReviewGame(game, tables, NeverCancel);
         result.Ms.push_back(MillisecondsSince(start));
+        result.CpuMs.push_back(ThreadCpuMs() - cpuStart);
         if (review.Outcome != ReviewOutcome::Reviewed || review.ExtraMoves != 2 * int(review.Slips.size())) {
             std::fprintf(stderr, "tilvane-review-bench: a game was not reviewed as it should be\n");
             std::exit(1);

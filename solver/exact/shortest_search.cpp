@@ -156,8 +156,11 @@ int EstimateAfter(const Search& s, const Child& child)
 
 // One bounded depth-first pass below a node whose estimate keeps within the bound. True once the goal
 // is reached, the steps then in Path[0 .. Length). A step that undoes the step before it is never
-// tried: it only leads back. A child whose estimate breaks the bound is never entered.
-template <int PictureCount>
+// tried: it only leads back. A child whose estimate breaks the bound is never entered. Ordered takes the
+// children with the smallest estimates first, for a single pass that expects to reach the goal at its
+// bound: it finds the way sooner. The deepening search keeps the fixed order, so that a board's
+// solution stays the one it has always been.
+template <int PictureCount, bool Ordered = false>
 bool Descend(Search& s, int depth, int lastStep)
 {
     // Each table is 0 only with its tiles all home, and the patterns hold every tile.
@@ -189,9 +192,19 @@ bool Descend(Search& s, int depth, int lastStep)
             child.Moves[std::size_t(p)] = FindMove(s.Pictures[std::size_t(p)], tile, blank);
     }
 
+    std::array<int, 4> estimates{};
+    for (int i = 0; i < childCount; ++i)
+        estimates[std::size_t(i)] = EstimateAfter<PictureCount>(s, children[std::size_t(i)]);
+    if constexpr (Ordered) {
+        for (int i = 1; i < childCount; ++i)
+            for (int j = i; j > 0 && estimates[std::size_t(j)] < estimates[std::size_t(j - 1)]; --j) {
+                std::swap(estimates[std::size_t(j)], estimates[std::size_t(j - 1)]);
+                std::swap(children[std::size_t(j)], children[std::size_t(j - 1)]);
+            }
+    }
     for (int i = 0; i < childCount; ++i) {
         const Child& child = children[std::size_t(i)];
-        const int estimate = EstimateAfter<PictureCount>(s, child);
+        const int estimate = estimates[std::size_t(i)];
         if (depth + 1 + estimate > s.Bound) {
             s.NextBound = std::min(s.NextBound, depth + 1 + estimate);
             continue;
@@ -203,7 +216,7 @@ bool Descend(Search& s, int depth, int lastStep)
         s.Tiles[std::size_t(child.Target)] = 0;
         s.Blank = child.Target;
         s.Path[std::size_t(depth)] = std::uint8_t(child.Step);
-        if (Descend<PictureCount>(s, depth + 1, child.Step))
+        if (Descend<PictureCount, Ordered>(s, depth + 1, child.Step))
             return true;
         s.Blank = blank;
         s.Tiles[std::size_t(child.Target)] = s.Tiles[std::size_t(blank)];
@@ -315,7 +328,7 @@ WithinStatus SearchWithin(Search& s, int maxMoves, int cameBy)
         return WithinStatus::NoneWithin;
     s.Bound = maxMoves;
     s.NextBound = INT_MAX;
-    if (Descend<PictureCount>(s, 0, cameBy))
+    if (Descend<PictureCount, true>(s, 0, cameBy))
         return WithinStatus::Found;
     return s.Stopped ? WithinStatus::Cancelled : WithinStatus::NoneWithin;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cassert>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -96,6 +97,15 @@ TileBoard TileBoardOf(const PlanBoard& plan)
     return board;
 }
 
+// A board of at most 16 cells in one number, four bits a cell.
+std::uint64_t KeyOf(const PlanBoard& board)
+{
+    std::uint64_t key = 0;
+    for (int cell = 0; cell < board.Cols * board.Rows; ++cell)
+        key = key << 4 | board.Tiles[std::size_t(cell)];
+    return key;
+}
+
 // What the exact review carries from one position to the next.
 class ExactReview {
 public:
@@ -108,30 +118,33 @@ public:
             return false;
         std::reverse(Path.begin(), Path.end());
         review.MovesLeft.push_back(int(Path.size()));
+        Distances[KeyOf(start)] = int(Path.size());
         return true;
     }
 
     // The position after the move is a move closer than the one before, or a move further. A move
-    // along the shortest way known needs no search; any other, one pass bounded at a move closer.
-    // False when cancelled.
+    // along the shortest way known needs no search, nor does a position met before that was further;
+    // any other, one pass bounded at a move closer. False when cancelled.
     bool Next(const PlanBoard& before, const PlanBoard& after, Step played, char letter, GameReview& review)
     {
         const int left = review.MovesLeft.back();
         if (!Path.empty() && Path.back() == played) {
             Path.pop_back();
-            review.MovesLeft.push_back(left - 1);
+            Closer(after, review);
             return true;
         }
-        switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel, played)) {
-        case WithinStatus::Cancelled:
-            return false;
-        case WithinStatus::Found:
-            assert(int(Found.size()) == left - 1);
-            Path.assign(Found.rbegin(), Found.rend());
-            review.MovesLeft.push_back(left - 1);
-            return true;
-        case WithinStatus::NoneWithin:
-            break;
+        if (const auto known = Distances.find(KeyOf(after)); known == Distances.end() || known->second < left) {
+            switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel, played)) {
+            case WithinStatus::Cancelled:
+                return false;
+            case WithinStatus::Found:
+                assert(int(Found.size()) == left - 1);
+                Path.assign(Found.rbegin(), Found.rend());
+                Closer(after, review);
+                return true;
+            case WithinStatus::NoneWithin:
+                break;
+            }
         }
         ReviewSlip slip;
         slip.MoveNumber = int(review.MovesLeft.size());
@@ -141,11 +154,18 @@ public:
         // Back the way it came, then on along the way from before: as short as any from here.
         Path.push_back(Reversed(played));
         review.MovesLeft.push_back(left + 1);
+        Distances[KeyOf(after)] = left + 1;
         review.Slips.push_back(slip);
         return true;
     }
 
 private:
+    void Closer(const PlanBoard& after, GameReview& review)
+    {
+        review.MovesLeft.push_back(review.MovesLeft.back() - 1);
+        Distances[KeyOf(after)] = review.MovesLeft.back();
+    }
+
     // The first letter whose move brings the goal a move closer to a position `left` moves from it.
     // The shortest way known gives one without a search; a letter before it must be searched. False
     // when cancelled.
@@ -163,13 +183,22 @@ private:
             }
             PlanBoard board = before;
             MakeStep(board, step);
+            const auto known = Distances.find(KeyOf(board));
+            if (known != Distances.end() && known->second > left)
+                continue;
+            if (known != Distances.end()) {
+                better = letter;
+                return true;
+            }
             switch (FindSolutionWithin(Tables, TileBoardOf(board), left - 1, Found, Cancel, step)) {
             case WithinStatus::Cancelled:
                 return false;
             case WithinStatus::Found:
+                Distances[KeyOf(board)] = left - 1;
                 better = letter;
                 return true;
             case WithinStatus::NoneWithin:
+                Distances[KeyOf(board)] = left + 1;
                 break;
             }
         }
@@ -181,6 +210,9 @@ private:
     // A shortest way from the position reached, its next step last.
     std::vector<Step> Path;
     std::vector<Step> Found;
+    // The fewest moves from each position met so far, the game's own and those tried for a better
+    // move: a player who comes back to a position, or plays the same slip again, costs no search.
+    std::unordered_map<std::uint64_t, int> Distances;
 };
 
 void Tell(const ReviewProgress& progress, const GameReview& review, int total)
