@@ -257,14 +257,16 @@ int main(int argc, char* argv[])
         cache.c_str(), load.Built);
 
     std::mt19937 random(2024);
+    std::mt19937 wanderingRandom(4048);
     std::vector<PlayedGame> walks;
     std::vector<PlayedGame> players;
     std::vector<PlayedGame> wanderings;
     for (int n = 0; n < count; ++n) {
         walks.push_back(RandomWalkGame(random));
         players.push_back(PlayerLikeGame(tables, random));
+        // From a generator of their own, so that the other kinds are the same games with or without them.
         if (wandering)
-            wanderings.push_back(WanderingGame(random));
+            wanderings.push_back(WanderingGame(wanderingRandom));
     }
     Print("random walk", ReviewAll(walks, tables));
     Print("player-like", ReviewAll(players, tables));
