@@ -156,8 +156,11 @@ int EstimateAfter(const Search& s, const Child& child)
 
 // One bounded depth-first pass below a node whose estimate keeps within the bound. True once the goal
 // is reached, the steps then in Path[0 .. Length). A step that undoes the step before it is never
-// tried: it only leads back. A child whose estimate breaks the bound is never entered.
-template <int PictureCount>
+// tried: it only leads back. A child whose estimate breaks the bound is never entered. Ordered takes the
+// children with the smallest estimates first, for a single pass that expects to reach the goal at its
+// bound: it finds the way sooner. The deepening search keeps the fixed order, so that a board's
+// solution stays the one it has always been.
+template <int PictureCount, bool Ordered = false>
 bool Descend(Search& s, int depth, int lastStep)
 {
     // Each table is 0 only with its tiles all home, and the patterns hold every tile.
@@ -189,9 +192,19 @@ bool Descend(Search& s, int depth, int lastStep)
             child.Moves[std::size_t(p)] = FindMove(s.Pictures[std::size_t(p)], tile, blank);
     }
 
+    std::array<int, 4> estimates{};
+    for (int i = 0; i < childCount; ++i)
+        estimates[std::size_t(i)] = EstimateAfter<PictureCount>(s, children[std::size_t(i)]);
+    if constexpr (Ordered) {
+        for (int i = 1; i < childCount; ++i)
+            for (int j = i; j > 0 && estimates[std::size_t(j)] < estimates[std::size_t(j - 1)]; --j) {
+                std::swap(estimates[std::size_t(j)], estimates[std::size_t(j - 1)]);
+                std::swap(children[std::size_t(j)], children[std::size_t(j - 1)]);
+            }
+    }
     for (int i = 0; i < childCount; ++i) {
         const Child& child = children[std::size_t(i)];
-        const int estimate = EstimateAfter<PictureCount>(s, child);
+        const int estimate = estimates[std::size_t(i)];
         if (depth + 1 + estimate > s.Bound) {
             s.NextBound = std::min(s.NextBound, depth + 1 + estimate);
             continue;
@@ -203,7 +216,7 @@ bool Descend(Search& s, int depth, int lastStep)
         s.Tiles[std::size_t(child.Target)] = 0;
         s.Blank = child.Target;
         s.Path[std::size_t(depth)] = std::uint8_t(child.Step);
-        if (Descend<PictureCount>(s, depth + 1, child.Step))
+        if (Descend<PictureCount, Ordered>(s, depth + 1, child.Step))
             return true;
         s.Blank = blank;
         s.Tiles[std::size_t(child.Target)] = s.Tiles[std::size_t(blank)];
@@ -304,6 +317,32 @@ ShortestStatus Deepen(Search& s)
     }
 }
 
+// A single pass at the caller's bound, its estimate first: a board the tables already place beyond
+// the bound needs no pass at all.
+template <int PictureCount>
+WithinStatus SearchWithin(Search& s, int maxMoves, int cameBy)
+{
+    if (s.Cancel->load(std::memory_order_relaxed))
+        return WithinStatus::Cancelled;
+    if (EstimatedMoves<PictureCount>(s) > maxMoves)
+        return WithinStatus::NoneWithin;
+    s.Bound = maxMoves;
+    s.NextBound = INT_MAX;
+    if (Descend<PictureCount, true>(s, 0, cameBy))
+        return WithinStatus::Found;
+    return s.Stopped ? WithinStatus::Cancelled : WithinStatus::NoneWithin;
+}
+
+// The path found, as the blank's steps on the board as given rather than on its mirror.
+void TakePath(const Search& s, bool mirrored, std::vector<Step>& blankSteps)
+{
+    blankSteps.reserve(std::size_t(s.Length));
+    for (int i = 0; i < s.Length; ++i) {
+        const Step step = BlankStepOf[s.Path[std::size_t(i)]];
+        blankSteps.push_back(mirrored ? Step{step.Dy, step.Dx} : step);
+    }
+}
+
 } // namespace
 
 ShortestStatus FindShortestSolution(const ShortestTables& tables, const TileBoard& board, std::vector<Step>& blankSteps,
@@ -328,11 +367,30 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
     const ShortestStatus status = s.PictureCount == 1 ? Deepen<1>(s) : Deepen<MaxPictures>(s);
     if (status != ShortestStatus::Found)
         return status;
-
-    blankSteps.reserve(std::size_t(s.Length));
-    for (int i = 0; i < s.Length; ++i) {
-        const Step step = BlankStepOf[s.Path[std::size_t(i)]];
-        blankSteps.push_back(mirrored ? Step{step.Dy, step.Dx} : step);
-    }
+    TakePath(s, mirrored, blankSteps);
     return ShortestStatus::Found;
+}
+
+WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy)
+{
+    blankSteps.clear();
+    if (maxMoves < 0)
+        return WithinStatus::NoneWithin;
+    const bool mirrored = board.Rows > board.Cols;
+    Search s;
+    s.Cancel = &cancel;
+    StartSearch(s, tables, mirrored ? Mirrored(board) : board);
+    const int bound = std::min(maxMoves, MaxSolutionMoves);
+    // Descend never takes back the step it came by, so the caller's step stands for the last one.
+    int lastStep = NoStep;
+    if (cameBy) {
+        const Step step = mirrored ? Step{cameBy->Dy, cameBy->Dx} : *cameBy;
+        lastStep = int(std::find(BlankStepOf.begin(), BlankStepOf.end(), step) - BlankStepOf.begin());
+    }
+    const WithinStatus status = s.PictureCount == 1 ? SearchWithin<1>(s, bound, lastStep)
+                                                    : SearchWithin<MaxPictures>(s, bound, lastStep);
+    if (status == WithinStatus::Found)
+        TakePath(s, mirrored, blankSteps);
+    return status;
 }

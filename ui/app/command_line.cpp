@@ -22,6 +22,7 @@ struct Parser {
         parser.addOption(records);
         parser.addOption(exportGames);
         parser.addOption(deal);
+        parser.addOption(review);
         // Qt's own options are words after a single dash, as -platform is.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char* name : QtOptionsWithValue) {
@@ -48,6 +49,9 @@ struct Parser {
         QStringLiteral("Write every game played to <file> as CSV, and exit."), QStringLiteral("file")};
     QCommandLineOption deal{QStringLiteral("deal"),
         QStringLiteral("Start with the board of a deal code, such as 4x4-K7Q2M9AB."), QStringLiteral("code")};
+    QCommandLineOption review{QStringLiteral("review"),
+        QStringLiteral("Print the moves of a saved game against the fewest possible, and exit."),
+        QStringLiteral("file")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -95,7 +99,9 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
 
 QString Usage(const QString& program)
 {
-    return QStringLiteral("Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [file]\n")
+    return QStringLiteral(
+        "Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [--review file.puz] "
+        "[file]\n")
         .arg(program);
 }
 
@@ -129,6 +135,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (!understood || files.size() > 1) {
         Print(stderr, Refusal(p, arguments, understood));
         return {.ExitStatus = 2};
+    }
+    if (p.parser.isSet(p.review)) {
+        if (!files.isEmpty()) {
+            Print(stderr,
+                Refusal(arguments, QStringLiteral("Only one game can be reviewed, and none opened with it.")));
+            return {.ExitStatus = 2};
+        }
+        return {.ReviewFile = p.parser.value(p.review)};
     }
     if (p.parser.isSet(p.exportGames))
         return {.Games = GamesCommand::ExportGames, .ExportFile = p.parser.value(p.exportGames)};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version, --records and --export-games, which need no
-// display, and a game file to open or a deal code to deal.
+// The program's command line: --help, --version, --records, --export-games and --review, which
+// need no display, and a game file to open or a deal code to deal.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,8 @@ struct CommandLine {
     GamesCommand Games = GamesCommand::None;
     // The CSV file --export-games writes.
     QString ExportFile{};
+    // The saved game --review prints the review of, instead of opening a window; empty for none.
+    QString ReviewFile{};
 };
 
 // Reads the arguments, program name first, before the application is made: no display is needed

@@ -4,6 +4,7 @@
 #include "ui/app/command_line.h"
 #include "ui/app/file_name_bytes.h"
 #include "ui/app/main_window.h"
+#include "ui/app/review_command.h"
 #include "ui/app/termination_signals.h"
 #include "ui/app/translations.h"
 #include "ui/app/version.h"
@@ -92,6 +93,8 @@ int main(int argc, char* argv[])
     const CommandLine command = ReadCommandLine(arguments);
     if (command.ExitStatus)
         return *command.ExitStatus;
+    if (!command.ReviewFile.isEmpty())
+        return PrintReview(command.ReviewFile);
     if (command.Games != GamesCommand::None)
         return AnswerFromGames(argc, argv, command);
 

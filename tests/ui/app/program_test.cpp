@@ -302,6 +302,8 @@ private slots:
     void gamesAnsweredWithoutDisplay_data();
     void gamesAnsweredWithoutDisplay();
     void exportToAFileThatCannotBeWritten();
+    void reviewWithoutDisplay_data();
+    void reviewWithoutDisplay();
 };
 
 void ProgramTest::commandLine_data()
@@ -340,6 +342,12 @@ void ProgramTest::commandLine_data()
                                              << "Usage: ";
     QTest::newRow("--deal and a file") << QStringList{"--deal", "4x4-K7Q2M9AB", "a.puz"} << 2 << ""
                                        << "tilvane: Only one game can be opened.\nUsage: ";
+    QTest::newRow("--help names --review") << QStringList{"--help"} << 0 << "--review <file>"
+                                           << "";
+    QTest::newRow("--review without its file") << QStringList{"--review"} << 2 << ""
+                                               << "Usage: ";
+    QTest::newRow("--review and a file") << QStringList{"--review", "a.puz", "b.puz"} << 2 << ""
+                                         << "tilvane: Only one game can be reviewed, and none opened with it.\nUsage: ";
 }
 
 // No display at all: the answers come before the application would need one.
@@ -675,6 +683,105 @@ void ProgramTest::exportToAFileThatCannotBeWritten()
 
     QCOMPARE(game.exitCode(), 2);
     QVERIFY(game.readAllStandardError().contains("cannot write"));
+}
+
+// Saved games with their history, from the 3 x 3 start two moves from the goal "1 2 3 / 4 5 6 /
+// 0 7 8": D U L, a needless move, its undoing and one of the two the goal needs, with the last L
+// taken back before the save; and D U L L, played to the goal.
+const QByteArray StoppedShortGame = QByteArray::fromHex(
+    "0303000301020304050607ff085456485302010203040506ff07080000ffff0003000144554c4c00000000000001f4000003e8"
+    "000005dc000005dc01de410fb9");
+const QByteArray FinishedGame = QByteArray::fromHex(
+    "030300040102030405060708ff5456485302010203040506ff07080000ffff0004000044554c4c00000000000001f4000003e8"
+    "000005dc000007d0019264c11f");
+// The same moves on 5 x 4 from the goal with the blank two cells left.
+const QByteArray LargeGame = QByteArray::fromHex(
+    "050400040102030405060708090a0b0c0d0e0f10111213ff54564853020102030405060708090a0b0c0d0e0f1011ff12130000ff"
+    "ff0004000044554c4c00000000000001f4000003e8000005dc000007d001d318a0ba");
+// Tiles 1 and 2 swapped: whatever the moves, it never reaches the goal.
+const QByteArray UnsolvableGame = QByteArray::fromHex(
+    "0303000102010304050607ff085456485302020103040506ff07080000ffff000100004c00000000000001f401cebe7d5c");
+
+const char* const StoppedShortReview = R"(Review of a 3 x 3 game of 3 moves
+ move  way  fewest left
+start                2
+    1   D            3  *  better L
+    2   U            2
+    3   L            1
+3 moves, and 1 more at the fewest to finish; the fewest possible was 2; 1 slip cost 2 moves (each slip costs 2: one move away from the goal and one back).
+)";
+
+const char* const FinishedReview = R"(Review of a 3 x 3 game of 4 moves
+ move  way  fewest left
+start                2
+    1   D            3  *  better L
+    2   U            2
+    3   L            1
+    4   L            0
+4 moves; the fewest possible was 2; 1 slip cost 2 moves (each slip costs 2: one move away from the goal and one back).
+)";
+
+const char* const LargeReview = R"(Review of a 5 x 4 game of 4 moves
+ move  way  lower bound
+start                2
+    1   D            3
+    2   U            2
+    3   L            1
+    4   L            0
+4 moves; the fewest possible was at least 2; no slips are claimed: on a board of more than 16 cells only a lower bound of the moves left is known.
+)";
+
+void ProgramTest::reviewWithoutDisplay_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QString>("tables");
+    QTest::newRow("stopped a move short, what redo could make left out")
+        << true << StoppedShortGame << 0 << QByteArray(StoppedShortReview) << QByteArray() << "pattern-3x3-*";
+    QTest::newRow("played to the goal") << true << FinishedGame << 0 << QByteArray(FinishedReview) << QByteArray()
+                                        << "pattern-3x3-*";
+    QTest::newRow("a board of more than 16 cells")
+        << true << LargeGame << 0 << QByteArray(LargeReview) << QByteArray() << "";
+    QTest::newRow("no history") << true << KeptGame << 0 << QByteArray("game.puz has no history of moves to review.\n")
+                                << QByteArray() << "";
+    QTest::newRow("a start that cannot be solved")
+        << true << UnsolvableGame << 2 << QByteArray()
+        << QByteArray("tilvane: game.puz cannot be reviewed: its start cannot be solved.\n") << "";
+    QTest::newRow("an empty file") << true << QByteArray() << 2 << QByteArray()
+                                   << QByteArray("tilvane: game.puz cannot be read: the file is empty.\n") << "";
+    QTest::newRow("no such file") << false << QByteArray() << 2 << QByteArray()
+                                  << QByteArray("tilvane: game.puz cannot be read: there is no file of that name.\n")
+                                  << "";
+}
+
+// The review printed with no display at all, its tables kept in the cache folder for the next run.
+void ProgramTest::reviewWithoutDisplay()
+{
+    QFETCH(bool, written);
+    QFETCH(QByteArray, file);
+    Home home;
+    if (written)
+        home.Write(home.Folder.filePath("game.puz"), file);
+    QProcess game;
+    game.setWorkingDirectory(home.Folder.path());
+
+    QVERIFY(RunWithoutDisplay(game, home, {"--review", "game.puz"}));
+
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(QString, tables);
+    QCOMPARE(game.exitCode(), status);
+    QCOMPARE(game.readAllStandardOutput(), out);
+    QCOMPARE(game.readAllStandardError(), err);
+    const QStringList kept = QDir(home.CacheFolder()).entryList({"pattern-*"}, QDir::Files);
+    if (tables.isEmpty())
+        QVERIFY2(kept.isEmpty(), qPrintable(kept.join(' ')));
+    else
+        QVERIFY2(!QDir(home.CacheFolder()).entryList({tables}, QDir::Files).isEmpty(), qPrintable(tables));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
