@@ -50,8 +50,9 @@ struct Parser {
     QCommandLineOption deal{QStringLiteral("deal"),
         QStringLiteral("Start with the board of a deal code, such as 4x4-K7Q2M9AB."), QStringLiteral("code")};
     QCommandLineOption review{QStringLiteral("review"),
-        QStringLiteral("Print the moves of a saved game against the fewest possible, and exit."),
-        QStringLiteral("file")};
+        QStringLiteral("Print the moves of a saved game, or of a game written as one line, against the fewest "
+                       "possible, and exit."),
+        QStringLiteral("file or game")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -100,7 +101,7 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
 QString Usage(const QString& program)
 {
     return QStringLiteral(
-        "Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [--review file.puz] "
+        "Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [--review file.puz|game] "
         "[file]\n")
         .arg(program);
 }

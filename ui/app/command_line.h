@@ -24,7 +24,8 @@ struct CommandLine {
     GamesCommand Games = GamesCommand::None;
     // The CSV file --export-games writes.
     QString ExportFile{};
-    // The saved game --review prints the review of, instead of opening a window; empty for none.
+    // The saved game, or the game written as a line, that --review prints the review of instead of
+    // opening a window; empty for none.
     QString ReviewFile{};
 };
 

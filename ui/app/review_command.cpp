@@ -5,7 +5,9 @@
 #include "solver/exact/pattern_file.h"
 #include "solver/exact/plan_board.h"
 #include "ui/app/file_name_bytes.h"
+#include "ui/windows/game_line_clipboard.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -179,9 +181,27 @@ ReviewAnswer ReviewSavedGame(const QString& file)
     return ReviewPlayedGame(game, file, UserCacheFolder());
 }
 
-int PrintReview(const QString& file)
+ReviewAnswer ReviewGameLine(const QString& text)
 {
-    const ReviewAnswer answer = ReviewSavedGame(file);
+    const LineReading reading = ReadGameLineText(text);
+    if (reading.Fault != LineFault::None)
+        return {2, QString(),
+            QStringLiteral("tilvane: this game cannot be reviewed: %1\n").arg(GameLineWords::Refusal(text, reading))};
+    const GameLine& line = reading.Line;
+    if (line.Moves.empty())
+        return {0, QStringLiteral("This game has no moves to review.\n"), QString()};
+    PlayedGame game{line.Cols, line.Rows, {}, {}};
+    game.Cells.assign(line.Cells.begin(), line.Cells.begin() + line.Cols * line.Rows);
+    for (const SlideWay way : line.Moves)
+        game.Moves += LetterOf(way);
+    return ReviewPlayedGame(game, QStringLiteral("this game"), UserCacheFolder());
+}
+
+// A file of that name first; what is not one, but reads as a game, is a game written out.
+int PrintReview(const QString& fileOrLine)
+{
+    const bool isLine = !QFileInfo::exists(fileOrLine) && ReadGameLineText(fileOrLine).Fault != LineFault::NoBoard;
+    const ReviewAnswer answer = isLine ? ReviewGameLine(fileOrLine) : ReviewSavedGame(fileOrLine);
     std::fputs(FileNameBytes(answer.Out).constData(), stdout);
     std::fflush(stdout);
     std::fputs(FileNameBytes(answer.Err).constData(), stderr);

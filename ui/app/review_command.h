@@ -31,5 +31,10 @@ ReviewAnswer ReviewPlayedGame(const PlayedGame& game, const QString& source, con
 // be read answers 2.
 ReviewAnswer ReviewSavedGame(const QString& file);
 
-// ReviewSavedGame printed: returns the exit status.
-int PrintReview(const QString& file);
+// A game written as one line of text (a board or deal code, then its moves), reviewed as a saved
+// game is; a line that does not read answers 2 with its first fault.
+ReviewAnswer ReviewGameLine(const QString& text);
+
+// A saved game's review, or a line of text's when no file has that name, printed: returns the exit
+// status.
+int PrintReview(const QString& fileOrLine);

@@ -342,7 +342,7 @@ void ProgramTest::commandLine_data()
                                              << "Usage: ";
     QTest::newRow("--deal and a file") << QStringList{"--deal", "4x4-K7Q2M9AB", "a.puz"} << 2 << ""
                                        << "tilvane: Only one game can be opened.\nUsage: ";
-    QTest::newRow("--help names --review") << QStringList{"--help"} << 0 << "--review <file>"
+    QTest::newRow("--help names --review") << QStringList{"--help"} << 0 << "--review <file or game>"
                                            << "";
     QTest::newRow("--review without its file") << QStringList{"--review"} << 2 << ""
                                                << "Usage: ";
@@ -739,22 +739,40 @@ void ProgramTest::reviewWithoutDisplay_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<QString>("tables");
+    QTest::addColumn<QString>("argument");
     QTest::newRow("stopped a move short, what redo could make left out")
-        << true << StoppedShortGame << 0 << QByteArray(StoppedShortReview) << QByteArray() << "pattern-3x3-*";
+        << true << StoppedShortGame << 0 << QByteArray(StoppedShortReview) << QByteArray() << "pattern-3x3-*"
+        << "game.puz";
     QTest::newRow("played to the goal") << true << FinishedGame << 0 << QByteArray(FinishedReview) << QByteArray()
-                                        << "pattern-3x3-*";
+                                        << "pattern-3x3-*"
+                                        << "game.puz";
     QTest::newRow("a board of more than 16 cells")
-        << true << LargeGame << 0 << QByteArray(LargeReview) << QByteArray() << "";
+        << true << LargeGame << 0 << QByteArray(LargeReview) << QByteArray() << ""
+        << "game.puz";
     QTest::newRow("no history") << true << KeptGame << 0 << QByteArray("game.puz has no history of moves to review.\n")
-                                << QByteArray() << "";
+                                << QByteArray() << ""
+                                << "game.puz";
     QTest::newRow("a start that cannot be solved")
         << true << UnsolvableGame << 2 << QByteArray()
-        << QByteArray("tilvane: game.puz cannot be reviewed: its start cannot be solved.\n") << "";
+        << QByteArray("tilvane: game.puz cannot be reviewed: its start cannot be solved.\n") << ""
+        << "game.puz";
     QTest::newRow("an empty file") << true << QByteArray() << 2 << QByteArray()
-                                   << QByteArray("tilvane: game.puz cannot be read: the file is empty.\n") << "";
+                                   << QByteArray("tilvane: game.puz cannot be read: the file is empty.\n") << ""
+                                   << "game.puz";
     QTest::newRow("no such file") << false << QByteArray() << 2 << QByteArray()
                                   << QByteArray("tilvane: game.puz cannot be read: there is no file of that name.\n")
-                                  << "";
+                                  << ""
+                                  << "game.puz";
+    // The same game written as a line, where no file has that name; and a line with a fault.
+    QTest::newRow("a game as a line") << false << QByteArray() << 0 << QByteArray(FinishedReview) << QByteArray()
+                                      << "pattern-3x3-*"
+                                      << "1 2 3/4 5 6/0 7 8 D U L L";
+    QTest::newRow("a line that does not read")
+        << false << QByteArray() << 2 << QByteArray()
+        << QByteArray("tilvane: this game cannot be reviewed: \u201CX\u201D at character 21 is no move: the moves are "
+                      "the letters L, R, U and D, with a count when one repeats, such as R3.\n")
+        << ""
+        << "1 2 3/4 5 6/0 7 8 D X";
 }
 
 // The review printed with no display at all, its tables kept in the cache folder for the next run.
@@ -768,7 +786,8 @@ void ProgramTest::reviewWithoutDisplay()
     QProcess game;
     game.setWorkingDirectory(home.Folder.path());
 
-    QVERIFY(RunWithoutDisplay(game, home, {"--review", "game.puz"}));
+    QFETCH(QString, argument);
+    QVERIFY(RunWithoutDisplay(game, home, {"--review", argument}));
 
     QFETCH(int, status);
     QFETCH(QByteArray, out);
