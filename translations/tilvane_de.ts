@@ -245,12 +245,12 @@
     <message>
         <source>Copy &amp;Game</source>
         <extracomment>Edit menu: puts the game in play on the clipboard as one line of text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Game</source>
         <extracomment>Edit menu: opens the game written as one line of text on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;einfügen</translation>
     </message>
 </context>
 <context>
@@ -287,74 +287,74 @@
     <name>GameLineWords</name>
     <message>
         <source>The blank, 0, stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das leere Feld, 0, steht mehr als einmal auf dem Brett.</translation>
     </message>
     <message>
         <source>Tile %1 stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stein %1 steht mehr als einmal auf dem Brett.</translation>
     </message>
     <message>
         <source>The blank, 0, is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das leere Feld, 0, fehlt auf dem Brett.</translation>
     </message>
     <message>
         <source>Tile %1 is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stein %1 fehlt auf dem Brett.</translation>
     </message>
     <message>
         <source>“%1” at character %2 is no move: the moves are the letters L, R, U and D, with a count when one repeats, such as R3.</source>
         <extracomment>%1 is what the player wrote, %2 where it stands in the line, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das %2. Zeichen, „%1“, ist kein Zug: Züge sind die Buchstaben L, R, U und D, bei Wiederholung mit einer Anzahl dahinter, etwa R3.</translation>
     </message>
     <message>
         <source>The count at character %1 is out of range: a move repeats 1 to 32767 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl beim %1. Zeichen liegt außerhalb des Bereichs: Ein Zug wiederholt sich 1- bis 32767-mal.</translation>
     </message>
     <message>
         <source>A game keeps at most 32767 moves, and this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel hat höchstens 32767 Züge, und dieses hat mehr.</translation>
     </message>
     <message>
         <source>Move %1, %2, slides no tile: the blank is at that edge of the board.</source>
         <extracomment>%2 is the move&apos;s letter, L, R, U or D, as the buttons beside the board show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1, %2, schiebt keinen Stein: Das leere Feld liegt an diesem Rand des Bretts.</translation>
     </message>
     <message>
         <source>Character %1 is no part of a time: the times are whole milliseconds, such as [0 412 980].</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1. Zeichen gehört zu keiner Zeit: Die Zeiten sind ganze Millisekunden, etwa [0 412 980].</translation>
     </message>
     <message>
         <source>The times have no closing bracket, ].</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zeiten fehlt die schließende Klammer, ].</translation>
     </message>
     <message>
         <source>The times do not match the moves: each move has one time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiten passen nicht zu den Zügen: Jeder Zug hat genau eine Zeit.</translation>
     </message>
     <message>
         <source>The time of move %1 is before the time of the move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit von Zug %1 liegt vor der Zeit des Zugs davor.</translation>
     </message>
     <message>
         <source>“%1” at character %2 comes after the times, which end a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %2. Zeichen, „%1“, steht hinter den Zeiten, mit denen ein Spiel endet.</translation>
     </message>
     <message>
         <source>This is not a game. A game begins with its board, such as 1 2 3/4 5 6/7 8 0 with 0 for the blank, or with its deal code, such as 4x4-K7Q2M9AB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Spiel. Ein Spiel beginnt mit seinem Brett, etwa 1 2 3/4 5 6/7 8 0 mit 0 für das leere Feld, oder mit seinem Spielcode, etwa 4x4-K7Q2M9AB.</translation>
     </message>
     <message>
         <source>The board is not a rectangle: row %1 is not as long as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett ist kein Rechteck: Zeile %1 ist nicht so lang wie die erste.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be played: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows of the board as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Brett von %1 × %2 lässt sich nicht spielen: Spalten und Zeilen reichen von 3 bis 10.</translation>
     </message>
     <message>
         <source>This board cannot be solved: no moves put its tiles in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Brett ist nicht lösbar: Keine Zugfolge bringt seine Steine in die richtige Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -606,31 +606,31 @@
     </message>
     <message>
         <source>Games as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele als Textzeile</translation>
     </message>
     <message>
         <source>A whole game can be shared as one line of text, as speed players write games: the board it started from, its rows separated by /, 0 for the empty cell, then the moves, then the time of each move in milliseconds from the first, such as &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Each move is the letter of the way its tile slides into the empty cell, as the &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons name it: L slides the tile right of the empty cell left into it, and R2 is two R moves. A deal code may stand in place of the board, and the letters may run together, as in RRDLLU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ganzes Spiel lässt sich als eine einzige Textzeile weitergeben, so wie Speedsolver ihre Spiele notieren: das Brett, mit dem es begann, die Zeilen durch / getrennt und 0 für das leere Feld, dann die Züge, dann die Zeit jedes Zugs in Millisekunden ab dem ersten, etwa &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Jeder Zug ist der Buchstabe der Richtung, in die sein Stein ins leere Feld rutscht, nach den englischen Anfangsbuchstaben: L für links (left), R für rechts (right), U für oben (up) und D für unten (down) – auf den Knöpfen neben dem Brett also &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;O&lt;/b&gt; und &lt;b&gt;U&lt;/b&gt;. L schiebt den Stein rechts vom leeren Feld nach links hinein, und R2 steht für zwei Züge R. Statt des Bretts darf auch ein Spielcode stehen, und die Buchstaben dürfen ohne Leerzeichen aufeinanderfolgen, wie in RRDLLU.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bearbeiten &amp;gt; Spiel kopieren&lt;/b&gt; kopiert das laufende Spiel als eine solche Zeile, und &lt;b&gt;Bearbeiten &amp;gt; Spiel einfügen&lt;/b&gt; öffnet die Zeile aus der Zwischenablage als neues Spiel, mit allen Zügen ausgeführt, die sich mit &lt;b&gt;Rückgängig&lt;/b&gt; zurücknehmen lassen. Eine Zeile, die sich nicht lesen lässt, wird unter Angabe des Grundes abgewiesen.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+C</translation>
     </message>
     <message>
         <source>Copy the game in play as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Spiel als Textzeile kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+V</translation>
     </message>
     <message>
         <source>Open the game on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel aus der Zwischenablage öffnen</translation>
     </message>
 </context>
 <context>

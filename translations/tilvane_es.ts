@@ -245,12 +245,12 @@
     <message>
         <source>Copy &amp;Game</source>
         <extracomment>Edit menu: puts the game in play on the clipboard as one line of text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;partida</translation>
     </message>
     <message>
         <source>&amp;Paste Game</source>
         <extracomment>Edit menu: opens the game written as one line of text on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;gar partida</translation>
     </message>
 </context>
 <context>
@@ -287,74 +287,74 @@
     <name>GameLineWords</name>
     <message>
         <source>The blank, 0, stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla vacía, 0, aparece más de una vez en el tablero.</translation>
     </message>
     <message>
         <source>Tile %1 stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ficha %1 aparece más de una vez en el tablero.</translation>
     </message>
     <message>
         <source>The blank, 0, is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en el tablero la casilla vacía, 0.</translation>
     </message>
     <message>
         <source>Tile %1 is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta en el tablero la ficha %1.</translation>
     </message>
     <message>
         <source>“%1” at character %2 is no move: the moves are the letters L, R, U and D, with a count when one repeats, such as R3.</source>
         <extracomment>%1 is what the player wrote, %2 where it stands in the line, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1», en el carácter %2, no es una jugada: las jugadas son las letras L, R, U y D, con un número cuando una se repite, por ejemplo R3.</translation>
     </message>
     <message>
         <source>The count at character %1 is out of range: a move repeats 1 to 32767 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del carácter %1 está fuera de rango: una jugada se repite de 1 a 32767 veces.</translation>
     </message>
     <message>
         <source>A game keeps at most 32767 moves, and this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida tiene como máximo 32767 jugadas, y esta tiene más.</translation>
     </message>
     <message>
         <source>Move %1, %2, slides no tile: the blank is at that edge of the board.</source>
         <extracomment>%2 is the move&apos;s letter, L, R, U or D, as the buttons beside the board show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La jugada %1, %2, no desliza ninguna ficha: la casilla vacía está en ese borde del tablero.</translation>
     </message>
     <message>
         <source>Character %1 is no part of a time: the times are whole milliseconds, such as [0 412 980].</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter %1 no forma parte de ningún tiempo: los tiempos son milisegundos enteros, por ejemplo [0 412 980].</translation>
     </message>
     <message>
         <source>The times have no closing bracket, ].</source>
-        <translation type="unfinished"></translation>
+        <translation>A los tiempos les falta el corchete de cierre, ].</translation>
     </message>
     <message>
         <source>The times do not match the moves: each move has one time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tiempos no se corresponden con las jugadas: cada jugada tiene un tiempo.</translation>
     </message>
     <message>
         <source>The time of move %1 is before the time of the move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de la jugada %1 es anterior al de la jugada que la precede.</translation>
     </message>
     <message>
         <source>“%1” at character %2 comes after the times, which end a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», en el carácter %2, va después de los tiempos, que cierran una partida.</translation>
     </message>
     <message>
         <source>This is not a game. A game begins with its board, such as 1 2 3/4 5 6/7 8 0 with 0 for the blank, or with its deal code, such as 4x4-K7Q2M9AB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una partida. Una partida empieza por su tablero, por ejemplo 1 2 3/4 5 6/7 8 0 con 0 para la casilla vacía, o por su código de partida, por ejemplo 4x4-K7Q2M9AB.</translation>
     </message>
     <message>
         <source>The board is not a rectangle: row %1 is not as long as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero no es un rectángulo: la fila %1 no es tan larga como la primera.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be played: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows of the board as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede jugar un tablero de %1 × %2: las columnas y las filas van de 3 a 10.</translation>
     </message>
     <message>
         <source>This board cannot be solved: no moves put its tiles in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tablero no tiene solución: ninguna serie de jugadas pone sus fichas en orden.</translation>
     </message>
 </context>
 <context>
@@ -606,31 +606,31 @@
     </message>
     <message>
         <source>Games as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas en una línea de texto</translation>
     </message>
     <message>
         <source>A whole game can be shared as one line of text, as speed players write games: the board it started from, its rows separated by /, 0 for the empty cell, then the moves, then the time of each move in milliseconds from the first, such as &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Each move is the letter of the way its tile slides into the empty cell, as the &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons name it: L slides the tile right of the empty cell left into it, and R2 is two R moves. A deal code may stand in place of the board, and the letters may run together, as in RRDLLU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida entera se puede compartir como una sola línea de texto, tal como anotan sus partidas los jugadores de velocidad: el tablero del que partió, con sus filas separadas por / y 0 para la casilla vacía, luego las jugadas y luego el tiempo de cada jugada en milisegundos desde la primera, por ejemplo &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Cada jugada es la letra del sentido en que su ficha se desliza a la casilla vacía, según las iniciales inglesas: L (left) a la izquierda, R (right) a la derecha, U (up) hacia arriba y D (down) hacia abajo, es decir, los botones &lt;b&gt;I&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;S&lt;/b&gt; y &lt;b&gt;B&lt;/b&gt;. Así, L desliza a la izquierda la ficha que está a la derecha de la casilla vacía, y R2 son dos jugadas R. Un código de partida puede ocupar el lugar del tablero, y las letras pueden ir seguidas, como en RRDLLU.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Edición &amp;gt; Copiar partida&lt;/b&gt; copia la partida en juego como una línea así, y &lt;b&gt;Edición &amp;gt; Pegar partida&lt;/b&gt; abre la línea del portapapeles como una partida nueva, con sus jugadas hechas, que se pueden retirar con &lt;b&gt;Deshacer&lt;/b&gt;. Una línea que no se puede leer se rechaza indicando el motivo.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+C</translation>
     </message>
     <message>
         <source>Copy the game in play as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la partida en juego como una línea de texto</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+V</translation>
     </message>
     <message>
         <source>Open the game on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la partida del portapapeles</translation>
     </message>
 </context>
 <context>

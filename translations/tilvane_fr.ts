@@ -245,12 +245,12 @@
     <message>
         <source>Copy &amp;Game</source>
         <extracomment>Edit menu: puts the game in play on the clipboard as one line of text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier la &amp;partie</translation>
     </message>
     <message>
         <source>&amp;Paste Game</source>
         <extracomment>Edit menu: opens the game written as one line of text on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller la partie</translation>
     </message>
 </context>
 <context>
@@ -287,74 +287,74 @@
     <name>GameLineWords</name>
     <message>
         <source>The blank, 0, stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case vide, 0, figure plus d’une fois sur le plateau.</translation>
     </message>
     <message>
         <source>Tile %1 stands more than once on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce %1 figure plus d’une fois sur le plateau.</translation>
     </message>
     <message>
         <source>The blank, 0, is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case vide, 0, est absente du plateau.</translation>
     </message>
     <message>
         <source>Tile %1 is missing from the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce %1 est absente du plateau.</translation>
     </message>
     <message>
         <source>“%1” at character %2 is no move: the moves are the letters L, R, U and D, with a count when one repeats, such as R3.</source>
         <extracomment>%1 is what the player wrote, %2 where it stands in the line, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;», au caractère %2, n’est pas un coup : les coups sont les lettres L, R, U et D, suivies d’un nombre quand l’une se répète, par exemple R3.</translation>
     </message>
     <message>
         <source>The count at character %1 is out of range: a move repeats 1 to 32767 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre au caractère %1 est hors limites : un coup se répète de 1 à 32767 fois.</translation>
     </message>
     <message>
         <source>A game keeps at most 32767 moves, and this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie compte au plus 32767 coups, et celle-ci en a davantage.</translation>
     </message>
     <message>
         <source>Move %1, %2, slides no tile: the blank is at that edge of the board.</source>
         <extracomment>%2 is the move&apos;s letter, L, R, U or D, as the buttons beside the board show it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le coup %1, %2, ne fait glisser aucune pièce : la case vide touche ce bord du plateau.</translation>
     </message>
     <message>
         <source>Character %1 is no part of a time: the times are whole milliseconds, such as [0 412 980].</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère %1 ne fait partie d’aucun temps : les temps sont des millisecondes entières, par exemple [0 412 980].</translation>
     </message>
     <message>
         <source>The times have no closing bracket, ].</source>
-        <translation type="unfinished"></translation>
+        <translation>Les temps n’ont pas de crochet fermant, ].</translation>
     </message>
     <message>
         <source>The times do not match the moves: each move has one time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les temps ne correspondent pas aux coups : chaque coup a un temps.</translation>
     </message>
     <message>
         <source>The time of move %1 is before the time of the move before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du coup %1 est antérieur à celui du coup précédent.</translation>
     </message>
     <message>
         <source>“%1” at character %2 comes after the times, which end a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;», au caractère %2, vient après les temps, qui terminent une partie.</translation>
     </message>
     <message>
         <source>This is not a game. A game begins with its board, such as 1 2 3/4 5 6/7 8 0 with 0 for the blank, or with its deal code, such as 4x4-K7Q2M9AB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une partie. Une partie commence par son plateau, par exemple 1 2 3/4 5 6/7 8 0 avec 0 pour la case vide, ou par son code de donne, par exemple 4x4-K7Q2M9AB.</translation>
     </message>
     <message>
         <source>The board is not a rectangle: row %1 is not as long as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau n’est pas un rectangle : la ligne %1 n’a pas la même longueur que la première.</translation>
     </message>
     <message>
         <source>A board of %1 × %2 cannot be played: the columns and the rows go from 3 to 10.</source>
         <extracomment>%1 and %2 are the columns and rows of the board as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer un plateau de %1 × %2 : les colonnes et les lignes vont de 3 à 10.</translation>
     </message>
     <message>
         <source>This board cannot be solved: no moves put its tiles in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce plateau est insoluble : aucune suite de coups ne remet ses pièces dans l’ordre.</translation>
     </message>
 </context>
 <context>
@@ -606,31 +606,31 @@
     </message>
     <message>
         <source>Games as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties en une ligne de texte</translation>
     </message>
     <message>
         <source>A whole game can be shared as one line of text, as speed players write games: the board it started from, its rows separated by /, 0 for the empty cell, then the moves, then the time of each move in milliseconds from the first, such as &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Each move is the letter of the way its tile slides into the empty cell, as the &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons name it: L slides the tile right of the empty cell left into it, and R2 is two R moves. A deal code may stand in place of the board, and the letters may run together, as in RRDLLU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie entière peut se partager en une seule ligne de texte, à la manière des joueurs de vitesse : le plateau de départ, ses lignes séparées par /, avec 0 pour la case vide, puis les coups, puis le temps de chaque coup en millisecondes depuis le premier, par exemple &lt;i&gt;1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]&lt;/i&gt;. Chaque coup est la lettre du sens dans lequel sa pièce glisse dans la case vide, d’après les initiales anglaises : L (left) pour la gauche, R (right) pour la droite, U (up) pour le haut et D (down) pour le bas, soit les boutons &lt;b&gt;G&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;H&lt;/b&gt; et &lt;b&gt;B&lt;/b&gt;. L fait donc glisser vers la gauche la pièce à droite de la case vide, et R2 vaut deux coups R. Un code de donne peut remplacer le plateau, et les lettres peuvent se suivre sans espace, comme dans RRDLLU.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Édition &amp;gt; Copier la partie&lt;/b&gt; copie la partie en cours sous la forme d’une telle ligne, et &lt;b&gt;Édition &amp;gt; Coller la partie&lt;/b&gt; ouvre la ligne du presse-papiers comme une nouvelle partie, avec ses coups déjà joués, que l’on peut reprendre avec &lt;b&gt;Annuler&lt;/b&gt;. Une ligne qui ne peut pas être lue est refusée, motif à l’appui.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+C</translation>
     </message>
     <message>
         <source>Copy the game in play as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la partie en cours sous forme de ligne de texte</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+V</translation>
     </message>
     <message>
         <source>Open the game on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la partie du presse-papiers</translation>
     </message>
 </context>
 <context>
