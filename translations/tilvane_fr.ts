@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Move %1, %2, slides no tile: the blank is at that edge of the board.</source>
-        <extracomment>%2 is the move&apos;s letter, L, R, U or D, as the buttons beside the board show it.</extracomment>
+        <extracomment>%2 is the move&apos;s letter as the line writes it: L, R, U or D, the English initials of the ways.</extracomment>
         <translation>Le coup %1, %2, ne fait glisser aucune pièce : la case vide touche ce bord du plateau.</translation>
     </message>
     <message>

@@ -46,7 +46,7 @@ QString MoveRefusal(const QByteArray& utf8, const LineReading& reading)
     default:
         break;
     }
-    //: %2 is the move's letter, L, R, U or D, as the buttons beside the board show it.
+    //: %2 is the move's letter as the line writes it: L, R, U or D, the English initials of the ways.
     return GameLineWords::tr("Move %1, %2, slides no tile: the blank is at that edge of the board.")
         .arg(reading.Move)
         .arg(QLatin1Char(reading.Letter));
