@@ -26,12 +26,13 @@ MakeGamesStoreFunction LoadFactory(QString& error)
     for (const QString& place : ModulePlaces()) {
         if (!QFileInfo(place).isFile())
             continue;
-        // Never unloaded: the stores it makes, and Qt's SQL driver, live on in the process.
-        auto* module = new QLibrary(place);
-        if (auto factory = reinterpret_cast<MakeGamesStoreFunction>(module->resolve(MakeGamesStoreSymbol)))
+        // Never unloaded: the stores it makes, and Qt's SQL driver, live on in the process. A
+        // QLibrary leaves its library loaded when it goes, at the process's end.
+        static QLibrary module;
+        module.setFileName(place);
+        if (auto factory = reinterpret_cast<MakeGamesStoreFunction>(module.resolve(MakeGamesStoreSymbol)))
             return factory;
-        error = module->errorString();
-        delete module;
+        error = module.errorString();
         return nullptr;
     }
     error =

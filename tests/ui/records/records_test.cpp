@@ -63,7 +63,8 @@ class TimeAverage : public ::testing::TestWithParam<AverageCase> {};
 TEST_P(TimeAverage, TrimsAndSlidesOverGamesNobodyHelped)
 {
     const AverageCase& c = GetParam();
-    const AverageFigures& average = Of(RecordsOf(Games(c.Played)), c.Count);
+    const SizeRecords records = RecordsOf(Games(c.Played));
+    const AverageFigures& average = Of(records, c.Count);
     if (c.Current == 0) {
         EXPECT_FALSE(average.CurrentMs);
         EXPECT_FALSE(average.BestMs);
