@@ -298,7 +298,7 @@ QLayout* ReplayWindow::MakeReviewPart()
     connect(SlipList, &QListWidget::itemClicked, this, goToSlip);
     connect(SlipList, &QListWidget::itemActivated, this, goToSlip);
     MovesLeftPlot = new SolvePlot(
-        tr("Moves left"), [](double moves) { return QString::number(moves, 'f', 0); }, this);
+        tr("Moves left"), [](double moves) { return QString::number(moves, 'g', 4); }, this);
     MovesLeftPlot->hide();
 
     auto* top = new QHBoxLayout;
