@@ -10,6 +10,8 @@
 #include "ui/board/splash_screen.h"
 #include "ui/play/game_play.h"
 #include "ui/records/statistics_window.h"
+#include "ui/replay/replay_board.h"
+#include "ui/replay/replay_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/help_window.h"
@@ -144,6 +146,40 @@ struct WidgetProbe {
         QPushButton* const& ExportButton;
     };
 
+    struct Replay {
+        explicit Replay(ReplayWindow& replay)
+            : Board(replay.Board), MoveLine(replay.MoveLine), TimeLine(replay.TimeLine),
+              StartButton(replay.StartButton), BackButton(replay.BackButton), PlayButton(replay.PlayButton),
+              ForwardButton(replay.ForwardButton), EndButton(replay.EndButton), MoveSlider(replay.MoveSlider),
+              SpeedList(replay.SpeedList), PlayTimer(replay.PlayTimer), ReviewButton(replay.ReviewButton),
+              CancelButton(replay.CancelButton), SummaryLine(replay.SummaryLine), SlipList(replay.SlipList),
+              MovesLeftPlot(replay.MovesLeftPlot), Window(replay)
+        {}
+
+        // The cells the board shows, in row order, 0 for the blank.
+        std::vector<int> BoardCells() const { return Board->Cells; }
+        // One tick of the play timer, without the wait.
+        void PlayNextMove() const { Window.PlayNextMove(); }
+
+        ReplayBoard* const& Board;
+        QLabel* const& MoveLine;
+        QLabel* const& TimeLine;
+        QPushButton* const& StartButton;
+        QPushButton* const& BackButton;
+        QPushButton* const& PlayButton;
+        QPushButton* const& ForwardButton;
+        QPushButton* const& EndButton;
+        QSlider* const& MoveSlider;
+        QComboBox* const& SpeedList;
+        QTimer* const& PlayTimer;
+        QPushButton* const& ReviewButton;
+        QPushButton* const& CancelButton;
+        QLabel* const& SummaryLine;
+        QListWidget* const& SlipList;
+        SolvePlot* const& MovesLeftPlot;
+        ReplayWindow& Window;
+    };
+
     struct Help {
         explicit Help(const HelpWindow& help) : Text(help.Text) {}
         QTextBrowser* const& Text;
@@ -173,6 +209,11 @@ inline WidgetProbe::Custom Probe(const CustomSizeWindow& custom)
 inline WidgetProbe::Help Probe(const HelpWindow* help)
 {
     return WidgetProbe::Help(*help);
+}
+
+inline WidgetProbe::Replay Probe(ReplayWindow& replay)
+{
+    return WidgetProbe::Replay(replay);
 }
 
 inline WidgetProbe::Statistics Probe(const StatisticsWindow* statistics)

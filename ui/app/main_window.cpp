@@ -152,6 +152,7 @@ void MainWindow::ConnectCommands()
         ShowCustomSizeOver(*this, *SessionPart, deal, SizerPart->ScaleFactor());
     });
     ActionsPart->WhenChosen(MenuCommand::Help, this, [this] { ShowHelpOver(*this); });
+    ActionsPart->WhenChosen(MenuCommand::ReplayGame, this, [this] { ShowReplayOver(*this); });
     ActionsPart->WhenChosen(MenuCommand::Statistics, this, [this] {
         const QSize inPlay = Record().NumCols > 0 ? QSize(Record().NumCols, Record().NumRows) : QSize();
         ShowStatisticsOver(*this, *RecordsPart, inPlay, QString::fromStdString(DealCodeOf(Record())));

@@ -41,10 +41,10 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
     CommandItems = {{MenuCommand::New, NewItem}, {MenuCommand::DealFromCode, DealFromCodeItem},
         {MenuCommand::CopyDealCode, CopyDealCodeItem}, {MenuCommand::CopyGame, CopyGameItem},
         {MenuCommand::PasteGame, PasteGameItem}, {MenuCommand::Statistics, StatisticsItem},
-        {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem}, {MenuCommand::Save, SaveItem},
-        {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem}, {MenuCommand::Undo, UndoItem},
-        {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem}, {MenuCommand::CustomSize, CustomSizeItem},
-        {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
+        {MenuCommand::ReplayGame, ReplayGameItem}, {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem},
+        {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem},
+        {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem},
+        {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
 }
@@ -83,6 +83,8 @@ void GameActions::CreateFileMenu(QMainWindow& window)
     // Open at any time, even as auto-play runs: the window only reads what the games have left.
     StatisticsItem = FileMenu->addAction(tr("S&tatistics"));
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    // Open at any time as well: it reads a saved game into a window of its own.
+    ReplayGameItem = FileMenu->addAction(tr("Re&play Game\u2026"));
     AboutItem = FileMenu->addAction(tr("&About"));
     //: The access key X matches the Ctrl+X shortcut; keep it if the word allows.
     ExitItem = FileMenu->addAction(tr("e&Xit"));

@@ -38,6 +38,7 @@ enum class MenuCommand {
     CopyGame,
     PasteGame,
     Statistics,
+    ReplayGame,
     Undo,
     Redo,
     Hint,
@@ -110,6 +111,7 @@ private:
     QAction* CopyGameItem = nullptr;
     QAction* PasteGameItem = nullptr;
     QAction* StatisticsItem = nullptr;
+    QAction* ReplayGameItem = nullptr;
     QMenu* MoveMenu = nullptr;
     QAction* UndoItem = nullptr;
     QAction* RedoItem = nullptr;

@@ -75,6 +75,14 @@ QString HelpPage()
         HelpWindow::tr("<b>File &gt; Statistics</b> shows, for each size you have played, your best time and fewest "
                        "moves, your best and current averages, all time and since Tilvane started, and plots of "
                        "your last 100 solves."));
+    page += paragraph(
+        HelpWindow::tr("<b>File &gt; Replay Game…</b> opens a saved game in a window of its own and plays it "
+                       "again, move by move: step with ← and →, jump with Home, End or the slider, and "
+                       "<b>Play</b> (Space) at your own pace, when the game kept its times, or at ½× to "
+                       "4×. On boards of up to 16 cells, <b>Review</b> sets every move against the fewest "
+                       "possible and lists the slips, the moves that took the goal further away, each costing two "
+                       "moves; a click on one takes the replay there. On larger boards it plots a lower bound of the "
+                       "moves left."));
     page += heading(HelpWindow::tr("Keys"));
     page += QStringLiteral("<table>");
     const QString row = QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>");

@@ -175,12 +175,16 @@ MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, Me
 
 // The old message's words come first, so that it stays recognisable; the file follows, and the
 // reason on a line of its own.
-void PlayerMessages::ShowReadFailure(const Game& g)
+QString ReadFailureText(const Game& g)
 {
     const QString path = QString::fromStdString(g.GamePath);
-    const QString text =
-        tr("Error reading %1.\n%2").arg(Quoted(path), ReadReason(g.FileFailureKind, g.FileSystemError));
-    Show(text, AlertTitle(), MessageStyle::ExclamationOk);
+    return PlayerMessages::tr("Error reading %1.\n%2")
+        .arg(Quoted(path), ReadReason(g.FileFailureKind, g.FileSystemError));
+}
+
+void PlayerMessages::ShowReadFailure(const Game& g)
+{
+    Show(ReadFailureText(g), AlertTitle(), MessageStyle::ExclamationOk);
 }
 
 void PlayerMessages::ShowSaveFailure(const Game& g)

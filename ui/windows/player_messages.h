@@ -53,3 +53,6 @@ private:
     Runner Run;
     QAction* ExitItem = nullptr;
 };
+
+// Why the last ReadGame of GamePath failed, in the words ShowReadFailure shows.
+QString ReadFailureText(const Game& g);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_openers.h"
 
+#include "solver/exact/pattern_file.h"
+#include "ui/app/file_name_bytes.h"
 #include "ui/files/setting_bindings.h"
 #include "ui/records/statistics_window.h"
+#include "ui/replay/replay_file.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
+#include "ui/windows/file_dialog.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/secondary_window.h"
+
+#include <QMessageBox>
 
 void ShowAboutOver(QWidget& owner, double factor)
 {
@@ -33,4 +39,18 @@ void ShowStatisticsOver(QWidget& owner, GamesKeeper& keeper, QSize inPlay, const
     OneWindow<StatisticsWindow>(owner, [&] {
         return new StatisticsWindow(keeper, &owner);
     }).ShowInFront(inPlay, dealCode);
+}
+
+void ShowReplayOver(QWidget& owner)
+{
+    const std::optional<std::string> path = GameFileDialog::Of(owner).ShowFor(GameFileDialog::Mode::Open);
+    if (!path)
+        return;
+    const ReplayReading reading = ReadReplayGame(FileNameFromBytes(QByteArray::fromStdString(*path)));
+    if (!reading.Game) {
+        QMessageBox::information(&owner, ReplayWindow::tr("Replay Game"), reading.Refusal);
+        return;
+    }
+    auto* replay = new ReplayWindow(*reading.Game, UserCacheFolder(), &owner);
+    replay->show();
 }

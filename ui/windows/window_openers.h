@@ -19,3 +19,6 @@ void ShowHelpOver(QWidget& owner);
 void ShowCustomSizeOver(QWidget& owner, Session& session, std::function<void(QSize)> deal, double factor);
 // Turns to the size in play, with the board's deal code when it has one.
 void ShowStatisticsOver(QWidget& owner, GamesKeeper& keeper, QSize inPlay, const QString& dealCode);
+// Asks for a saved game and replays it in a window of its own, one for each game chosen; a file
+// that cannot be read, or holds no moves, is told in a message box instead.
+void ShowReplayOver(QWidget& owner);

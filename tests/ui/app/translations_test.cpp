@@ -6,6 +6,7 @@
 
 #include "ui/app/translations.h"
 #include "ui/records/statistics_window.h"
+#include "ui/replay/replay_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/help_window.h"
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHash>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStyle>
@@ -238,6 +240,20 @@ QStringList EscapedTexts(QWidget& window)
     return escaped;
 }
 
+// A replay over the main window, with its times known and its review shown, so that every text of
+// the window is on screen: a needless move and its undoing make a slip.
+ReplayWindow* ShowReplayOf(QWidget& owner)
+{
+    auto* replay = new ReplayWindow(
+        {3, 3, {1, 2, 3, 4, 5, 6, 7, 0, 8}, {SlideWay::Right, SlideWay::Left, SlideWay::Left}, {0, 500, 900}},
+        TILVANE_TEST_CACHE, &owner);
+    replay->show();
+    Probe(*replay).ReviewButton->click();
+    if (!QTest::qWaitFor([replay] { return Probe(*replay).SlipList->count() > 0; }, 60000))
+        qWarning("The replay's review never finished.");
+    return replay;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -326,6 +342,7 @@ void TranslationsTest::EveryTextFitsItsControl()
     clipped << ClippedTexts(*h.form.findChild<AboutWindow*>());
     Probe(h.form).StatisticsItem->trigger();
     clipped << ClippedTexts(*h.form.findChild<StatisticsWindow*>());
+    clipped << ClippedTexts(*ShowReplayOf(h.form));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
@@ -374,6 +391,7 @@ void TranslationsTest::NoTextEscapesTranslation()
     escaped << EscapedTexts(*help);
     Probe(h.form).StatisticsItem->trigger();
     escaped << EscapedTexts(*h.form.findChild<StatisticsWindow*>());
+    escaped << EscapedTexts(*ShowReplayOf(h.form));
     QCoreApplication::removeTranslator(&pseudo);
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1Char('\n'))));
 }

@@ -35,7 +35,7 @@ void WindowTest::menus_data()
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("FileMenu") << "&File"
                               << QStringList{"&New", "Deal from &Code\u2026", "&Restart", "", "&Open", "&Save",
-                                     "S&tatistics", "&About", "e&Xit"};
+                                     "S&tatistics", "Re&play Game\u2026", "&About", "e&Xit"};
     QTest::newRow("EditMenu") << "&Edit" << QStringList{"&Copy Deal Code", "Copy &Game", "&Paste Game"};
     // Each size's access key is its last digit, and the "×" is a multiplication sign.
     QTest::newRow("TypeMenu") << "&Type"

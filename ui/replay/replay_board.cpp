@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/replay/replay_board.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ReplayCellPixels = 56;
+
+} // namespace
+
+ReplayBoard::ReplayBoard(int cols, int rows, QWidget* parent)
+    : QWidget(parent), Cols(cols), Rows(rows), Slide(new QVariantAnimation(this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(tr("Board"));
+    Slide->setStartValue(0.0);
+    Slide->setEndValue(1.0);
+    connect(Slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        SlideDone = value.toDouble();
+        update();
+    });
+}
+
+void ReplayBoard::ShowCells(const std::vector<int>& cells)
+{
+    Slide->stop();
+    Cells = cells;
+    SlideFrom = SlideTo = -1;
+    SlideDone = 1.0;
+    update();
+}
+
+void ReplayBoard::SlideInto(const std::vector<int>& cells, int from, int to, int ms)
+{
+    ShowCells(cells);
+    if (ms <= 0)
+        return;
+    SlideFrom = from;
+    SlideTo = to;
+    SlideDone = 0.0;
+    Slide->setDuration(ms);
+    Slide->start();
+}
+
+QSize ReplayBoard::sizeHint() const
+{
+    return {Cols * ReplayCellPixels, Rows * ReplayCellPixels};
+}
+
+QSize ReplayBoard::minimumSizeHint() const
+{
+    return {Cols * ReplayCellPixels / 2, Rows * ReplayCellPixels / 2};
+}
+
+int ReplayBoard::heightForWidth(int width) const
+{
+    return width * Rows / Cols;
+}
+
+QRectF ReplayBoard::CellRect(int cell, double side, QPointF origin) const
+{
+    return {origin.x() + (cell % Cols) * side, origin.y() + (cell / Cols) * side, side, side};
+}
+
+void ReplayBoard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(double(width()) / Cols, double(height()) / Rows);
+    const QPointF origin((width() - side * Cols) / 2, (height() - side * Rows) / 2);
+    painter.fillRect(QRectF(origin, QSizeF(side * Cols, side * Rows)), palette().mid());
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, int(side * 0.4)));
+    font.setBold(true);
+    painter.setFont(font);
+    const double gap = std::max(1.0, side * 0.05);
+    for (int cell = 0; cell < int(Cells.size()); ++cell) {
+        if (Cells[std::size_t(cell)] == 0)
+            continue;
+        QRectF place = CellRect(cell, side, origin);
+        if (cell == SlideTo && SlideFrom >= 0) {
+            const QRectF from = CellRect(SlideFrom, side, origin);
+            place.moveTopLeft(from.topLeft() + (place.topLeft() - from.topLeft()) * SlideDone);
+        }
+        place.adjust(gap, gap, -gap, -gap);
+        QPainterPath tile;
+        tile.addRoundedRect(place, side * 0.12, side * 0.12);
+        painter.fillPath(tile, palette().button());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawPath(tile);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(place, Qt::AlignCenter, QString::number(Cells[std::size_t(cell)]));
+    }
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/replay/replay_file.h"
+
+#include "core/game_line.h"
+#include "core/save_file.h"
+#include "ui/app/file_name_bytes.h"
+#include "ui/windows/player_messages.h"
+
+#include <memory>
+
+namespace {
+
+// Reading a file for its replay shows nothing of it in the main window.
+class ReplayReadingView : public GameView {
+public:
+    void BoardLeaving() override {}
+    void BoardLaidOut(int, int) override {}
+    void DealStarted() override {}
+    void WorkStarted() override {}
+    void WorkFinished() override {}
+    void TileMoved(int, Cell, Cell, std::int16_t) override {}
+    void BoardSolved() override {}
+    void AutoPlayFinished() override {}
+    bool PlayerAgrees(Question) override { return false; }
+};
+
+} // namespace
+
+ReplayReading ReadReplayGame(const QString& file)
+{
+    ReplayReadingView view;
+    // The record holds the whole undo ring: too large for the stack.
+    const auto g = std::make_unique<Game>(view);
+    g->GamePath = FileNameBytes(file).toStdString();
+    ReadGame(*g);
+    if (g->FileFailed)
+        return {std::nullopt, ReadFailureText(*g)};
+    // Moves taken back before the save are no part of where the game stood.
+    const GameLine line = GameLineOf(*g);
+    if (line.Moves.empty())
+        return {std::nullopt, ReplayWindow::tr("This game has no moves to replay.")};
+    ReplayGame game{line.Cols, line.Rows, {}, line.Moves, line.TimesMs};
+    game.Cells.assign(line.Cells.begin(), line.Cells.begin() + line.Cols * line.Rows);
+    return {std::move(game), QString()};
+}
