@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Re&amp;play Game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;wiedergeben…</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Datei &amp;gt; Spiel wiedergeben…&lt;/b&gt; öffnet ein gespeichertes Spiel in einem eigenen Fenster und spielt es Zug für Zug noch einmal ab: Mit ← und → gehen Sie schrittweise, mit Pos1, Ende oder dem Schieberegler springen Sie, und &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) spielt es in Ihrem eigenen Tempo ab, wenn das Spiel seine Zeiten aufbewahrt hat, oder mit ½× bis 4×. Auf Brettern bis 16 Felder misst &lt;b&gt;Analysieren&lt;/b&gt; jeden Zug an der kleinstmöglichen Zugzahl und listet die Fehlzüge auf, also die Züge, die vom Ziel weggeführt haben und jeweils zwei Züge kosten; ein Klick auf einen davon führt die Wiedergabe dorthin. Auf größeren Brettern zeichnet es eine untere Schranke der verbleibenden Züge.</translation>
     </message>
 </context>
 <context>
@@ -874,182 +874,182 @@
     <name>ReplayBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
 </context>
 <context>
     <name>ReplayWindow</name>
     <message>
         <source>This game has no moves to replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel hat keine Züge zum Wiedergeben.</translation>
     </message>
     <message>
         <source>½×</source>
-        <translation type="unfinished"></translation>
+        <translation>½×</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished">%1:%2,%3 {1×?}</translation>
+        <translation>%1×</translation>
     </message>
     <message numerus="yes">
         <source>%n move</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Minimum lag bei mindestens %2.</translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; no slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Minimum lag bei %2; keine Fehlzüge.</translation>
     </message>
     <message numerus="yes">
         <source>%n slip costs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehlzug kostet</numerusform>
+            <numerusform>%n Fehlzüge kosten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slips cost</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehlzug kostet</numerusform>
+            <numerusform>%n Fehlzüge kosten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Minimum lag bei %2; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1: %2, bei schon gelöstem Brett, kostet %3</translation>
     </message>
     <message>
         <source>Move %1: %2, better %3, cost %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1: %2, besser %3, kostet %4</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: its start board is not one the game can solve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel lässt sich nicht analysieren: Sein Ausgangsbrett ist keines, das sich lösen lässt.</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: move %1 has no tile to slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel lässt sich nicht analysieren: Zug %1 hat keinen Stein zum Schieben.</translation>
     </message>
     <message>
         <source>Replay Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel wiedergeben</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>|◀</source>
-        <translation type="unfinished"></translation>
+        <translation>|◀</translation>
     </message>
     <message>
         <source>To the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Zug zurück</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Zug vor</translation>
     </message>
     <message>
         <source>▶|</source>
-        <translation type="unfinished"></translation>
+        <translation>▶|</translation>
     </message>
     <message>
         <source>To the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <source>Player&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo des Spielers</translation>
     </message>
     <message>
         <source>Sp&amp;eed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analysieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Positions reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysierte Stellungen</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlzüge</translation>
     </message>
     <message>
         <source>Moves left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Züge</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1 von %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished">Zeit: %1</translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reviewing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse läuft…</translation>
     </message>
     <message>
         <source>The review was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Fewest left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibendes Minimum</translation>
     </message>
     <message>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <source>Lower bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schranke</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Re&amp;play Game…</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;eproducir partida…</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archivo &amp;gt; Reproducir partida…&lt;/b&gt; abre una partida guardada en una ventana propia y la vuelve a jugar, jugada a jugada: avance o retroceda con ← y →, salte con Inicio, Fin o el control deslizante, y &lt;b&gt;Reproducir&lt;/b&gt; (Espacio) la muestra a su propio ritmo, si la partida guardó sus tiempos, o de ½× a 4×. En tableros de hasta 16 casillas, &lt;b&gt;Analizar&lt;/b&gt; compara cada jugada con el mínimo posible y enumera los deslices, las jugadas que le alejaron de la solución, que cuestan dos jugadas cada uno; un clic en uno de ellos lleva allí la reproducción. En tableros mayores, el análisis traza una cota inferior de las jugadas restantes.</translation>
     </message>
 </context>
 <context>
@@ -874,182 +874,182 @@
     <name>ReplayBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
     <name>ReplayWindow</name>
     <message>
         <source>This game has no moves to replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no tiene jugadas que reproducir.</translation>
     </message>
     <message>
         <source>½×</source>
-        <translation type="unfinished"></translation>
+        <translation>½×</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished">%1:%2,%3 {1×?}</translation>
+        <translation>%1×</translation>
     </message>
     <message numerus="yes">
         <source>%n move</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el mínimo posible era de al menos %2.</translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; no slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el mínimo posible era %2; ningún desliz.</translation>
     </message>
     <message numerus="yes">
         <source>%n slip costs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n desliz cuesta</numerusform>
+            <numerusform>%n deslices cuestan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slips cost</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n desliz cuesta</numerusform>
+            <numerusform>%n deslices cuestan</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el mínimo posible era %2; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada %1: %2, con el tablero ya resuelto, cuesta %3</translation>
     </message>
     <message>
         <source>Move %1: %2, better %3, cost %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada %1: %2, mejor %3, cuesta %4</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: its start board is not one the game can solve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no se puede analizar: su tablero inicial no es de los que el juego puede resolver.</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: move %1 has no tile to slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no se puede analizar: la jugada %1 no tiene ninguna ficha que deslizar.</translation>
     </message>
     <message>
         <source>Replay Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir partida</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada</translation>
     </message>
     <message>
         <source>|◀</source>
-        <translation type="unfinished"></translation>
+        <translation>|◀</translation>
     </message>
     <message>
         <source>To the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder una jugada</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar una jugada</translation>
     </message>
     <message>
         <source>▶|</source>
-        <translation type="unfinished"></translation>
+        <translation>▶|</translation>
     </message>
     <message>
         <source>To the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <source>Player&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo del jugador</translation>
     </message>
     <message>
         <source>Sp&amp;eed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad:</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Positions reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones analizadas</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslices</translation>
     </message>
     <message>
         <source>Moves left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas restantes</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada %1 de %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished">Tiempo: %1</translation>
+        <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Reviewing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <source>The review was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el análisis.</translation>
     </message>
     <message>
         <source>Fewest left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo restante</translation>
     </message>
     <message>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <source>Lower bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota inferior</translation>
     </message>
 </context>
 <context>

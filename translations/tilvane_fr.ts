@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Re&amp;play Game…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;voir la partie…</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fichier &amp;gt; Revoir la partie…&lt;/b&gt; ouvre une partie enregistrée dans une fenêtre à part et la rejoue coup par coup : avancez ou reculez avec ← et →, sautez avec Début, Fin ou le curseur, et &lt;b&gt;Lecture&lt;/b&gt; (Espace) la fait défiler à votre propre rythme, si la partie a gardé ses temps, ou de ½× à 4×. Sur les plateaux de 16 cases au plus, &lt;b&gt;Analyser&lt;/b&gt; compare chaque coup au minimum possible et liste les faux pas, ces coups qui ont éloigné du but et qui coûtent chacun deux coups ; un clic sur l’un d’eux y amène la relecture. Sur les plateaux plus grands, l’analyse trace une borne inférieure des coups restants.</translation>
     </message>
 </context>
 <context>
@@ -874,182 +874,182 @@
     <name>ReplayBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>
     <name>ReplayWindow</name>
     <message>
         <source>This game has no moves to replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie n’a aucun coup à rejouer.</translation>
     </message>
     <message>
         <source>½×</source>
-        <translation type="unfinished"></translation>
+        <translation>½×</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished">%1:%2,%3 {1×?}</translation>
+        <translation>%1×</translation>
     </message>
     <message numerus="yes">
         <source>%n move</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le minimum possible était d’au moins %2.</translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; no slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le minimum possible était de %2 ; aucun faux pas.</translation>
     </message>
     <message numerus="yes">
         <source>%n slip costs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n faux pas coûte</numerusform>
+            <numerusform>%n faux pas coûtent</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slips cost</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n faux pas coûte</numerusform>
+            <numerusform>%n faux pas coûtent</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le minimum possible était de %2 ; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup %1 : %2, plateau déjà résolu, coûte %3</translation>
     </message>
     <message>
         <source>Move %1: %2, better %3, cost %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup %1 : %2, mieux %3, coûte %4</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: its start board is not one the game can solve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie ne peut pas être analysée : son plateau de départ n’est pas de ceux que le jeu sait résoudre.</translation>
     </message>
     <message>
         <source>This game cannot be reviewed: move %1 has no tile to slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie ne peut pas être analysée : le coup %1 n’a aucune pièce à faire glisser.</translation>
     </message>
     <message>
         <source>Replay Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la partie</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup</translation>
     </message>
     <message>
         <source>|◀</source>
-        <translation type="unfinished"></translation>
+        <translation>|◀</translation>
     </message>
     <message>
         <source>To the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début</translation>
     </message>
     <message>
         <source>◀</source>
-        <translation type="unfinished"></translation>
+        <translation>◀</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer d’un coup</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer d’un coup</translation>
     </message>
     <message>
         <source>▶|</source>
-        <translation type="unfinished"></translation>
+        <translation>▶|</translation>
     </message>
     <message>
         <source>To the end</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin</translation>
     </message>
     <message>
         <source>Player&apos;s pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme du joueur</translation>
     </message>
     <message>
         <source>Sp&amp;eed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Positions reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions analysées</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux pas</translation>
     </message>
     <message>
         <source>Moves left</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups restants</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup %1 sur %2</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished">Temps : %1</translation>
+        <translation>Temps : %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reviewing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>The review was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’analyse a été annulée.</translation>
     </message>
     <message>
         <source>Fewest left</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum restant</translation>
     </message>
     <message>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal</translation>
     </message>
     <message>
         <source>Lower bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne inférieure</translation>
     </message>
 </context>
 <context>
