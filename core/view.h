@@ -33,3 +33,17 @@ public:
     // Returns once the player has answered: true for yes. A reflex answer must lose nothing.
     virtual bool PlayerAgrees(Question question) = 0;
 };
+
+// A view for a game nobody watches: a file read to review or replay it, or a solve being timed.
+class UnseenView : public GameView {
+public:
+    void BoardLeaving() override {}
+    void BoardLaidOut(int, int) override {}
+    void DealStarted() override {}
+    void WorkStarted() override {}
+    void WorkFinished() override {}
+    void TileMoved(int, Cell, Cell, std::int16_t) override {}
+    void BoardSolved() override {}
+    void AutoPlayFinished() override {}
+    bool PlayerAgrees(Question) override { return false; }
+};

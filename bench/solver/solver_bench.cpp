@@ -52,20 +52,6 @@
 
 namespace {
 
-// A view that costs nothing, so the timings are the solver's own.
-class NullView : public GameView {
-public:
-    void BoardLeaving() override {}
-    void BoardLaidOut(int, int) override {}
-    void DealStarted() override {}
-    void WorkStarted() override {}
-    void WorkFinished() override {}
-    void TileMoved(int, Cell, Cell, std::int16_t) override {}
-    void BoardSolved() override {}
-    void AutoPlayFinished() override {}
-    bool PlayerAgrees(Question) override { return false; }
-};
-
 struct Size {
     int Cols;
     int Rows;
@@ -136,7 +122,7 @@ public:
     }
 
 private:
-    NullView View;
+    UnseenView View;
     Game G{View};
     bool ByHand;
     std::mt19937 HandRandom;

@@ -18,20 +18,6 @@
 
 namespace {
 
-// The core reports to a view; reading a file for its review shows nothing.
-class UnseenGameView : public GameView {
-public:
-    void BoardLeaving() override {}
-    void BoardLaidOut(int, int) override {}
-    void DealStarted() override {}
-    void WorkStarted() override {}
-    void WorkFinished() override {}
-    void TileMoved(int, Cell, Cell, std::int16_t) override {}
-    void BoardSolved() override {}
-    void AutoPlayFinished() override {}
-    bool PlayerAgrees(Question) override { return false; }
-};
-
 const std::atomic<bool> ReviewNeverCancelled{false};
 
 QString ReadFailureWords(FileFailure failure, int error)
@@ -158,7 +144,7 @@ ReviewAnswer ReviewPlayedGame(const PlayedGame& game, const QString& source, con
 
 ReviewAnswer ReviewSavedGame(const QString& file)
 {
-    UnseenGameView view;
+    UnseenView view;
     // The record holds the whole undo ring: too large for the stack.
     const auto g = std::make_unique<Game>(view);
     g->GamePath = FileNameBytes(file).toStdString();

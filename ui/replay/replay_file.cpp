@@ -8,27 +8,9 @@
 
 #include <memory>
 
-namespace {
-
-// Reading a file for its replay shows nothing of it in the main window.
-class ReplayReadingView : public GameView {
-public:
-    void BoardLeaving() override {}
-    void BoardLaidOut(int, int) override {}
-    void DealStarted() override {}
-    void WorkStarted() override {}
-    void WorkFinished() override {}
-    void TileMoved(int, Cell, Cell, std::int16_t) override {}
-    void BoardSolved() override {}
-    void AutoPlayFinished() override {}
-    bool PlayerAgrees(Question) override { return false; }
-};
-
-} // namespace
-
 ReplayReading ReadReplayGame(const QString& file)
 {
-    ReplayReadingView view;
+    UnseenView view;
     // The record holds the whole undo ring: too large for the stack.
     const auto g = std::make_unique<Game>(view);
     g->GamePath = FileNameBytes(file).toStdString();
