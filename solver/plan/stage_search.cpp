@@ -31,6 +31,20 @@ constexpr std::uint32_t DistanceWeight = 4;
 constexpr std::uint32_t ConflictWeight = 8;
 constexpr std::uint32_t BlankWeight = 1;
 
+// Where a stage's time goes. A 10 x 10 plan took about 500 ms at the median (370 to 750 over four
+// runs), 290 ms of the planning thread's processor time, on a busy two-core machine: more than half of
+// it making the beam's children, much of that waiting on the seen table, and a quarter ranking them.
+// Run by run alternately, it now takes about 315 ms (270 to 420), 185 to 240 of processor time, 1.3 to
+// 2.2 times faster, 1.55 at the median, the plans as long, with: the tile in the blank's target cell
+// found eight cells to a word rather than one by one; the blank's nearest tile still away found a ring
+// of cells at a time from its parent's distance, not by a scan of every tile; the beam's cut found
+// from a count of the children at each score rather than a partial sort of them all; the children
+// left where they were made, only their ranks moved; and the seen table's slots looked up a few nodes
+// behind the nodes being expanded, so that no more fetches wait at once than the memory serves. A seen
+// table half the size made no difference measured. A helper thread that spins a while between rounds
+// before it sleeps made plans slower on a busy machine, the spinning taking the processor from the
+// thread it waits for.
+
 // One random key for every stage tile, and the blank, in every cell: a position's hash is the
 // exclusive or of its keys, changed by two keys per tile that moves.
 struct HashKeys {
