@@ -583,6 +583,11 @@ void PrintPlanTable(const char* title, const std::vector<Size>& sizes, const std
             Percentile(r.Milliseconds, 0.5), Percentile(r.Milliseconds, 0.99), Percentile(r.Milliseconds, 1.0),
             Percentile(r.ProcessorMilliseconds, 0.5), Percentile(r.ProcessorMilliseconds, 0.99), r.Failed,
             PeakMegabytes());
+        // The auto-solver's moves on the same boards, against the same bound, beneath.
+        const double classicMoves = Mean(r.Classic);
+        if (classic)
+            std::printf("%6s %6s %7s %8s %8.1f %6.2f\n", "", "", "", "classic", classicMoves,
+                bound > 0 ? classicMoves / bound : 0.0);
     }
     std::printf("\n");
 }
@@ -632,7 +637,8 @@ void PrintPlans(int deals, int tickCap, bool classic, std::vector<Size> sizes)
         stops.size(), Median(stops), Percentile(stops, 0.9), Percentile(stops, 1.0), doneFirst);
     std::filesystem::remove_all(folder);
     std::printf("bound: mean of the tiles' distances from home plus two moves per conflict in a line, which no "
-                "solution undercuts. classic, planned: mean moves. ratio: planned over bound. ms: wall time of one "
+                "solution undercuts. classic, planned: mean moves. ratio: planned over bound; on the classic line "
+                "beneath a size, the auto-solver's moves and their ratio to the same bound. ms: wall time of one "
                 "plan, the finishing tables ready; cpu: the same in processor time of the planning thread. peak MB: "
                 "of the whole process so far.\n");
 }

@@ -46,7 +46,11 @@ struct StageRoom {
         std::uint16_t Distance = 0;
         std::uint32_t Score = 0;
         std::uint32_t Trail = 0;
+        // The blank's distance from the nearest tile still away from home, 0 when none is.
+        std::uint8_t Nearest = 0;
         std::uint64_t Hash = 0;
+        // The cells of the tiles still away from home, a bit each.
+        std::array<std::uint64_t, 2> Away{};
     };
     // Every position the beam kept, as the step that reached it and, in the bits above, the place of
     // the position it came from.
@@ -59,10 +63,13 @@ struct StageRoom {
     };
     std::vector<Node> Beam;
     std::vector<Rank> Ranks;
-    // The children of a level, each piece of the beam's in a stretch of its own until gathered, and
-    // then the first ChildCount.
+    // The children whose score the beam keeps only some of, and how many children have each score.
+    std::vector<Rank> TiedRanks;
+    std::vector<std::uint32_t> ScoreCounts;
+    // The children of a level, each piece of the beam's in a stretch of its own, and their ranks, in
+    // stretches of their own too until gathered into Ranks.
     std::vector<Node> Children;
-    std::size_t ChildCount = 0;
+    std::vector<Rank> PieceRanks;
     std::vector<std::uint32_t> PieceChildren;
     // The positions of a level that bring the stage home, each piece's in a stretch of its own, and
     // all the stage found, in the order found.
