@@ -90,6 +90,15 @@ Step StepOf(SlideWay way)
     return {0, 1};
 }
 
+// The tile stands one step back from the blank, against the way it slides.
+int SlidingCell(int cols, int rows, int blank, SlideWay way)
+{
+    const Step step = StepOf(way);
+    const int col = blank % cols - step.Dx;
+    const int row = blank / cols - step.Dy;
+    return col >= 0 && col < cols && row >= 0 && row < rows ? row * cols + col : -1;
+}
+
 // The tile that slides this way into the blank stands one step against it.
 bool SlideIntoBlank(Game& g, SlideWay way)
 {

@@ -26,6 +26,9 @@ bool CountMove(Game& g);
 SlideWay WayOf(Step tileStep);
 // The step a tile takes when it slides this way.
 Step StepOf(SlideWay way);
+// On a board written as its cells in row order, the cell of the tile that would slide this way into
+// the blank at `blank`, or -1 when the blank stands at that edge.
+int SlidingCell(int cols, int rows, int blank, SlideWay way);
 
 // Moves the tile beside the blank that can slide this way into it, through MoveTile; false, with
 // nothing moved, when the blank stands at that edge of the board.

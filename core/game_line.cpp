@@ -54,12 +54,9 @@ bool Refuse(LineReading& reading, LineFault fault, std::size_t position = 0)
 // when the blank stands at that edge.
 bool SlideCells(const GameLine& line, BoardCells& cells, int& blank, SlideWay way)
 {
-    const Step step = StepOf(way);
-    const int col = blank % line.Cols - step.Dx;
-    const int row = blank / line.Cols - step.Dy;
-    if (col < 0 || col >= line.Cols || row < 0 || row >= line.Rows)
+    const int tile = SlidingCell(line.Cols, line.Rows, blank, way);
+    if (tile < 0)
         return false;
-    const int tile = row * line.Cols + col;
     std::swap(cells[std::size_t(tile)], cells[std::size_t(blank)]);
     blank = tile;
     return true;

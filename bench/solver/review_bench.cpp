@@ -8,6 +8,8 @@
 // and the median and the worst times are printed per kind.
 //
 //   tilvane-review-bench [--cache FOLDER, default ./pattern-cache] [--wandering] [games per kind, default 20]
+#include "core/board.h"
+#include "core/history.h"
 #include "solver/exact/shortest_search.h"
 #include "solver/exact/tile_board.h"
 #include "solver/review/game_review.h"
@@ -71,21 +73,11 @@ int BlankOf(const std::vector<int>& cells)
 }
 
 // The cell whose tile slides into the blank for the letter, or -1 off the board.
-int SlidingCell(int blank, char letter)
+int SlidingCellOf(int blank, char letter)
 {
-    const int col = blank % Cols;
-    const int row = blank / Cols;
-    switch (letter) {
-    case 'L':
-        return col + 1 < Cols ? blank + 1 : -1;
-    case 'R':
-        return col > 0 ? blank - 1 : -1;
-    case 'U':
-        return row + 1 < Rows ? blank + Cols : -1;
-    case 'D':
-        return row > 0 ? blank - Cols : -1;
-    }
-    return -1;
+    SlideWay way = SlideWay::Left;
+    WayOfLetter(static_cast<unsigned char>(letter), way);
+    return SlidingCell(Cols, Rows, blank, way);
 }
 
 char Undoing(char letter)
@@ -104,7 +96,7 @@ char Undoing(char letter)
 bool Slide(std::vector<int>& cells, char letter)
 {
     const int blank = BlankOf(cells);
-    const int tile = SlidingCell(blank, letter);
+    const int tile = SlidingCellOf(blank, letter);
     if (tile < 0)
         return false;
     std::swap(cells[std::size_t(blank)], cells[std::size_t(tile)]);

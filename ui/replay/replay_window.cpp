@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/replay/replay_window.h"
 
+#include "core/board.h"
+#include "ui/play/game_clock.h"
 #include "ui/records/solve_plot.h"
 #include "ui/replay/replay_board.h"
 
@@ -52,17 +54,7 @@ SlideWay OppositeWay(SlideWay way)
 int SlideReplayTile(std::vector<int>& cells, int cols, int rows, SlideWay way)
 {
     const int blank = int(std::find(cells.begin(), cells.end(), 0) - cells.begin());
-    const int col = blank % cols;
-    const int row = blank / cols;
-    int from = -1;
-    if (way == SlideWay::Left && col + 1 < cols)
-        from = blank + 1;
-    else if (way == SlideWay::Right && col > 0)
-        from = blank - 1;
-    else if (way == SlideWay::Up && row + 1 < rows)
-        from = blank + cols;
-    else if (way == SlideWay::Down && row > 0)
-        from = blank - cols;
+    const int from = SlidingCell(cols, rows, blank, way);
     if (from >= 0)
         std::swap(cells[std::size_t(from)], cells[std::size_t(blank)]);
     return from;
@@ -79,14 +71,6 @@ void DropMovesOffTheBoard(ReplayGame& game)
         }
     if (game.TimesMs.size() != game.Moves.size())
         game.TimesMs.resize(game.TimesMs.size() < game.Moves.size() ? 0 : game.Moves.size());
-}
-
-QString ReplayTimeText(std::uint32_t ms)
-{
-    return QStringLiteral("%1:%2.%3")
-        .arg(ms / 60000)
-        .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
-        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
 QString ReplayRateText(double rate)
@@ -356,7 +340,7 @@ void ReplayWindow::ShowStep()
     Board->setAccessibleDescription(where);
     const bool known = !Game.TimesMs.empty();
     const std::uint32_t ms = known && Step > 0 ? Game.TimesMs[std::size_t(Step - 1)] : 0;
-    TimeLine->setText(tr("Time: %1").arg(known ? ReplayTimeText(ms) : QStringLiteral("\u2014")));
+    TimeLine->setText(tr("Time: %1").arg(known ? GameClock::FinalText(ms) : QStringLiteral("\u2014")));
     const QSignalBlocker quiet(MoveSlider);
     MoveSlider->setValue(Step);
     StartButton->setEnabled(Step > 0);
