@@ -455,6 +455,49 @@
     </message>
 </context>
 <context>
+    <name>GamesList</name>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalysieren</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The puzzle</source>
@@ -618,7 +661,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation>&lt;b&gt;Bearbeiten &amp;gt; Spiel kopieren&lt;/b&gt; kopiert das laufende Spiel als eine solche Zeile, und &lt;b&gt;Bearbeiten &amp;gt; Spiel einfügen&lt;/b&gt; öffnet die Zeile aus der Zwischenablage als neues Spiel, mit allen Zügen ausgeführt, die sich mit &lt;b&gt;Rückgängig&lt;/b&gt; zurücknehmen lassen. Eine Zeile, die sich nicht lesen lässt, wird unter Angabe des Grundes abgewiesen.</translation>
+        <translation type="vanished">&lt;b&gt;Bearbeiten &amp;gt; Spiel kopieren&lt;/b&gt; kopiert das laufende Spiel als eine solche Zeile, und &lt;b&gt;Bearbeiten &amp;gt; Spiel einfügen&lt;/b&gt; öffnet die Zeile aus der Zwischenablage als neues Spiel, mit allen Zügen ausgeführt, die sich mit &lt;b&gt;Rückgängig&lt;/b&gt; zurücknehmen lassen. Eine Zeile, die sich nicht lesen lässt, wird unter Angabe des Grundes abgewiesen.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
@@ -639,6 +682,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Datei &amp;gt; Spiel wiedergeben…&lt;/b&gt; öffnet ein gespeichertes Spiel in einem eigenen Fenster und spielt es Zug für Zug noch einmal ab: Mit ← und → gehen Sie schrittweise, mit Pos1, Ende oder dem Schieberegler springen Sie, und &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) spielt es in Ihrem eigenen Tempo ab, wenn das Spiel seine Zeiten aufbewahrt hat, oder mit ½× bis 4×. Auf Brettern bis 16 Felder misst &lt;b&gt;Analysieren&lt;/b&gt; jeden Zug an der kleinstmöglichen Zugzahl und listet die Fehlzüge auf, also die Züge, die vom Ziel weggeführt haben und jeweils zwei Züge kosten; ein Klick auf einen davon führt die Wiedergabe dorthin. Auf größeren Brettern zeichnet es eine untere Schranke der verbleibenden Züge.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>
+        <translation>&lt;b&gt;Bearbeiten &amp;gt; Spiel kopieren&lt;/b&gt; kopiert das laufende Spiel als eine solche Zeile, und &lt;b&gt;Bearbeiten &amp;gt; Spiel einfügen&lt;/b&gt; öffnet die Zeile aus der Zwischenablage: ein Brett allein als neues Spiel, ein Brett mit Zügen als Wiedergabe. Eine Zeile, die sich nicht lesen lässt, wird unter Angabe des Grundes abgewiesen.</translation>
+    </message>
+    <message>
+        <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
+        <translation>&lt;b&gt;Wiedergeben&lt;/b&gt; und &lt;b&gt;Analysieren&lt;/b&gt; im Siegesfenster tun dasselbe für das eben gewonnene Spiel, und die Liste der Spiele in &lt;b&gt;Datei &amp;gt; Statistik&lt;/b&gt; für jedes gespeicherte Spiel.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +913,14 @@
         <translation>Fehler beim Speichern von %1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalysieren</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>
@@ -929,7 +988,7 @@
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation>%1; das Minimum lag bei %2; %3 %4.</translation>
+        <translation type="vanished">%1; das Minimum lag bei %2; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
@@ -1050,6 +1109,15 @@
     <message>
         <source>Lower bound</source>
         <translation>Untere Schranke</translation>
+    </message>
+    <message>
+        <source>%1, and %2 more at the fewest to finish</source>
+        <translation>%1, und mindestens %2 weitere bis zum Ziel</translation>
+    </message>
+    <message>
+        <source>%1; the fewest possible was %2; %3 %4 (each slip costs 2: one move away from the goal and one back).</source>
+        <extracomment>Each slip takes the goal a move further away, and another move brings it back.</extracomment>
+        <translation>%1; das Minimum lag bei %2; %3 %4 (jeder Fehlzug kostet 2: einen Zug weg vom Ziel und einen zurück).</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1267,14 @@
     <message>
         <source>Mean</source>
         <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Replay Game</source>
+        <translation>Spiel wiedergeben</translation>
+    </message>
+    <message>
+        <source>This game cannot be read back: your games database is not open.</source>
+        <translation>Dieses Spiel kann nicht gelesen werden: Ihre Spieldatenbank ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,49 @@
     </message>
 </context>
 <context>
+    <name>GamesList</name>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonada</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Asistida</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelta</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalizar</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The puzzle</source>
@@ -618,7 +661,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation>&lt;b&gt;Edición &amp;gt; Copiar partida&lt;/b&gt; copia la partida en juego como una línea así, y &lt;b&gt;Edición &amp;gt; Pegar partida&lt;/b&gt; abre la línea del portapapeles como una partida nueva, con sus jugadas hechas, que se pueden retirar con &lt;b&gt;Deshacer&lt;/b&gt;. Una línea que no se puede leer se rechaza indicando el motivo.</translation>
+        <translation type="vanished">&lt;b&gt;Edición &amp;gt; Copiar partida&lt;/b&gt; copia la partida en juego como una línea así, y &lt;b&gt;Edición &amp;gt; Pegar partida&lt;/b&gt; abre la línea del portapapeles como una partida nueva, con sus jugadas hechas, que se pueden retirar con &lt;b&gt;Deshacer&lt;/b&gt;. Una línea que no se puede leer se rechaza indicando el motivo.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
@@ -639,6 +682,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Archivo &amp;gt; Reproducir partida…&lt;/b&gt; abre una partida guardada en una ventana propia y la vuelve a jugar, jugada a jugada: avance o retroceda con ← y →, salte con Inicio, Fin o el control deslizante, y &lt;b&gt;Reproducir&lt;/b&gt; (Espacio) la muestra a su propio ritmo, si la partida guardó sus tiempos, o de ½× a 4×. En tableros de hasta 16 casillas, &lt;b&gt;Analizar&lt;/b&gt; compara cada jugada con el mínimo posible y enumera los deslices, las jugadas que le alejaron de la solución, que cuestan dos jugadas cada uno; un clic en uno de ellos lleva allí la reproducción. En tableros mayores, el análisis traza una cota inferior de las jugadas restantes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>
+        <translation>&lt;b&gt;Edición &amp;gt; Copiar partida&lt;/b&gt; copia la partida en juego como una línea así, y &lt;b&gt;Edición &amp;gt; Pegar partida&lt;/b&gt; abre la línea del portapapeles: un tablero solo como una partida nueva, un tablero con jugadas como una reproducción. Una línea que no se puede leer se rechaza indicando el motivo.</translation>
+    </message>
+    <message>
+        <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
+        <translation>&lt;b&gt;Reproducir&lt;/b&gt; y &lt;b&gt;Analizar&lt;/b&gt;, en el cuadro de victoria, hacen lo mismo con la partida recién ganada, y la lista de partidas de &lt;b&gt;Archivo &amp;gt; Estadísticas&lt;/b&gt; con cualquier partida guardada.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +913,14 @@
         <translation>Error al guardar %1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalizar</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>
@@ -929,7 +988,7 @@
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation>%1; el mínimo posible era %2; %3 %4.</translation>
+        <translation type="vanished">%1; el mínimo posible era %2; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
@@ -1050,6 +1109,15 @@
     <message>
         <source>Lower bound</source>
         <translation>Cota inferior</translation>
+    </message>
+    <message>
+        <source>%1, and %2 more at the fewest to finish</source>
+        <translation>%1, y al menos %2 más para terminar</translation>
+    </message>
+    <message>
+        <source>%1; the fewest possible was %2; %3 %4 (each slip costs 2: one move away from the goal and one back).</source>
+        <extracomment>Each slip takes the goal a move further away, and another move brings it back.</extracomment>
+        <translation>%1; el mínimo posible era %2; %3 %4 (cada desliz cuesta 2: una jugada que aleja de la meta y otra para volver).</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1267,14 @@
     <message>
         <source>Mean</source>
         <translation>Media simple</translation>
+    </message>
+    <message>
+        <source>Replay Game</source>
+        <translation>Reproducir partida</translation>
+    </message>
+    <message>
+        <source>This game cannot be read back: your games database is not open.</source>
+        <translation>Esta partida no se puede leer: su base de datos de partidas no está abierta.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,49 @@
     </message>
 </context>
 <context>
+    <name>GamesList</name>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Assistée</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolue</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalyser</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>The puzzle</source>
@@ -618,7 +661,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard as a new game, with its moves made, ready to be taken back with &lt;b&gt;Undo&lt;/b&gt;. A line that cannot be read is refused with the reason.</source>
-        <translation>&lt;b&gt;Édition &amp;gt; Copier la partie&lt;/b&gt; copie la partie en cours sous la forme d’une telle ligne, et &lt;b&gt;Édition &amp;gt; Coller la partie&lt;/b&gt; ouvre la ligne du presse-papiers comme une nouvelle partie, avec ses coups déjà joués, que l’on peut reprendre avec &lt;b&gt;Annuler&lt;/b&gt;. Une ligne qui ne peut pas être lue est refusée, motif à l’appui.</translation>
+        <translation type="vanished">&lt;b&gt;Édition &amp;gt; Copier la partie&lt;/b&gt; copie la partie en cours sous la forme d’une telle ligne, et &lt;b&gt;Édition &amp;gt; Coller la partie&lt;/b&gt; ouvre la ligne du presse-papiers comme une nouvelle partie, avec ses coups déjà joués, que l’on peut reprendre avec &lt;b&gt;Annuler&lt;/b&gt;. Une ligne qui ne peut pas être lue est refusée, motif à l’appui.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
@@ -639,6 +682,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Fichier &amp;gt; Revoir la partie…&lt;/b&gt; ouvre une partie enregistrée dans une fenêtre à part et la rejoue coup par coup : avancez ou reculez avec ← et →, sautez avec Début, Fin ou le curseur, et &lt;b&gt;Lecture&lt;/b&gt; (Espace) la fait défiler à votre propre rythme, si la partie a gardé ses temps, ou de ½× à 4×. Sur les plateaux de 16 cases au plus, &lt;b&gt;Analyser&lt;/b&gt; compare chaque coup au minimum possible et liste les faux pas, ces coups qui ont éloigné du but et qui coûtent chacun deux coups ; un clic sur l’un d’eux y amène la relecture. Sur les plateaux plus grands, l’analyse trace une borne inférieure des coups restants.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>
+        <translation>&lt;b&gt;Édition &amp;gt; Copier la partie&lt;/b&gt; copie la partie en cours sous la forme d’une telle ligne, et &lt;b&gt;Édition &amp;gt; Coller la partie&lt;/b&gt; ouvre la ligne du presse-papiers : un plateau seul comme une nouvelle partie, un plateau suivi de coups comme une partie à revoir. Une ligne qui ne peut pas être lue est refusée, motif à l’appui.</translation>
+    </message>
+    <message>
+        <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
+        <translation>&lt;b&gt;Revoir&lt;/b&gt; et &lt;b&gt;Analyser&lt;/b&gt;, dans la fenêtre de victoire, font de même pour la partie qui vient d’être gagnée, et la liste des parties de &lt;b&gt;Fichier &amp;gt; Statistiques&lt;/b&gt; pour toute partie conservée.</translation>
     </message>
 </context>
 <context>
@@ -862,6 +913,14 @@
         <translation>Erreur d’enregistrement de %1.
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>A&amp;nalyser</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>
@@ -929,7 +988,7 @@
     </message>
     <message>
         <source>%1; the fewest possible was %2; %3 %4.</source>
-        <translation>%1 ; le minimum possible était de %2 ; %3 %4.</translation>
+        <translation type="vanished">%1 ; le minimum possible était de %2 ; %3 %4.</translation>
     </message>
     <message>
         <source>Move %1: %2, after the board was solved, cost %3</source>
@@ -1050,6 +1109,15 @@
     <message>
         <source>Lower bound</source>
         <translation>Borne inférieure</translation>
+    </message>
+    <message>
+        <source>%1, and %2 more at the fewest to finish</source>
+        <translation>%1, et au moins %2 de plus pour finir</translation>
+    </message>
+    <message>
+        <source>%1; the fewest possible was %2; %3 %4 (each slip costs 2: one move away from the goal and one back).</source>
+        <extracomment>Each slip takes the goal a move further away, and another move brings it back.</extracomment>
+        <translation>%1 ; le minimum possible était de %2 ; %3 %4 (chaque faux pas coûte 2 : un coup qui éloigne du but et un pour revenir).</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1267,14 @@
     <message>
         <source>Mean</source>
         <translation>Moyenne simple</translation>
+    </message>
+    <message>
+        <source>Replay Game</source>
+        <translation>Revoir la partie</translation>
+    </message>
+    <message>
+        <source>This game cannot be read back: your games database is not open.</source>
+        <translation>Cette partie ne peut pas être relue : votre base de parties n’est pas ouverte.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "ui/board/play_controls.h"
 #include "ui/board/splash_screen.h"
 #include "ui/play/game_play.h"
+#include "ui/records/games_list.h"
 #include "ui/records/statistics_window.h"
 #include "ui/replay/replay_board.h"
 #include "ui/replay/replay_window.h"
@@ -135,7 +136,8 @@ struct WidgetProbe {
         explicit Statistics(const StatisticsWindow& statistics)
             : SizeList(statistics.SizeList), DealCodeLine(statistics.DealCodeLine), CountsLine(statistics.CountsLine),
               RecordsTable(statistics.RecordsTable), TimesPlot(statistics.TimesPlot), MovesPlot(statistics.MovesPlot),
-              ExportButton(statistics.ExportButton)
+              GamesTable(statistics.Games->Table), ReplayButton(statistics.Games->ReplayButton),
+              ReviewButton(statistics.Games->ReviewButton), ExportButton(statistics.ExportButton)
         {}
         QComboBox* const& SizeList;
         QLabel* const& DealCodeLine;
@@ -143,6 +145,9 @@ struct WidgetProbe {
         QTableWidget* const& RecordsTable;
         SolvePlot* const& TimesPlot;
         SolvePlot* const& MovesPlot;
+        QTableWidget* const& GamesTable;
+        QPushButton* const& ReplayButton;
+        QPushButton* const& ReviewButton;
         QPushButton* const& ExportButton;
     };
 

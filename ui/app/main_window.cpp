@@ -110,7 +110,10 @@ void MainWindow::ConnectGameEvents()
     connect(&events, &GameEvents::Leaving, RecorderPart, [this] { RecorderPart->RecordIfUnfinished(Record()); });
     connect(PlayPart, &GamePlay::MessageForPlayer, this,
         [this](const QString& text, const QString& title, MessageStyle style, const QString& details) {
-            MessagesPart->Show(text, title, style, details);
+            const MessageAnswer answer = MessagesPart->Show(text, title, style, details);
+            if (answer == MessageAnswer::Replay || answer == MessageAnswer::Review)
+                ShowReplayOver(*this, ReplayGameOf(Record()),
+                    answer == MessageAnswer::Review ? ReplayOpening::Review : ReplayOpening::Watch);
         });
     connect(PlayPart, &GamePlay::BoardShown, SplashPart, &SplashScreen::HideStartHint);
     // The title names the game's file, and a new board has none until it is saved.
@@ -138,7 +141,8 @@ void MainWindow::ConnectCommands()
         [this] { AskAndDealFromCode(*this, *PlayPart, *MessagesPart); });
     ActionsPart->WhenChosen(MenuCommand::CopyDealCode, PlayPart, [this] { CopyDealCode(Record()); });
     ActionsPart->WhenChosen(MenuCommand::CopyGame, PlayPart, [this] { CopyGameLine(*PlayPart); });
-    ActionsPart->WhenChosen(MenuCommand::PasteGame, PlayPart, [this] { PasteGameLine(*PlayPart, *MessagesPart); });
+    ActionsPart->WhenChosen(MenuCommand::PasteGame, PlayPart,
+        [this] { PasteGameLine(*this, *PlayPart, *MessagesPart); });
     ActionsPart->WhenChosen(MenuCommand::Restart, PlayPart, [this] { PlayPart->Restart(); });
     ActionsPart->WhenChosen(MenuCommand::Open, FilesPart, [this] { FilesPart->Open(); });
     ActionsPart->WhenChosen(MenuCommand::Save, FilesPart, [this] { FilesPart->Save(); });

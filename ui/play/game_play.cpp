@@ -26,7 +26,7 @@ void GamePlay::AnnounceAutoPlayWin()
     const QString details = g.ManualMode ? HintWinDetails(g.MoveCount - g.StartMoveCount)
                                          : AutoPlayWinDetails(g.MoveCount - AutoPlayFrom);
     //: The message of the box at the end of auto-play and of a win.
-    emit MessageForPlayer(tr("Completed"), tr("Auto Play"), MessageStyle::InformationOk, details);
+    emit MessageForPlayer(tr("Completed"), tr("Auto Play"), MessageStyle::ComputerWon, details);
 }
 
 void GamePlay::Deal(int cols, int rows)
@@ -161,7 +161,7 @@ void GamePlay::FinishPlayerMove()
     QString details = PlayerWinDetails(g.MoveCount - g.StartMoveCount, g.StartBest);
     if (NotesOfWin)
         details += QLatin1Char('\n') + NotesOfWin(g);
-    emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::ExclamationOk, details);
+    emit MessageForPlayer(tr("Completed"), tr("Congratulations"), MessageStyle::PlayerWon, details);
 }
 
 void GamePlay::ToggleAutoPlay()

@@ -5,8 +5,10 @@
 
 #include <QString>
 
-enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// A won board's box is an ExclamationOk or InformationOk box that also offers to replay the game
+// and to review it.
+enum class MessageStyle { ExclamationOk, InformationOk, QuestionYesNo, PlayerWon, ComputerWon };
+enum class MessageAnswer { Ok, Yes, No, Replay, Review };
 
 // The title of a box that tells of an error.
 QString AlertTitle();

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -105,6 +106,30 @@ std::vector<GameSummary> GamesKeeper::LastGames(int cols, int rows, std::size_t 
         return {};
     const std::size_t first = book->Games.size() - std::min(count, book->Games.size());
     return {book->Games.begin() + std::ptrdiff_t(first), book->Games.end()};
+}
+
+void GamesKeeper::FetchGame(int cols, int rows, std::int64_t endedUtcMs, QObject* receiver,
+    std::function<void(std::optional<FinishedGame>)> take)
+{
+    const auto give = [this, receiver = QPointer(receiver), take = std::move(take)](std::optional<FinishedGame> game) {
+        QMetaObject::invokeMethod(this, [receiver, take, game = std::move(game)] {
+            if (receiver)
+                take(game);
+        });
+    };
+    if (Worker == nullptr) {
+        give(std::nullopt);
+        return;
+    }
+    auto* holder = static_cast<StoreHolder*>(Worker);
+    QMetaObject::invokeMethod(holder, [holder, cols, rows, endedUtcMs, give] {
+        std::optional<FinishedGame> found;
+        if (holder->Open)
+            for (FinishedGame& game : holder->Store->Games(cols, rows))
+                if (game.EndedUtcMs == endedUtcMs)
+                    found = std::move(game);
+        give(std::move(found));
+    });
 }
 
 void GamesKeeper::ExportCsv(const QString& path)

@@ -12,6 +12,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -41,6 +44,11 @@ public:
     std::vector<std::pair<int, int>> Sizes() const;
     // The size's last `count` games, oldest first, for the plots.
     std::vector<GameSummary> LastGames(int cols, int rows, std::size_t count = 100) const;
+    // The game of that size that ended at that time, with its moves, read from the database after
+    // every game handed over before, and given to `take` on this thread unless `receiver` has gone
+    // by then: nothing when the database has no such game or is not open.
+    void FetchGame(int cols, int rows, std::int64_t endedUtcMs, QObject* receiver,
+        std::function<void(std::optional<FinishedGame>)> take);
     // Every kept game as CSV in `path`, after the games handed over before it; Exported says how.
     void ExportCsv(const QString& path);
     // Waits, at most `bound`, for every game handed over to be written, then ends the thread.

@@ -2,6 +2,7 @@
 #include "ui/records/statistics_window.h"
 
 #include "ui/records/games_keeper.h"
+#include "ui/records/games_list.h"
 #include "ui/records/record_texts.h"
 #include "ui/records/records.h"
 #include "ui/records/solve_plot.h"
@@ -127,6 +128,7 @@ StatisticsWindow::StatisticsWindow(GamesKeeper& keeper, QWidget* owner)
     auto* plots = new QHBoxLayout;
     plots->addWidget(TimesPlot);
     plots->addWidget(MovesPlot);
+    Games = new GamesList(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     ExportButton = buttons->addButton(tr("&Export\u2026"), QDialogButtonBox::ActionRole);
@@ -139,9 +141,11 @@ StatisticsWindow::StatisticsWindow(GamesKeeper& keeper, QWidget* owner)
     layout->addWidget(RecordsTable);
     layout->addWidget(PlotsNote);
     layout->addLayout(plots, 1);
+    layout->addWidget(Games);
     layout->addWidget(buttons);
 
     connect(SizeList, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ShowSize);
+    connect(Games, &GamesList::Chosen, this, &StatisticsWindow::FetchForReplay);
     connect(&Keeper, &GamesKeeper::BookReady, this, &StatisticsWindow::FillSizes);
     connect(&Keeper, &GamesKeeper::Exported, this, [this](bool written, const QString& error) {
         if (!written)
@@ -184,6 +188,7 @@ void StatisticsWindow::ShowSize()
         CountsSentence(tr("All time"), allTime) + QLatin1Char('\n') + CountsSentence(tr("This session"), session));
     FillTable(allTime, session);
     FillPlots(size);
+    Games->Show(Keeper.LastGames(size.width(), size.height(), std::numeric_limits<std::size_t>::max()));
 }
 
 // A row a figure; the columns are time and moves, all time and this session.
@@ -242,6 +247,19 @@ void StatisticsWindow::FillPlots(QSize size)
         PlotDescription(tr("Times"), timeLines.front().Values, [](double ms) { return RecordTimeText(ms); }));
     MovesPlot->Show(moveLines, PlotDescription(tr("Moves"), moveLines.front().Values,
                                    [](double value) { return RecordMovesText(value, false); }));
+}
+
+void StatisticsWindow::FetchForReplay(const GameSummary& game, bool review)
+{
+    const QSize size = SizeList->currentData().toSize();
+    Keeper.FetchGame(size.width(), size.height(), game.EndedUtcMs, this,
+        [this, review](const std::optional<FinishedGame>& found) {
+            if (found)
+                emit ReplayChosen(*found, review);
+            else
+                QMessageBox::information(this, tr("Replay Game"),
+                    tr("This game cannot be read back: your games database is not open."));
+        });
 }
 
 void StatisticsWindow::Export()

@@ -10,11 +10,14 @@
 #include <optional>
 
 class GamesKeeper;
+class GamesList;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class SolvePlot;
+struct FinishedGame;
+struct GameSummary;
 struct SizeRecords;
 
 class StatisticsWindow : public QWidget {
@@ -32,6 +35,10 @@ public:
     using PathAsker = std::function<std::optional<QString>(QWidget&)>;
     void SetExportPathAsker(PathAsker asker) { AskExportPath = std::move(asker); }
 
+signals:
+    // A game of the list, read back from the database to be replayed, and reviewed when asked.
+    void ReplayChosen(const FinishedGame& game, bool review);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +51,7 @@ private:
     void FillTable(const SizeRecords& allTime, const SizeRecords& session);
     void FillPlots(QSize size);
     void Export();
+    void FetchForReplay(const GameSummary& game, bool review);
 
     GamesKeeper& Keeper;
     QSize SizeInPlay;
@@ -55,5 +63,6 @@ private:
     QLabel* PlotsNote = nullptr;
     SolvePlot* TimesPlot = nullptr;
     SolvePlot* MovesPlot = nullptr;
+    GamesList* Games = nullptr;
     QPushButton* ExportButton = nullptr;
 };

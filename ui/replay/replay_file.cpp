@@ -21,7 +21,5 @@ ReplayReading ReadReplayGame(const QString& file)
     const GameLine line = GameLineOf(*g);
     if (line.Moves.empty())
         return {std::nullopt, ReplayWindow::tr("This game has no moves to replay.")};
-    ReplayGame game{line.Cols, line.Rows, {}, line.Moves, line.TimesMs};
-    game.Cells.assign(line.Cells.begin(), line.Cells.begin() + line.Cols * line.Rows);
-    return {std::move(game), QString()};
+    return {ReplayGameOf(line), QString()};
 }

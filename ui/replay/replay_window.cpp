@@ -85,9 +85,19 @@ QString MovesCounted(int count)
     return count == 1 ? ReplayWindow::tr("%n move", nullptr, count) : ReplayWindow::tr("%n moves", nullptr, count);
 }
 
-QString ReviewSummary(const GameReview& review)
+// The moves made, and those still needed when the game stopped short of the goal.
+QString MovesMade(const GameReview& review)
 {
     const QString moves = MovesCounted(review.Moves);
+    const int left = review.MovesLeft.back();
+    if (!review.Exact || left == 0)
+        return moves;
+    return ReplayWindow::tr("%1, and %2 more at the fewest to finish").arg(moves).arg(left);
+}
+
+QString ReviewSummary(const GameReview& review)
+{
+    const QString moves = MovesMade(review);
     if (!review.Exact)
         return ReplayWindow::tr("%1; the fewest possible was at least %2.").arg(moves).arg(review.Fewest);
     if (review.Slips.empty())
@@ -95,7 +105,9 @@ QString ReviewSummary(const GameReview& review)
     const int slips = int(review.Slips.size());
     const QString slipsText = slips == 1 ? ReplayWindow::tr("%n slip costs", nullptr, slips)
                                          : ReplayWindow::tr("%n slips cost", nullptr, slips);
-    return ReplayWindow::tr("%1; the fewest possible was %2; %3 %4.")
+    //: Each slip takes the goal a move further away, and another move brings it back.
+    return ReplayWindow::tr("%1; the fewest possible was %2; %3 %4 (each slip costs 2: one move away from the goal "
+                            "and one back).")
         .arg(moves)
         .arg(review.Fewest)
         .arg(slipsText, MovesCounted(review.ExtraMoves));

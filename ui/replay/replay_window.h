@@ -3,8 +3,8 @@
 // steady rate, and reviewed against the fewest moves on a thread of its own.
 #pragma once
 
-#include "core/history.h"
 #include "solver/review/game_review.h"
+#include "ui/replay/replay_game.h"
 
 #include <QWidget>
 
@@ -24,15 +24,6 @@ class QTimer;
 class ReplayBoard;
 class SolvePlot;
 
-// A game to replay: its size, the board it started from and its moves.
-struct ReplayGame {
-    int Cols = 0;
-    int Rows = 0;
-    std::vector<int> Cells; // the start board in row order, 0 for the blank
-    std::vector<SlideWay> Moves;
-    std::vector<std::uint32_t> TimesMs; // one per move on the game's clock, or empty when unknown
-};
-
 class ReplayWindow : public QWidget {
     Q_OBJECT
 
@@ -41,6 +32,9 @@ public:
     // cache folder, or builds and keeps them there.
     ReplayWindow(ReplayGame game, std::filesystem::path cacheFolder, QWidget* owner);
     ~ReplayWindow() override;
+
+    // What the Review button does: the fewest moves left after every move, worked out on a thread.
+    void StartReview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,7 +56,6 @@ private:
     int SlideMs() const;
     double Rate() const;
 
-    void StartReview();
     void CancelReview();
     void ShowReviewProgress();
     void ReviewFinished(GameReview review);

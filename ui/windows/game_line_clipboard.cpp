@@ -6,6 +6,7 @@
 #include "ui/play/message_style.h"
 #include "ui/windows/deal_code_dialog.h"
 #include "ui/windows/player_messages.h"
+#include "ui/windows/window_openers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -126,15 +127,16 @@ void CopyGameLine(GamePlay& play)
         QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameLine(GameLineOf(play.Record()))));
 }
 
-void PasteGameLine(GamePlay& play, PlayerMessages& messages)
+void PasteGameLine(QWidget& owner, GamePlay& play, PlayerMessages& messages)
 {
     if (!play.Allowed().GameItems)
         return;
     const QString text = QGuiApplication::clipboard()->text();
     const LineReading reading = ReadGameLineText(text);
-    if (reading.Fault != LineFault::None) {
+    if (reading.Fault != LineFault::None)
         messages.Show(GameLineWords::Refusal(text, reading), AlertTitle(), MessageStyle::ExclamationOk);
-        return;
-    }
-    OpenGameLine(play, reading.Line);
+    else if (reading.Line.Moves.empty())
+        OpenGameLine(play, reading.Line);
+    else
+        ShowReplayOver(owner, ReplayGameOf(reading.Line), ReplayOpening::Watch);
 }

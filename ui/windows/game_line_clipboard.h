@@ -9,6 +9,7 @@
 #include <QString>
 
 class GamePlay;
+class QWidget;
 class PlayerMessages;
 
 struct GameLineWords {
@@ -26,7 +27,7 @@ LineReading ReadGameLineText(const QString& text);
 // Puts the game in play on the clipboard as one line, with the times of its moves.
 void CopyGameLine(GamePlay& play);
 
-// Opens the game written on the clipboard: its board as a new game, with its moves made and ready
-// to be taken back. A line that does not read is refused in a box that names its first fault, and
-// the game in play stays.
-void PasteGameLine(GamePlay& play, PlayerMessages& messages);
+// Opens the game written on the clipboard: a board alone as a new game, a board with moves as a
+// replay over `owner`. A line that does not read is refused in a box that names its first fault;
+// the game in play stays, unless a board alone takes its place.
+void PasteGameLine(QWidget& owner, GamePlay& play, PlayerMessages& messages);

@@ -42,8 +42,8 @@ QString HelpPage()
                        "of the board, and the letters may run together, as in RRDLLU."));
     page += paragraph(
         HelpWindow::tr("<b>Edit &gt; Copy Game</b> copies the game in play as such a line, and <b>Edit &gt; Paste "
-                       "Game</b> opens the line on the clipboard as a new game, with its moves made, ready to be "
-                       "taken back with <b>Undo</b>. A line that cannot be read is refused with the reason."));
+                       "Game</b> opens the line on the clipboard: a board alone as a new game, a board with moves "
+                       "as a replay. A line that cannot be read is refused with the reason."));
     page += heading(HelpWindow::tr("Playing"));
     page += paragraph(
         HelpWindow::tr("Click a tile in the empty cell's row or column to move the empty cell a step towards it. "
@@ -83,6 +83,9 @@ QString HelpPage()
                        "possible and lists the slips, the moves that took the goal further away, each costing two "
                        "moves; a click on one takes the replay there. On larger boards it plots a lower bound of the "
                        "moves left."));
+    page += paragraph(
+        HelpWindow::tr("The win box's <b>Replay</b> and <b>Review</b> do the same for the game just won, and so does "
+                       "the list of games in <b>File &gt; Statistics</b> for any game kept."));
     page += heading(HelpWindow::tr("Keys"));
     page += QStringLiteral("<table>");
     const QString row = QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>");

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <system_error>
@@ -145,12 +146,16 @@ MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, Me
         box.addAction(ExitItem);
     box.setText(text);
     box.setWindowTitle(title);
+    QPushButton* replay = nullptr;
+    QPushButton* review = nullptr;
     switch (style) {
     case MessageStyle::ExclamationOk:
+    case MessageStyle::PlayerWon:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case MessageStyle::InformationOk:
+    case MessageStyle::ComputerWon:
         box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -161,8 +166,23 @@ MessageAnswer PlayerMessages::Show(const QString& text, const QString& title, Me
         box.setDefaultButton(QMessageBox::No);
         break;
     }
+    if (style == MessageStyle::PlayerWon || style == MessageStyle::ComputerWon) {
+        replay = box.addButton(tr("&Replay"), QMessageBox::ActionRole);
+        review = box.addButton(tr("Re&view"), QMessageBox::ActionRole);
+        // Enter and Escape only close the box, as they close every other box: a dialog gives Enter
+        // to the button with the focus, which would otherwise be the last one added.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        replay->setAutoDefault(false);
+        review->setAutoDefault(false);
+    }
     box.KeepTitleWhole();
-    switch (Run(box)) {
+    const QMessageBox::StandardButton answer = Run(box);
+    if (box.clickedButton() != nullptr && box.clickedButton() == replay)
+        return MessageAnswer::Replay;
+    if (box.clickedButton() != nullptr && box.clickedButton() == review)
+        return MessageAnswer::Review;
+    switch (answer) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:

@@ -4,8 +4,11 @@
 #include "solver/exact/pattern_file.h"
 #include "ui/app/file_name_bytes.h"
 #include "ui/files/setting_bindings.h"
+#include "ui/layout/dialog_placement.h"
+#include "ui/records/finished_game.h"
 #include "ui/records/statistics_window.h"
 #include "ui/replay/replay_file.h"
+#include "ui/replay/replay_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/file_dialog.h"
@@ -37,7 +40,13 @@ void ShowCustomSizeOver(QWidget& owner, Session& session, std::function<void(QSi
 void ShowStatisticsOver(QWidget& owner, GamesKeeper& keeper, QSize inPlay, const QString& dealCode)
 {
     OneWindow<StatisticsWindow>(owner, [&] {
-        return new StatisticsWindow(keeper, &owner);
+        auto* statistics = new StatisticsWindow(keeper, &owner);
+        // A replay belongs to the main window, and outlives the statistics that opened it.
+        QObject::connect(statistics, &StatisticsWindow::ReplayChosen, &owner,
+            [&owner](const FinishedGame& game, bool review) {
+                ShowReplayOver(owner, ReplayGameOf(game), review ? ReplayOpening::Review : ReplayOpening::Watch);
+            });
+        return statistics;
     }).ShowInFront(inPlay, dealCode);
 }
 
@@ -51,6 +60,15 @@ void ShowReplayOver(QWidget& owner)
         QMessageBox::information(&owner, ReplayWindow::tr("Replay Game"), reading.Refusal);
         return;
     }
-    auto* replay = new ReplayWindow(*reading.Game, UserCacheFolder(), &owner);
+    ShowReplayOver(owner, *reading.Game, ReplayOpening::Watch);
+}
+
+void ShowReplayOver(QWidget& owner, ReplayGame game, ReplayOpening opening)
+{
+    auto* replay = new ReplayWindow(std::move(game), UserCacheFolder(), &owner);
+    replay->adjustSize();
+    CentreOnOwner(*replay);
     replay->show();
+    if (opening == ReplayOpening::Review)
+        replay->StartReview();
 }

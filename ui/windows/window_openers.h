@@ -3,6 +3,8 @@
 // one that is up brings it to the front as it stands.
 #pragma once
 
+#include "ui/replay/replay_game.h"
+
 #include <QSize>
 #include <QString>
 
@@ -22,3 +24,6 @@ void ShowStatisticsOver(QWidget& owner, GamesKeeper& keeper, QSize inPlay, const
 // Asks for a saved game and replays it in a window of its own, one for each game chosen; a file
 // that cannot be read, or holds no moves, is told in a message box instead.
 void ShowReplayOver(QWidget& owner);
+// Replays the game in a window of its own, one for each game, from the win box, the statistics or
+// a line of text pasted.
+void ShowReplayOver(QWidget& owner, ReplayGame game, ReplayOpening opening);

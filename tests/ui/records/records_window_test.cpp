@@ -8,13 +8,16 @@
 #include "ui/records/games_keeper.h"
 #include "ui/records/solve_plot.h"
 #include "ui/records/statistics_window.h"
+#include "ui/replay/replay_window.h"
 #include "ui/windows/secondary_window.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -59,6 +62,37 @@ std::vector<GameSummary> KeptGames(const QString& folder, int cols, int rows)
     return reader.LastGames(cols, rows);
 }
 
+// The replay the main window opened, once it is up.
+ReplayWindow* OpenedReplay(const MainWindow& form)
+{
+    ReplayWindow* replay = nullptr;
+    return QTest::qWaitFor([&] { return (replay = FindOpenWindow<ReplayWindow>(form)) != nullptr; }, 10000) ? replay
+                                                                                                            : nullptr;
+}
+
+QString ReviewSummary(ReplayWindow& replay)
+{
+    const WidgetProbe::Replay p = Probe(replay);
+    if (!QTest::qWaitFor([&] { return !p.SummaryLine->text().isEmpty() && p.ReviewButton->isEnabled(); }, 60000))
+        return QStringLiteral("the review never finished");
+    return p.SummaryLine->text();
+}
+
+// The game solved by Left, Left from 1 2 3 / 4 5 6 / _ 7 8, at the pace the keys were pressed.
+void VerifyTheKeyboardSolve(ReplayWindow& replay, bool reviewed)
+{
+    const WidgetProbe::Replay p = Probe(replay);
+    QCOMPARE(p.MoveSlider->maximum(), 2);
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8}));
+    QVERIFY(p.SpeedList->findText(QStringLiteral("Player's pace")) >= 0);
+    p.EndButton->click();
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    if (reviewed)
+        QCOMPARE(ReviewSummary(replay), QStringLiteral("2 moves; the fewest possible was 2; no slips."));
+    else
+        QVERIFY(p.SummaryLine->text().isEmpty());
+}
+
 } // namespace
 
 class RecordsWindowTest : public QObject {
@@ -70,6 +104,10 @@ private slots:
     void gameLeftForAnotherBoardIsAbandoned_data();
     void gameLeftForAnotherBoardIsAbandoned();
     void helpedSolveSetsNoRecord();
+    void theWinBoxReplaysAndReviews_data();
+    void theWinBoxReplaysAndReviews();
+    void aKeptGameReplaysFromTheStatistics_data();
+    void aKeptGameReplaysFromTheStatistics();
 };
 
 void RecordsWindowTest::keyboardSolveIsTimedKeptAndShown()
@@ -190,6 +228,81 @@ void RecordsWindowTest::helpedSolveSetsNoRecord()
     QCOMPARE(records.Solved, 1);
     QCOMPARE(records.Assisted, 1);
     QVERIFY(!records.BestMs);
+}
+
+void RecordsWindowTest::theWinBoxReplaysAndReviews_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("reviewed");
+    QTest::newRow("replay") << "&Replay" << false;
+    QTest::newRow("review") << "Re&view" << true;
+}
+
+// The box keeps its OK for the player who only wants it gone, and Escape answers OK.
+void RecordsWindowTest::theWinBoxReplaysAndReviews()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, reviewed);
+    RecordsRun run;
+    QStringList offered;
+    bool escapeAnswersOk = false;
+    run.h.form.Messages().SetRunner([&](QMessageBox& box) {
+        escapeAnswersOk = box.standardButtons() == QMessageBox::Ok && box.escapeButton() == box.button(QMessageBox::Ok);
+        for (QAbstractButton* choice : box.buttons())
+            offered << choice->text();
+        for (QAbstractButton* choice : box.buttons())
+            if (choice->text() == button)
+                choice->click();
+        return QMessageBox::NoButton;
+    });
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    QVERIFY(Activate(&run.h.form));
+    run.PlayKeys({"Left", "Left"});
+
+    QVERIFY2(offered.contains("&Replay") && offered.contains("Re&view"), qPrintable(offered.join(", ")));
+    QVERIFY(escapeAnswersOk);
+    ReplayWindow* replay = OpenedReplay(run.h.form);
+    QVERIFY(replay != nullptr);
+    VerifyTheKeyboardSolve(*replay, reviewed);
+}
+
+void RecordsWindowTest::aKeptGameReplaysFromTheStatistics_data()
+{
+    QTest::addColumn<bool>("reviewed");
+    QTest::newRow("replay") << false;
+    QTest::newRow("review") << true;
+}
+
+// The list shows the newest game first; its moves come back from the database.
+void RecordsWindowTest::aKeptGameReplaysFromTheStatistics()
+{
+    QFETCH(bool, reviewed);
+    RecordsRun run;
+    QVERIFY(WaitForBook(run.h.form.Records()));
+    QVERIFY(Activate(&run.h.form));
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    run.PlayKeys({"Left", "Left"});
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+    run.PlayKeys({"Left"});
+    run.h.form.Play().DealAgain();
+
+    Probe(run.h.form).StatisticsItem->trigger();
+    StatisticsWindow* statistics = FindOpenWindow<StatisticsWindow>(run.h.form);
+    QVERIFY(statistics != nullptr);
+    const WidgetProbe::Statistics shown = Probe(statistics);
+    QCOMPARE(shown.GamesTable->accessibleName(), QString("Games"));
+    QCOMPARE(shown.GamesTable->rowCount(), 2);
+    QCOMPARE(shown.GamesTable->item(0, 3)->text(), QString("Abandoned"));
+    QCOMPARE(shown.GamesTable->item(1, 3)->text(), QString("Solved"));
+    QCOMPARE(shown.GamesTable->item(1, 1)->text(), QString("1.500 s"));
+    QCOMPARE(shown.GamesTable->item(1, 2)->text(), QString("2"));
+    QVERIFY(!shown.ReplayButton->isEnabled());
+
+    shown.GamesTable->selectRow(1);
+    (reviewed ? shown.ReviewButton : shown.ReplayButton)->click();
+    ReplayWindow* replay = OpenedReplay(run.h.form);
+    QVERIFY(replay != nullptr);
+    VerifyTheKeyboardSolve(*replay, reviewed);
 }
 
 QTEST_MAIN(RecordsWindowTest)

@@ -82,6 +82,7 @@ private slots:
     void fixedRatesSetTheGapBetweenMoves();
     void unknownTimesOfferNoPaceAndShowADash();
     void reviewFindsTheNeedlessMoveAndGoesToIt();
+    void aGameStoppedShortSaysWhatIsLeft();
     void largerBoardsShowOnlyALowerBound();
     void closingDuringAReviewStopsIt();
     void readingASavedGame_data();
@@ -217,7 +218,8 @@ void ReplayWindowTest::reviewFindsTheNeedlessMoveAndGoesToIt()
     const auto p = run.P();
     p.EndButton->click();
     p.ReviewButton->click();
-    QCOMPARE(ReviewSettled(p), QStringLiteral("3 moves; the fewest possible was 1; 1 slip costs 2 moves."));
+    QCOMPARE(ReviewSettled(p), QStringLiteral("3 moves; the fewest possible was 1; 1 slip costs 2 moves (each slip "
+                                              "costs 2: one move away from the goal and one back)."));
     QCOMPARE(p.SlipList->accessibleName(), QStringLiteral("Slips"));
     QVERIFY(!p.SlipList->isHidden());
     QCOMPARE(p.SlipList->count(), 1);
@@ -228,6 +230,18 @@ void ReplayWindowTest::reviewFindsTheNeedlessMoveAndGoesToIt()
     QTest::mouseClick(p.SlipList->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(p.MoveSlider->value(), 1);
     QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 7, 8}));
+}
+
+// Saved two moves from the goal, after a move away from it: what it would take to finish counts.
+void ReplayWindowTest::aGameStoppedShortSaysWhatIsLeft()
+{
+    ReplayRun run({3, 3, {1, 2, 3, 4, 5, 6, 0, 7, 8}, {SlideWay::Down}, {}});
+    const auto p = run.P();
+    p.ReviewButton->click();
+    QCOMPARE(ReviewSettled(p), QStringLiteral("1 move, and 3 more at the fewest to finish; the fewest possible was "
+                                              "2; 1 slip costs 2 moves (each slip costs 2: one move away from the "
+                                              "goal and one back)."));
+    QCOMPARE(p.SlipList->count(), 1);
 }
 
 void ReplayWindowTest::largerBoardsShowOnlyALowerBound()

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Games as one line of text in the window: Edit > Copy Game puts the game in play on the clipboard,
-// Edit > Paste Game opens it in another window as the same game, and a line that does not read is
-// refused with its first fault.
+// Edit > Paste Game replays it in another window as the same game, a board alone is a new game,
+// and a line that does not read is refused with its first fault.
 #include "tests/ui/key_presses.h"
 #include "tests/ui/saved_game_support.h"
 
 #include "core/deal_code.h"
 #include "core/game_line.h"
+#include "ui/play/game_clock.h"
+#include "ui/replay/replay_window.h"
+#include "ui/windows/secondary_window.h"
 
 #include <QClipboard>
+#include <QLabel>
+#include <QSlider>
 
 namespace {
 
@@ -40,8 +45,8 @@ private slots:
     void aFaultyLineIsRefusedWithItsFirstFault();
 };
 
-// The other window has the same board, moves and times: its own copy is the same line, and its
-// Undo walks the moves back to the same start.
+// The other window replays the same game: the same start, moves and times, to the same board; its
+// own game is left as it was.
 void GameLineTest::copyThenPasteGivesTheSameGame()
 {
     WindowHarness h;
@@ -55,19 +60,22 @@ void GameLineTest::copyThenPasteGivesTheSameGame()
 
     WindowHarness other;
     Probe(other.form).SizeItems[0]->trigger();
+    const std::string before = BoardText(other.g());
     Paste(other, copied);
 
     QVERIFY(other.boxes.empty());
-    QCOMPARE(BoardText(other.g()), BoardText(h.g()));
-    QCOMPARE(Probe(other.form).MoveCountField->text(), QString("5"));
-    QCOMPARE(VisibleTiles(other.form), 11);
-    QVERIFY(!Probe(other.form).AssistedMark->isHidden());
-    QVERIFY(!Probe(other.form).CopyDealCodeItem->isEnabled());
-    QCOMPARE(Copied(other), copied);
-    for (int i = 0; i < 5; ++i)
-        Probe(other.form).UndoItem->trigger();
-    QCOMPARE(BoardText(other.g()), std::string("1 2 3 4 / 5 6 7 8 / 9 10 0 11"));
-    QVERIFY(!Probe(other.form).UndoItem->isEnabled());
+    QCOMPARE(BoardText(other.g()), before);
+    QCOMPARE(other.g().MoveCount, 0);
+    ReplayWindow* replay = FindOpenWindow<ReplayWindow>(other.form);
+    QVERIFY(replay != nullptr);
+    const WidgetProbe::Replay p = Probe(*replay);
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11}));
+    QCOMPARE(p.MoveSlider->maximum(), 5);
+    p.EndButton->click();
+    QCOMPARE(BoardText(h.g()), std::string("1 6 2 4 / 5 3 0 8 / 9 10 7 11"));
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 6, 2, 4, 5, 3, 0, 8, 9, 10, 7, 11}));
+    const QString lastTime = copied.section(' ', -1).chopped(1);
+    QCOMPARE(p.TimeLine->text(), QStringLiteral("Time: %1").arg(GameClock::FinalText(lastTime.toUInt())));
 }
 
 // Ctrl+Shift+C and Ctrl+Shift+V reach the items from the board, and leave Ctrl+C to Copy Deal Code.
@@ -83,7 +91,7 @@ void GameLineTest::theKeysCopyAndPaste()
     QApplication::clipboard()->setText(QStringLiteral("1 2 3/4 5 6/0 7 8 L"));
     QTest::keyClick(KeyReceiver(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(BoardText(h.g()), std::string("1 2 3 / 4 5 6 / 7 0 8"));
-    QCOMPARE(h.g().MoveCount, 1);
+    QVERIFY(FindOpenWindow<ReplayWindow>(h.form) != nullptr);
     QVERIFY(h.boxes.empty());
 }
 
@@ -131,10 +139,13 @@ void GameLineTest::aLineThatSolvesItsBoardOpensSolved()
     WindowHarness h;
     Paste(h, QStringLiteral("1 2 3/5 6 8/4 7 0 D R2 U L2 [0 412 980 1200 1311 1500]"));
 
-    QCOMPARE(BoardText(h.g()), std::string("1 2 3 / 4 5 6 / 7 8 0"));
-    QCOMPARE(MoveButtonsState(h.form), QString("disabled"));
-    QCOMPARE(ElapsedMs(h.g().Clock), 1500u);
-    QVERIFY(h.g().Clock.Stopped);
+    ReplayWindow* replay = FindOpenWindow<ReplayWindow>(h.form);
+    QVERIFY(replay != nullptr);
+    const WidgetProbe::Replay p = Probe(*replay);
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 5, 6, 8, 4, 7, 0}));
+    p.EndButton->click();
+    QCOMPARE(p.BoardCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    QCOMPARE(p.TimeLine->text(), QStringLiteral("Time: 0:01.500"));
 }
 
 void GameLineTest::aFaultyLineIsRefusedWithItsFirstFault_data()
