@@ -6,18 +6,12 @@
 # reads the running clock by its name, Time, and hears none of its ticks announced. Prints what it
 # read; exits 1 on the first thing it could not.
 import re
-import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_tree import fail, game_application, press, showing, wait_for, walk
 
 TILE_NAME = re.compile(r"Tile (\d+), row (\d+), column (\d+)")
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 # What the program announced, as a screen reader hears it: each name that changed, in order.
@@ -26,46 +20,6 @@ announced = []
 
 def on_name_change(event):
     announced.append(event.source.name if event.source is not None else "")
-
-
-def wait_for(what, find, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("no " + what + " within " + str(seconds) + " s")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def game_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Tilvane":
-            return app
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    index = names.index("Press") if "Press" in names else 0
-    action.doAction(index)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def tiles(app):
