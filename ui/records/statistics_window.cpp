@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/records/statistics_window.h"
 
+#include "ui/layout/dialog_placement.h"
 #include "ui/records/games_keeper.h"
 #include "ui/records/games_list.h"
 #include "ui/records/record_texts.h"
@@ -158,6 +159,11 @@ void StatisticsWindow::ShowInFront(QSize inPlay, const QString& dealCode)
     SizeInPlay = inPlay;
     DealCodeLine->setText(dealCode.isEmpty() ? QString() : tr("Board in play: %1").arg(dealCode));
     FillSizes();
+    // A window that is up stays where the player put it; a new one comes up over the game.
+    if (isHidden()) {
+        adjustSize();
+        CentreOnOwner(*this);
+    }
     show();
     raise();
     activateWindow();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/replay/replay_board.h"
 
+#include "ui/art/classic_tile.h"
+#include "ui/looks/palette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -24,6 +27,13 @@ ReplayBoard::ReplayBoard(int cols, int rows, QWidget* parent)
         SlideDone = value.toDouble();
         update();
     });
+}
+
+void ReplayBoard::SetLook(Look look, const ModernColours& colours)
+{
+    Drawn = look;
+    ModernLook = colours;
+    update();
 }
 
 void ReplayBoard::ShowCells(const std::vector<int>& cells)
@@ -73,12 +83,8 @@ void ReplayBoard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(double(width()) / Cols, double(height()) / Rows);
     const QPointF origin((width() - side * Cols) / 2, (height() - side * Rows) / 2);
-    painter.fillRect(QRectF(origin, QSizeF(side * Cols, side * Rows)), palette().mid());
-    QFont font = painter.font();
-    font.setPixelSize(std::max(8, int(side * 0.4)));
-    font.setBold(true);
-    painter.setFont(font);
-    const double gap = std::max(1.0, side * 0.05);
+    const QColor ground = Drawn == Look::Classic ? Colours::WindowBlue : ModernLook.Background;
+    painter.fillRect(QRectF(origin, QSizeF(side * Cols, side * Rows)), ground);
     for (int cell = 0; cell < int(Cells.size()); ++cell) {
         if (Cells[std::size_t(cell)] == 0)
             continue;
@@ -87,13 +93,32 @@ void ReplayBoard::paintEvent(QPaintEvent*)
             const QRectF from = CellRect(SlideFrom, side, origin);
             place.moveTopLeft(from.topLeft() + (place.topLeft() - from.topLeft()) * SlideDone);
         }
-        place.adjust(gap, gap, -gap, -gap);
-        QPainterPath tile;
-        tile.addRoundedRect(place, side * 0.12, side * 0.12);
-        painter.fillPath(tile, palette().button());
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawPath(tile);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(place, Qt::AlignCenter, QString::number(Cells[std::size_t(cell)]));
+        DrawTile(painter, place, side, Cells[std::size_t(cell)]);
     }
+}
+
+// Classic's tiles touch, as on the game's board; Modern's stand apart, rounded and lit from above.
+void ReplayBoard::DrawTile(QPainter& painter, const QRectF& place, double side, int tile) const
+{
+    const int numberPixels = std::max(8, int(side * 0.4));
+    if (Drawn == Look::Classic) {
+        ::DrawTile(painter, place.toAlignedRect(), QString::number(tile), numberPixels, std::max(1, int(side / 28)));
+        return;
+    }
+    const double gap = std::max(1.0, side * 0.05);
+    const QRectF face = place.adjusted(gap, gap, -gap, -gap);
+    QLinearGradient light(face.topLeft(), face.bottomLeft());
+    light.setColorAt(0, ModernLook.FaceTop);
+    light.setColorAt(1, ModernLook.FaceBottom);
+    QPainterPath outline;
+    outline.addRoundedRect(face, side * 0.12, side * 0.12);
+    painter.fillPath(outline, light);
+    painter.setPen(ModernLook.Edge);
+    painter.drawPath(outline);
+    QFont font = painter.font();
+    font.setPixelSize(numberPixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(ModernLook.Number);
+    painter.drawText(face, Qt::AlignCenter, QString::number(tile));
 }

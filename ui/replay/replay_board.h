@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ReplayBoard, the Replay window's board: the tiles of one position, the last moved one sliding
-// into its cell.
+// into its cell, drawn in the look the game is played in.
 #pragma once
+
+#include "ui/looks/board_look.h"
+#include "ui/looks/modern_style.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class QPainter;
 class QVariantAnimation;
 
 class ReplayBoard : public QWidget {
@@ -14,6 +18,9 @@ class ReplayBoard : public QWidget {
 
 public:
     ReplayBoard(int cols, int rows, QWidget* parent);
+
+    // Classic's bevelled grey tiles on blue, or Modern's in its colours; Classic until told.
+    void SetLook(Look look, const ModernColours& colours);
 
     // Shows the cells (row order, 0 for the blank) at once.
     void ShowCells(const std::vector<int>& cells);
@@ -32,9 +39,12 @@ private:
     friend struct WidgetProbe;
 
     QRectF CellRect(int cell, double side, QPointF origin) const;
+    void DrawTile(QPainter& painter, const QRectF& place, double side, int tile) const;
 
     int Cols;
     int Rows;
+    Look Drawn = Look::Classic;
+    ModernColours ModernLook;
     std::vector<int> Cells;
     // The sliding tile's cells, and how far it has come from one to the other (1 when at rest).
     int SlideFrom = -1;

@@ -182,6 +182,11 @@ ReplayWindow::ReplayWindow(ReplayGame game, std::filesystem::path cacheFolder, Q
     ShowStep();
 }
 
+void ReplayWindow::ShowInLook(Look look, const ModernColours& colours)
+{
+    Board->SetLook(look, colours);
+}
+
 ReplayWindow::~ReplayWindow()
 {
     CancelReview();

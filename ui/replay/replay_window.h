@@ -4,6 +4,8 @@
 #pragma once
 
 #include "solver/review/game_review.h"
+#include "ui/looks/board_look.h"
+#include "ui/looks/modern_style.h"
 #include "ui/replay/replay_game.h"
 
 #include <QWidget>
@@ -33,6 +35,8 @@ public:
     ReplayWindow(ReplayGame game, std::filesystem::path cacheFolder, QWidget* owner);
     ~ReplayWindow() override;
 
+    // The board drawn as the game's is.
+    void ShowInLook(Look look, const ModernColours& colours);
     // What the Review button does: the fewest moves left after every move, worked out on a thread.
     void StartReview();
 

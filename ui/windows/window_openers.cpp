@@ -5,6 +5,7 @@
 #include "ui/app/file_name_bytes.h"
 #include "ui/files/setting_bindings.h"
 #include "ui/layout/dialog_placement.h"
+#include "ui/looks/board_look.h"
 #include "ui/records/finished_game.h"
 #include "ui/records/statistics_window.h"
 #include "ui/replay/replay_file.h"
@@ -66,6 +67,9 @@ void ShowReplayOver(QWidget& owner)
 void ShowReplayOver(QWidget& owner, ReplayGame game, ReplayOpening opening)
 {
     auto* replay = new ReplayWindow(std::move(game), UserCacheFolder(), &owner);
+    // The owner's board sets the look: the replay shows the game as it was seen.
+    if (const auto* look = owner.findChild<BoardLook*>())
+        replay->ShowInLook(look->Current(), look->Colours());
     replay->adjustSize();
     CentreOnOwner(*replay);
     replay->show();

@@ -7,6 +7,7 @@
 #include "core/game_line.h"
 #include "core/save_file.h"
 #include "tests/support/recording_view.h"
+#include "ui/looks/palette.h"
 #include "ui/records/solve_plot.h"
 #include "ui/replay/replay_file.h"
 #include "ui/replay/replay_window.h"
@@ -75,6 +76,8 @@ class ReplayWindowTest : public QObject {
 
 private slots:
     void steppingForwardAndBackShowsEachBoard();
+    void theBoardIsDrawnInTheGamesLook_data();
+    void theBoardIsDrawnInTheGamesLook();
     void keysStepAndJumpToTheEnds();
     void sliderJumpsToItsMove();
     void playersPaceWaitsTheRecordedGaps();
@@ -109,6 +112,29 @@ void ReplayWindowTest::steppingForwardAndBackShowsEachBoard()
         p.BackButton->click();
     }
     QCOMPARE(p.BoardCells(), WalkBoards.front());
+}
+
+void ReplayWindowTest::theBoardIsDrawnInTheGamesLook_data()
+{
+    QTest::addColumn<bool>("modern");
+    QTest::newRow("Classic") << false;
+    QTest::newRow("Modern") << true;
+}
+
+// The blank shows the ground of the look: Classic's blue, or Modern's calm colour.
+void ReplayWindowTest::theBoardIsDrawnInTheGamesLook()
+{
+    QFETCH(bool, modern);
+    ReplayRun run(Walk());
+    const auto p = run.P();
+    const ModernColours colours = ModernColoursFor(run.Window->palette());
+    run.Window->ShowInLook(modern ? Look::Modern : Look::Classic, colours);
+    const QImage drawn = p.Board->grab().toImage();
+    const double side = std::min(double(drawn.width()) / 3, double(drawn.height()) / 3);
+    const QPointF origin((drawn.width() - 3 * side) / 2, (drawn.height() - 3 * side) / 2);
+    // The blank stands in the middle cell at the start.
+    const QPoint blank = (origin + QPointF(1.5 * side, 1.5 * side)).toPoint();
+    QCOMPARE(drawn.pixelColor(blank), modern ? colours.Background : Colours::WindowBlue);
 }
 
 void ReplayWindowTest::keysStepAndJumpToTheEnds()
