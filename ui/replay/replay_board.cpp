@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/replay/replay_board.h"
 
-#include "ui/art/classic_tile.h"
 #include "ui/looks/palette.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -102,7 +103,17 @@ void ReplayBoard::DrawTile(QPainter& painter, const QRectF& place, double side, 
 {
     const int numberPixels = std::max(8, int(side * 0.4));
     if (Drawn == Look::Classic) {
-        ::DrawTile(painter, place.toAlignedRect(), QString::number(tile), numberPixels, std::max(1, int(side / 28)));
+        // Classic's tiles are the window system's own buttons, so the replay asks its style for them.
+        QFont font = painter.font();
+        font.setPixelSize(numberPixels);
+        painter.setFont(font);
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = place.toAlignedRect();
+        button.text = QString::number(tile);
+        button.fontMetrics = QFontMetrics(font);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButton, &button, &painter, this);
         return;
     }
     const double gap = std::max(1.0, side * 0.05);
