@@ -51,9 +51,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->SlideToWaitFor());
     MessagesPart->SetExitItem(ActionsPart->ExitItemForBoxes());
     RecordsPart = new GamesKeeper(this);
-    RecorderPart = new GameRecorder(*RecordsPart, this);
     PlayPart = new GamePlay(this, [this](const Game& g) { return RecorderPart->WinLines(g); });
     InputPart = new PlayerInput(*PlayPart, ActionsPart->Controls(), this);
+    RecorderPart = new GameRecorder(*RecordsPart, ActionsPart->Controls(), this);
     SessionPart = new Session(Record(), this);
     FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
     LooksPart = new BoardLook(*BoardArea);

@@ -166,7 +166,7 @@ void ControlsTest::wholeLineClicks()
     QCOMPARE(Probe(h.form).MoveCountField->text(), QString::number(count));
     QCOMPARE(h.g().History.Done, count);
     QVERIFY(h.g().Clock.Started);
-    QCOMPARE(QString::fromStdString(FinishedGameOf(h.g(), false, 0).Moves), moves);
+    QCOMPARE(QString::fromStdString(FinishedGameOf(h.g(), false, 0, {}).Moves), moves);
     QVERIFY(TilesOnTheirCells(h.form, h.g()));
     QVERIFY(h.boxes.empty());
 
