@@ -90,6 +90,21 @@ Step StepOf(SlideWay way)
     return {0, 1};
 }
 
+SlideWay OppositeWay(SlideWay way)
+{
+    switch (way) {
+    case SlideWay::Left:
+        return SlideWay::Right;
+    case SlideWay::Right:
+        return SlideWay::Left;
+    case SlideWay::Up:
+        return SlideWay::Down;
+    case SlideWay::Down:
+        break;
+    }
+    return SlideWay::Up;
+}
+
 // The tile stands one step back from the blank, against the way it slides.
 int SlidingCell(int cols, int rows, int blank, SlideWay way)
 {

@@ -26,6 +26,8 @@ bool CountMove(Game& g);
 SlideWay WayOf(Step tileStep);
 // The step a tile takes when it slides this way.
 Step StepOf(SlideWay way);
+// The way back: the way a tile slides to undo a slide, and the way the blank goes as a tile slides.
+SlideWay OppositeWay(SlideWay way);
 // On a board written as its cells in row order, the cell of the tile that would slide this way into
 // the blank at `blank`, or -1 when the blank stands at that edge.
 int SlidingCell(int cols, int rows, int blank, SlideWay way);

@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>Spiel &amp;wiedergeben…</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>Move menu: a submenu of how clicks, the pointer and the arrow keys move tiles.</extracomment>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Slide Whole Lines</source>
+        <extracomment>Controls: a click slides every tile between the empty cell and the tile clicked.</extracomment>
+        <translation>Ganze Reihen schieben</translation>
+    </message>
+    <message>
+        <source>Move Tiles by Hovering</source>
+        <extracomment>Controls: the pointer entering a tile moves it, as a click would.</extracomment>
+        <translation>Steine durch Überfahren bewegen</translation>
+    </message>
+    <message>
+        <source>Arrow Keys Move the Blank</source>
+        <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
+        <translation>Pfeiltasten bewegen das leere Feld</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -682,6 +702,18 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Datei &amp;gt; Spiel wiedergeben…&lt;/b&gt; öffnet ein gespeichertes Spiel in einem eigenen Fenster und spielt es Zug für Zug noch einmal ab: Mit ← und → gehen Sie schrittweise, mit Pos1, Ende oder dem Schieberegler springen Sie, und &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) spielt es in Ihrem eigenen Tempo ab, wenn das Spiel seine Zeiten aufbewahrt hat, oder mit ½× bis 4×. Auf Brettern bis 16 Felder misst &lt;b&gt;Analysieren&lt;/b&gt; jeden Zug an der kleinstmöglichen Zugzahl und listet die Fehlzüge auf, also die Züge, die vom Ziel weggeführt haben und jeweils zwei Züge kosten; ein Klick auf einen davon führt die Wiedergabe dorthin. Auf größeren Brettern zeichnet es eine untere Schranke der verbleibenden Züge.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move &amp;gt; Controls&lt;/b&gt; holds three choices of how your hand moves tiles, each off at first and kept for the next start. &lt;b&gt;Slide Whole Lines&lt;/b&gt;: a click on any tile in the empty cell&apos;s row or column slides it, and every tile between it and the empty cell, a cell towards the empty cell in one motion. Each tile counts as a move, and &lt;b&gt;Undo&lt;/b&gt; takes them back one at a time.</source>
+        <translation>&lt;b&gt;Zug &amp;gt; Steuerung&lt;/b&gt; bietet drei Möglichkeiten, wie Ihre Hand die Steine bewegt; jede ist anfangs aus und bleibt für den nächsten Start erhalten. &lt;b&gt;Ganze Reihen schieben&lt;/b&gt;: Ein Klick auf einen beliebigen Stein in der Zeile oder Spalte des leeren Felds schiebt ihn und jeden Stein zwischen ihm und dem leeren Feld in einer Bewegung um ein Feld auf das leere Feld zu. Jeder Stein zählt als ein Zug, und &lt;b&gt;Rückgängig&lt;/b&gt; nimmt sie einzeln zurück.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move Tiles by Hovering&lt;/b&gt;: moving the pointer onto a tile in the empty cell&apos;s row or column moves it as a click would, a whole line with the choice above. Nothing moves while a menu or a box is open, while &lt;b&gt;AUTO&lt;/b&gt; plays, or while another window is in front.</source>
+        <translation>&lt;b&gt;Steine durch Überfahren bewegen&lt;/b&gt;: Fährt der Mauszeiger auf einen Stein in der Zeile oder Spalte des leeren Felds, bewegt er sich wie bei einem Klick, mit der Wahl oben die ganze Reihe. Nichts bewegt sich, solange ein Menü oder eine Meldung offen ist, &lt;b&gt;AUTO&lt;/b&gt; spielt oder ein anderes Fenster vorn liegt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Arrow Keys Move the Blank&lt;/b&gt;: an arrow key names the way the empty cell goes rather than the way the tile slides, so Left slides the tile on the empty cell&apos;s left to the right. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons keep their meaning.</source>
+        <translation>&lt;b&gt;Pfeiltasten bewegen das leere Feld&lt;/b&gt;: Eine Pfeiltaste nennt die Richtung, in die das leere Feld geht, nicht die, in die der Stein rutscht; die Taste nach links schiebt also den Stein links vom leeren Feld nach rechts. Die Knöpfe &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;O&lt;/b&gt; und &lt;b&gt;U&lt;/b&gt; behalten ihre Bedeutung.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>

@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>R&amp;eproducir partida…</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>Move menu: a submenu of how clicks, the pointer and the arrow keys move tiles.</extracomment>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Slide Whole Lines</source>
+        <extracomment>Controls: a click slides every tile between the empty cell and the tile clicked.</extracomment>
+        <translation>Deslizar líneas enteras</translation>
+    </message>
+    <message>
+        <source>Move Tiles by Hovering</source>
+        <extracomment>Controls: the pointer entering a tile moves it, as a click would.</extracomment>
+        <translation>Mover fichas al pasar el puntero</translation>
+    </message>
+    <message>
+        <source>Arrow Keys Move the Blank</source>
+        <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
+        <translation>Las flechas mueven la casilla vacía</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -682,6 +702,18 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Archivo &amp;gt; Reproducir partida…&lt;/b&gt; abre una partida guardada en una ventana propia y la vuelve a jugar, jugada a jugada: avance o retroceda con ← y →, salte con Inicio, Fin o el control deslizante, y &lt;b&gt;Reproducir&lt;/b&gt; (Espacio) la muestra a su propio ritmo, si la partida guardó sus tiempos, o de ½× a 4×. En tableros de hasta 16 casillas, &lt;b&gt;Analizar&lt;/b&gt; compara cada jugada con el mínimo posible y enumera los deslices, las jugadas que le alejaron de la solución, que cuestan dos jugadas cada uno; un clic en uno de ellos lleva allí la reproducción. En tableros mayores, el análisis traza una cota inferior de las jugadas restantes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move &amp;gt; Controls&lt;/b&gt; holds three choices of how your hand moves tiles, each off at first and kept for the next start. &lt;b&gt;Slide Whole Lines&lt;/b&gt;: a click on any tile in the empty cell&apos;s row or column slides it, and every tile between it and the empty cell, a cell towards the empty cell in one motion. Each tile counts as a move, and &lt;b&gt;Undo&lt;/b&gt; takes them back one at a time.</source>
+        <translation>&lt;b&gt;Jugada &amp;gt; Controles&lt;/b&gt; reúne tres opciones sobre cómo mueve usted las fichas, todas desactivadas al principio y guardadas para el próximo inicio. &lt;b&gt;Deslizar líneas enteras&lt;/b&gt;: un clic en cualquier ficha de la fila o la columna de la casilla vacía la desliza una casilla hacia la casilla vacía, junto con todas las fichas que hay entre ambas, en un solo movimiento. Cada ficha cuenta como una jugada, y &lt;b&gt;Deshacer&lt;/b&gt; las retira de una en una.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move Tiles by Hovering&lt;/b&gt;: moving the pointer onto a tile in the empty cell&apos;s row or column moves it as a click would, a whole line with the choice above. Nothing moves while a menu or a box is open, while &lt;b&gt;AUTO&lt;/b&gt; plays, or while another window is in front.</source>
+        <translation>&lt;b&gt;Mover fichas al pasar el puntero&lt;/b&gt;: llevar el puntero sobre una ficha de la fila o la columna de la casilla vacía la mueve como lo haría un clic, toda la línea con la opción anterior. Nada se mueve mientras hay un menú o un cuadro abierto, mientras juega &lt;b&gt;AUTO&lt;/b&gt; o mientras otra ventana está delante.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Arrow Keys Move the Blank&lt;/b&gt;: an arrow key names the way the empty cell goes rather than the way the tile slides, so Left slides the tile on the empty cell&apos;s left to the right. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons keep their meaning.</source>
+        <translation>&lt;b&gt;Las flechas mueven la casilla vacía&lt;/b&gt;: una tecla de flecha indica hacia dónde va la casilla vacía y no hacia dónde se desliza la ficha; así, la flecha izquierda desliza hacia la derecha la ficha que está a la izquierda de la casilla vacía. Los botones &lt;b&gt;I&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;S&lt;/b&gt; y &lt;b&gt;B&lt;/b&gt; conservan su significado.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>

@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>Re&amp;voir la partie…</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>Move menu: a submenu of how clicks, the pointer and the arrow keys move tiles.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Slide Whole Lines</source>
+        <extracomment>Controls: a click slides every tile between the empty cell and the tile clicked.</extracomment>
+        <translation>Glisser des lignes entières</translation>
+    </message>
+    <message>
+        <source>Move Tiles by Hovering</source>
+        <extracomment>Controls: the pointer entering a tile moves it, as a click would.</extracomment>
+        <translation>Déplacer les pièces au survol</translation>
+    </message>
+    <message>
+        <source>Arrow Keys Move the Blank</source>
+        <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
+        <translation>Les flèches déplacent la case vide</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -682,6 +702,18 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Fichier &amp;gt; Revoir la partie…&lt;/b&gt; ouvre une partie enregistrée dans une fenêtre à part et la rejoue coup par coup : avancez ou reculez avec ← et →, sautez avec Début, Fin ou le curseur, et &lt;b&gt;Lecture&lt;/b&gt; (Espace) la fait défiler à votre propre rythme, si la partie a gardé ses temps, ou de ½× à 4×. Sur les plateaux de 16 cases au plus, &lt;b&gt;Analyser&lt;/b&gt; compare chaque coup au minimum possible et liste les faux pas, ces coups qui ont éloigné du but et qui coûtent chacun deux coups ; un clic sur l’un d’eux y amène la relecture. Sur les plateaux plus grands, l’analyse trace une borne inférieure des coups restants.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move &amp;gt; Controls&lt;/b&gt; holds three choices of how your hand moves tiles, each off at first and kept for the next start. &lt;b&gt;Slide Whole Lines&lt;/b&gt;: a click on any tile in the empty cell&apos;s row or column slides it, and every tile between it and the empty cell, a cell towards the empty cell in one motion. Each tile counts as a move, and &lt;b&gt;Undo&lt;/b&gt; takes them back one at a time.</source>
+        <translation>&lt;b&gt;Coups &amp;gt; Commandes&lt;/b&gt; propose trois façons de déplacer les pièces à la main, toutes désactivées au départ et gardées pour le prochain lancement. &lt;b&gt;Glisser des lignes entières&lt;/b&gt; : un clic sur n’importe quelle pièce de la ligne ou de la colonne de la case vide la fait glisser d’un cran vers la case vide, avec toutes les pièces qui les séparent, en un seul mouvement. Chaque pièce compte pour un coup, et &lt;b&gt;Annuler&lt;/b&gt; les reprend une à une.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Move Tiles by Hovering&lt;/b&gt;: moving the pointer onto a tile in the empty cell&apos;s row or column moves it as a click would, a whole line with the choice above. Nothing moves while a menu or a box is open, while &lt;b&gt;AUTO&lt;/b&gt; plays, or while another window is in front.</source>
+        <translation>&lt;b&gt;Déplacer les pièces au survol&lt;/b&gt; : amener le pointeur sur une pièce de la ligne ou de la colonne de la case vide la déplace comme un clic, toute la ligne avec le choix précédent. Rien ne bouge tant qu’un menu ou une boîte de dialogue est ouvert, qu’&lt;b&gt;AUTO&lt;/b&gt; joue ou qu’une autre fenêtre est au premier plan.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Arrow Keys Move the Blank&lt;/b&gt;: an arrow key names the way the empty cell goes rather than the way the tile slides, so Left slides the tile on the empty cell&apos;s left to the right. The &lt;b&gt;L&lt;/b&gt;, &lt;b&gt;R&lt;/b&gt;, &lt;b&gt;U&lt;/b&gt; and &lt;b&gt;D&lt;/b&gt; buttons keep their meaning.</source>
+        <translation>&lt;b&gt;Les flèches déplacent la case vide&lt;/b&gt; : une flèche indique le sens où va la case vide plutôt que celui où glisse la pièce ; ainsi, la flèche gauche fait glisser vers la droite la pièce à gauche de la case vide. Les boutons &lt;b&gt;G&lt;/b&gt;, &lt;b&gt;D&lt;/b&gt;, &lt;b&gt;H&lt;/b&gt; et &lt;b&gt;B&lt;/b&gt; gardent leur sens.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Edit &amp;gt; Copy Game&lt;/b&gt; copies the game in play as such a line, and &lt;b&gt;Edit &amp;gt; Paste Game&lt;/b&gt; opens the line on the clipboard: a board alone as a new game, a board with moves as a replay. A line that cannot be read is refused with the reason.</source>

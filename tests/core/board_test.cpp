@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/board.h"
+#include "core/history.h"
 #include "tests/support/board_text.h"
 #include "tests/support/recording_view.h"
 
@@ -85,6 +86,16 @@ TEST_F(BoardTest, AMoveIntoACellWithoutATileIsNotReported)
     SetBoard(g, 3, 3, "1 2 3 / 4 5 6 / 7 0 8");
     ReportMove(g, Cell{3, 3}, Cell{2, 3}); // the blank's own cell names no tile
     EXPECT_EQ(view.TileMoves, 0);
+}
+
+// The way back takes the tile's step back, for each of the four ways.
+TEST_F(BoardTest, OppositeWayStepsBack)
+{
+    for (const SlideWay way : {SlideWay::Left, SlideWay::Right, SlideWay::Up, SlideWay::Down}) {
+        const Step there = StepOf(way);
+        const Step back = StepOf(OppositeWay(way));
+        EXPECT_EQ(back, (Step{std::int16_t(-there.Dx), std::int16_t(-there.Dy)})) << LetterOf(way);
+    }
 }
 
 struct FindCase {

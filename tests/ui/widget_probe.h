@@ -36,6 +36,8 @@ struct WidgetProbe {
               SaveItem(form.Actions().SaveItem), AboutItem(form.Actions().AboutItem), ExitItem(form.Actions().ExitItem),
               MoveMenu(form.Actions().MoveMenu), UndoItem(form.Actions().UndoItem), RedoItem(form.Actions().RedoItem),
               HintItem(form.Actions().HintItem), ShortSolutionsItem(form.Actions().ShortSolutionsItem),
+              ControlsMenu(form.Actions().ControlsMenu), WholeLinesItem(form.Actions().WholeLinesItem),
+              HoverMovesItem(form.Actions().HoverMovesItem), ArrowsMoveBlankItem(form.Actions().ArrowsMoveBlankItem),
               TypeMenu(form.Actions().TypeMenu), CustomSizeItem(form.Actions().CustomSizeItem),
               SizeItems(form.Actions().SizeItems), SizeGroup(form.Actions().SizeGroup),
               SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
@@ -83,6 +85,10 @@ struct WidgetProbe {
         QAction*& RedoItem;
         QAction*& HintItem;
         QAction*& ShortSolutionsItem;
+        QMenu*& ControlsMenu;
+        QAction*& WholeLinesItem;
+        QAction*& HoverMovesItem;
+        QAction*& ArrowsMoveBlankItem;
         QMenu*& TypeMenu;
         QAction*& CustomSizeItem;
         std::array<QAction*, 8>& SizeItems;

@@ -17,6 +17,7 @@
 #include "ui/looks/board_look.h"
 #include "ui/play/game_clock.h"
 #include "ui/play/game_play.h"
+#include "ui/play/player_input.h"
 #include "ui/records/game_recorder.h"
 #include "ui/records/games_keeper.h"
 #include "ui/windows/deal_code_dialog.h"
@@ -50,8 +51,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     MessagesPart = std::make_unique<PlayerMessages>(*this, BoardPart->SlideToWaitFor());
     MessagesPart->SetExitItem(ActionsPart->ExitItemForBoxes());
     RecordsPart = new GamesKeeper(this);
-    RecorderPart = new GameRecorder(*RecordsPart, this);
     PlayPart = new GamePlay(this, [this](const Game& g) { return RecorderPart->WinLines(g); });
+    InputPart = new PlayerInput(*PlayPart, ActionsPart->Controls(), this);
+    RecorderPart = new GameRecorder(*RecordsPart, ActionsPart->Controls(), this);
     SessionPart = new Session(Record(), this);
     FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
     LooksPart = new BoardLook(*BoardArea);
@@ -133,8 +135,9 @@ void MainWindow::ConnectGameEvents()
 void MainWindow::ConnectCommands()
 {
     connect(ControlsPart, &PlayControls::DirectionPressed, PlayPart, &GamePlay::PlayMove);
-    connect(ActionsPart, &GameActions::DirectionKeyPressed, PlayPart, &GamePlay::PlayMove);
-    connect(BoardPart, &BoardView::TileClicked, PlayPart, &GamePlay::ClickTile);
+    connect(ActionsPart, &GameActions::DirectionKeyPressed, InputPart, &PlayerInput::PressArrow);
+    connect(BoardPart, &BoardView::TileClicked, InputPart, &PlayerInput::ClickTile);
+    connect(BoardPart, &BoardView::TileHovered, InputPart, &PlayerInput::HoverTile);
     connect(ControlsPart, &PlayControls::AutoPressed, PlayPart, &GamePlay::ToggleAutoPlay);
     ActionsPart->WhenChosen(MenuCommand::New, PlayPart, [this] { PlayPart->DealAgain(); });
     ActionsPart->WhenChosen(MenuCommand::DealFromCode, PlayPart,

@@ -16,6 +16,7 @@ class GameActions;
 class GameFiles;
 class GamePlay;
 class PlayControls;
+class PlayerInput;
 class PlayerMessages;
 class QSettings;
 class Session;
@@ -33,6 +34,7 @@ public:
     // The window's parts, each with one job, each named alike in its class, its accessor and its
     // member: PlayControls is Controls() and ControlsPart.
     GamePlay& Play() const { return *PlayPart; }
+    PlayerInput& Input() const { return *InputPart; }
     BoardView& Board() const { return *BoardPart; }
     BoardLook& Looks() const { return *LooksPart; }
     PlayControls& Controls() const { return *ControlsPart; }
@@ -82,6 +84,7 @@ private:
     WindowSizer* SizerPart = nullptr;
     std::unique_ptr<PlayerMessages> MessagesPart;
     GamePlay* PlayPart = nullptr;
+    PlayerInput* InputPart = nullptr;
     Session* SessionPart = nullptr;
     GameFiles* FilesPart = nullptr;
     GamesKeeper* RecordsPart = nullptr;

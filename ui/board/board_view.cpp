@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/board_view.h"
 
+#include "ui/board/tile_hover.h"
 #include "ui/layout/fonts.h"
 #include "ui/layout/twips.h"
 
@@ -28,7 +29,7 @@ QPointF SlideEnd(QPointF from, Step step)
     return {from.x(), std::nearbyint(from.y()) + step.Dy * CellTwips};
 }
 
-BoardView::BoardView(QWidget& area) : QObject(&area)
+BoardView::BoardView(QWidget& area) : QObject(&area), Hover(new TileHover(area, TileButtons, this))
 {
     const QFont tileFont = QApplication::font("QPushButton");
     for (int tile = 0; tile < int(TileButtons.size()); ++tile) {
@@ -38,9 +39,16 @@ BoardView::BoardView(QWidget& area) : QObject(&area)
         SetTwipsGeometry(button, 0, 0, 375, 375);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, tile] { emit TileClicked(tile); });
+        connect(button, &QPushButton::clicked, this, [this, tile] {
+            const TileSlide::Together together(Slide);
+            emit TileClicked(tile);
+        });
         TileButtons[std::size_t(tile)] = button;
     }
+    connect(Hover, &TileHover::Entered, this, [this](int tile) {
+        const TileSlide::Together together(Slide);
+        emit TileHovered(tile);
+    });
 }
 
 void BoardView::ShowTiles(const Game& g)

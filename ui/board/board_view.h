@@ -21,6 +21,7 @@
 
 class QPushButton;
 class QWidget;
+class TileHover;
 
 // How many steps of `slideStep` twips carry a tile over one cell. Every Speed divides the cell.
 int SlideSteps(std::int16_t slideStep);
@@ -65,13 +66,17 @@ public:
     void FinishSlide() { Slide.Finish(); }
 
 signals:
+    // Every move that a tile's click or the pointer entering it makes slides in one motion: a line
+    // of tiles moves together.
     void TileClicked(int tile);
+    void TileHovered(int tile);
 
 private:
     friend struct WidgetProbe;
 
     // Every move's slide goes through it.
     TileSlide Slide;
+    TileHover* Hover = nullptr;
     // TileButtons[k] shows tile k.
     std::array<QPushButton*, 100> TileButtons{};
     std::int16_t SlideStep = DefaultSlideStep;

@@ -67,6 +67,13 @@ void GameActions::CheckLook(bool modern)
     (modern ? ModernLookItem : ClassicLookItem)->setChecked(true);
 }
 
+void GameActions::CheckControls(const MoveControls& controls)
+{
+    WholeLinesItem->setChecked(controls.WholeLines);
+    HoverMovesItem->setChecked(controls.HoverMoves);
+    ArrowsMoveBlankItem->setChecked(controls.ArrowsMoveBlank);
+}
+
 void GameActions::CreateFileMenu(QMainWindow& window)
 {
     FileMenu = window.menuBar()->addMenu(tr("&File"));
@@ -130,6 +137,29 @@ void GameActions::CreateMoveMenu(QMainWindow& window)
     // the fewest moves on a board of at most 16 cells and a short plan beyond.
     ShortSolutionsItem = MoveMenu->addAction(tr("Short Solutions"));
     ShortSolutionsItem->setCheckable(true);
+    CreateControlsMenu();
+}
+
+// Settings too, each off at first, that change how the player's hand moves tiles; live in every
+// state, since none of them moves a tile by itself.
+void GameActions::CreateControlsMenu()
+{
+    //: Move menu: a submenu of how clicks, the pointer and the arrow keys move tiles.
+    ControlsMenu = MoveMenu->addMenu(tr("Controls"));
+    //: Controls: a click slides every tile between the empty cell and the tile clicked.
+    WholeLinesItem = ControlsMenu->addAction(tr("Slide Whole Lines"));
+    //: Controls: the pointer entering a tile moves it, as a click would.
+    HoverMovesItem = ControlsMenu->addAction(tr("Move Tiles by Hovering"));
+    //: Controls: an arrow key names the way the empty cell moves, not the way the tile slides.
+    ArrowsMoveBlankItem = ControlsMenu->addAction(tr("Arrow Keys Move the Blank"));
+    for (QAction* item : {WholeLinesItem, HoverMovesItem, ArrowsMoveBlankItem}) {
+        item->setCheckable(true);
+        connect(item, &QAction::toggled, this, [this] {
+            ChosenControls = {WholeLinesItem->isChecked(), HoverMovesItem->isChecked(),
+                ArrowsMoveBlankItem->isChecked()};
+            emit ControlsChosen(ChosenControls);
+        });
+    }
 }
 
 // The check marks the board in play, not the item chosen last: an item starts a deal or opens the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/history.h"
+#include "ui/play/move_controls.h"
 #include "ui/play/play_state.h"
 
 #include <QObject>
@@ -67,6 +68,9 @@ public:
     // The settings' items, checked as the settings were read.
     void CheckShortSolutions(bool on);
     void CheckLook(bool modern);
+    void CheckControls(const MoveControls& controls);
+    // Move > Controls as checked: the window's one copy, which the input and the records read.
+    const MoveControls& Controls() const { return ChosenControls; }
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -74,6 +78,8 @@ signals:
     // The settings' items, toggled by the player.
     void ShortSolutionsToggled(bool on);
     void LookToggled(bool modern);
+    // Any item of Move > Controls: the three as they stand.
+    void ControlsChosen(const MoveControls& controls);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -86,6 +92,7 @@ private:
     void CreateFileMenu(QMainWindow& window);
     void CreateEditMenu(QMainWindow& window);
     void CreateMoveMenu(QMainWindow& window);
+    void CreateControlsMenu();
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
     void CreateViewMenu(QMainWindow& window);
@@ -117,6 +124,11 @@ private:
     QAction* RedoItem = nullptr;
     QAction* HintItem = nullptr;
     QAction* ShortSolutionsItem = nullptr;
+    QMenu* ControlsMenu = nullptr;
+    QAction* WholeLinesItem = nullptr;
+    QAction* HoverMovesItem = nullptr;
+    QAction* ArrowsMoveBlankItem = nullptr;
+    MoveControls ChosenControls;
     QMenu* TypeMenu = nullptr;
     QAction* CustomSizeItem = nullptr;
     std::array<QAction*, 8> SizeItems{}; // 3 × 3 to 10 × 10

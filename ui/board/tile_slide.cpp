@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -39,15 +40,40 @@ void TileSlide::Start(QWidget* tile, const QPointF& to, int steps)
         ShowAtTwips(tile, twips);
         return;
     }
-    Finish();
-    Tile = tile;
-    From = TwipsGeometry(tile).topLeft();
-    To = to;
-    Steps = steps;
-    Drawing = true;
-    Clock.start();
+    // The line's tiles start within microseconds of one another, and share the first one's clock.
+    if (!Joins(tile)) {
+        Finish();
+        TileCount = 0;
+        Steps = steps;
+        Drawing = true;
+        Gathered = Gathering;
+        Clock.start();
+    }
+    Tiles[TileCount++] = {tile, TwipsGeometry(tile).topLeft(), to};
     KeepTwips(tile, twips);
-    ScheduleFrame();
+    if (TileCount == 1)
+        ScheduleFrame();
+}
+
+// A tile joins the slide being drawn only when both came from one Together, and once at most.
+bool TileSlide::Joins(const QWidget* tile) const
+{
+    if (!Drawing || !Gathering || !Gathered || TileCount == Tiles.size())
+        return false;
+    return std::none_of(Tiles.begin(), Tiles.begin() + std::ptrdiff_t(TileCount),
+        [tile](const SlidingTile& sliding) { return sliding.Tile == tile; });
+}
+
+// A slide drawn since an earlier Together is no part of this one.
+TileSlide::Together::Together(TileSlide& slide) : Slide(slide), WasGathering(std::exchange(slide.Gathering, true))
+{
+    if (!WasGathering)
+        Slide.Gathered = false;
+}
+
+TileSlide::Together::~Together()
+{
+    Slide.Gathering = WasGathering;
 }
 
 void TileSlide::Finish()
@@ -71,9 +97,13 @@ void TileSlide::Redraw()
 {
     if (!Drawing)
         return;
-    QRectF drawn = TwipsGeometry(Tile);
-    drawn.moveTopLeft(From + (To - From) * std::min(1.0, Progress()));
-    ShowAtTwips(Tile, drawn);
+    const double progress = std::min(1.0, Progress());
+    for (std::size_t i = 0; i < TileCount; ++i) {
+        const SlidingTile& sliding = Tiles[i];
+        QRectF drawn = TwipsGeometry(sliding.Tile);
+        drawn.moveTopLeft(sliding.From + (sliding.To - sliding.From) * progress);
+        ShowAtTwips(sliding.Tile, drawn);
+    }
 }
 
 // The share of the slide's time gone by: one hold for each step.
@@ -100,13 +130,14 @@ void TileSlide::ScheduleFrame()
     using std::chrono::milliseconds;
     const auto left = std::chrono::ceil<milliseconds>(
         Steps * StepHold - std::chrono::nanoseconds(Clock.nsecsElapsed()));
-    FrameTimer.start(std::clamp(left, milliseconds(0), FrameInterval(Tile)));
+    FrameTimer.start(std::clamp(left, milliseconds(0), FrameInterval(Tiles[0].Tile)));
 }
 
-// The last frame stands exactly where the tile's twips put it.
+// The last frame stands exactly where the tiles' twips put them.
 void TileSlide::End()
 {
     Drawing = false;
-    ShowAtTwips(Tile, TwipsGeometry(Tile));
+    for (std::size_t i = 0; i < TileCount; ++i)
+        ShowAtTwips(Tiles[i].Tile, TwipsGeometry(Tiles[i].Tile));
     emit Drawn();
 }

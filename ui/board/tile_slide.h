@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TileSlide, a tile's slide drawn by the event loop after the game core has made the move.
+// TileSlide, a tile's slide drawn by the event loop after the game core has made the move, or the
+// slide of a line of tiles that one click moved, drawn as one.
 #pragma once
 
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QPointF>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 
 class QWidget;
@@ -22,8 +24,22 @@ public:
     void SetStepHold(std::chrono::microseconds hold) { StepHold = hold; }
 
     // Slides the tile to the given twips in `steps` steps; the tile keeps its new twips at once.
-    // A slide still being drawn ends at its cell first.
+    // A slide still being drawn ends at its cell first, unless both were started in one Together.
     void Start(QWidget* tile, const QPointF& to, int steps);
+
+    // While one lives, the tiles that start sliding move together, in one slide: the line of tiles
+    // that one click slid. Another slide being drawn as it begins ends first, as ever.
+    class Together {
+    public:
+        explicit Together(TileSlide& slide);
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        TileSlide& Slide;
+        bool WasGathering;
+    };
 
     // Ends the slide at its cell now.
     void Finish();
@@ -34,7 +50,7 @@ public:
     // player's input waits until after.
     void WaitUntilDrawn();
 
-    // Draws the sliding tile afresh where it is on its way, after the window's scale changed.
+    // Draws the sliding tiles afresh where they are on their way, after the window's scale changed.
     void Redraw();
 
 signals:
@@ -42,6 +58,16 @@ signals:
     void Drawn();
 
 private:
+    // The widest line: ten cells, one of them the blank.
+    static constexpr std::size_t MostTiles = 9;
+
+    struct SlidingTile {
+        QWidget* Tile = nullptr;
+        QPointF From;
+        QPointF To;
+    };
+
+    bool Joins(const QWidget* tile) const;
     double Progress() const;
     void DrawFrame();
     void ScheduleFrame();
@@ -50,9 +76,12 @@ private:
     QTimer FrameTimer;
     QElapsedTimer Clock;
     bool Drawing = false;
-    QWidget* Tile = nullptr;
-    QPointF From;
-    QPointF To;
+    // Within a Together, and whether the slide being drawn began within the present one.
+    bool Gathering = false;
+    bool Gathered = false;
+    // Held in place, so that no slide allocates.
+    std::array<SlidingTile, MostTiles> Tiles{};
+    std::size_t TileCount = 0;
     int Steps = 0;
     std::chrono::microseconds StepHold{1000};
 };

@@ -27,6 +27,9 @@ void BindSettings(Session& session, const SettingParts& parts)
     parts.Actions.CheckLook(read.ModernLook);
     QObject::connect(&parts.Actions, &GameActions::LookToggled, &session,
         [&session](bool modern) { session.Change(&PlayerSettings::ModernLook, modern); });
+    parts.Actions.CheckControls(read.Controls);
+    QObject::connect(&parts.Actions, &GameActions::ControlsChosen, &session,
+        [&session](const MoveControls& controls) { session.Change(&PlayerSettings::Controls, controls); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is

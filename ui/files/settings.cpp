@@ -135,6 +135,12 @@ const std::vector<SettingRow>& Table()
             "Move/ShortestSolutions", [](auto& s) -> auto& { return s.ShortSolutions; }),
         Choice(
             "View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
+        Flag(
+            "Move/WholeLines", [](auto& s) -> auto& { return s.Controls.WholeLines; }),
+        Flag(
+            "Move/HoverMoves", [](auto& s) -> auto& { return s.Controls.HoverMoves; }),
+        Flag(
+            "Move/ArrowsMoveBlank", [](auto& s) -> auto& { return s.Controls.ArrowsMoveBlank; }),
     };
     return table;
 }

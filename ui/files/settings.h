@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/board/slide_speeds.h"
+#include "ui/play/move_controls.h"
 
 #include <QList>
 #include <QPoint>
@@ -34,6 +35,7 @@ struct PlayerSettings {
     QSize CustomSize{3, 3};      // columns and rows last dealt from the Custom window
     bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
     bool ModernLook = false;     // the board drawn in the Modern look rather than the Classic one
+    MoveControls Controls;       // Move > Controls: how clicks, the pointer and the arrow keys move tiles
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -108,21 +108,20 @@ void GamePlay::RefreshMoveItems()
 
 void GamePlay::PlayMove(SlideWay way)
 {
+    PlayLine(way, 1);
+}
+
+// The board is checked once the line has slid, so that its win, its message and its record come once.
+void GamePlay::PlayLine(SlideWay way, int tiles)
+{
     if (!ControlsIn(StateNow).MoveButtons)
         return;
     Moves.Drop();
-    if (SlideIntoBlank(g, way))
+    int moved = 0;
+    while (moved < tiles && SlideIntoBlank(g, way))
+        ++moved;
+    if (moved > 0)
         FinishPlayerMove();
-}
-
-// The clicked tile itself moves only when it is the blank's neighbour.
-void GamePlay::ClickTile(int tile)
-{
-    const Cell cell = FindTile(g, Label::OfNumber(tile));
-    if (cell.Row == g.BlankRow && cell.Col != g.BlankCol)
-        PlayMove(g.BlankCol < cell.Col ? SlideWay::Left : SlideWay::Right);
-    else if (cell.Col == g.BlankCol && cell.Row != g.BlankRow)
-        PlayMove(g.BlankRow < cell.Row ? SlideWay::Up : SlideWay::Down);
 }
 
 // Undo is a move by hand: the solver starts afresh, and a board taken back to the goal is

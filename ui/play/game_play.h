@@ -53,8 +53,9 @@ public:
     // direction button, an arrow key or a tile click. The solves start afresh even when the
     // slide is refused: the player has taken the board back.
     void PlayMove(SlideWay way);
-    // The blank takes one step towards a tile in its row or column.
-    void ClickTile(int tile);
+    // The same for `tiles` tiles in a line, each sliding this way into the blank in turn: a move
+    // each, and the board is checked once, after the last, so that a line wins only as it ends.
+    void PlayLine(SlideWay way, int tiles);
     void Undo();
     void Redo();
     void Hint();

@@ -30,6 +30,10 @@ struct FinishedGame {
     bool Solved = true;
     // The deal code of the start, empty when the board was not dealt (opened from a file, say).
     std::string DealCode;
+    // The player's Move > Controls when it ended, one bit each (ControlBits in
+    // ui/play/move_controls.h): 0, one step a click and arrows naming the tile's way, for every
+    // game kept before there were any.
+    std::uint8_t Controls = 0;
 };
 
 // What the records need of a game, without its moves: the statistics read only these.

@@ -50,7 +50,7 @@ bool ShownInWinBox(const NewRecord& record)
 
 // The moves are those undo could take back, from the oldest the ring still holds: the path from
 // the start to the end, as a replay would make it.
-FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs)
+FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs, const MoveControls& controls)
 {
     FinishedGame game;
     game.EndedUtcMs = endedUtcMs;
@@ -72,10 +72,13 @@ FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs)
     game.Assisted = g.Assisted;
     game.Solved = solved;
     game.DealCode = DealCodeOf(g);
+    game.Controls = ControlBits(controls);
     return game;
 }
 
-GameRecorder::GameRecorder(GamesKeeper& keeper, QObject* parent) : QObject(parent), Keeper(keeper) {}
+GameRecorder::GameRecorder(GamesKeeper& keeper, const MoveControls& controls, QObject* parent)
+    : QObject(parent), Keeper(keeper), Controls(controls)
+{}
 
 void GameRecorder::RecordSolve(const Game& g)
 {
@@ -93,7 +96,7 @@ void GameRecorder::RecordIfUnfinished(const Game& g)
 
 void GameRecorder::Keep(const Game& g, bool solved)
 {
-    LastRecords = Keeper.Add(FinishedGameOf(g, solved, QDateTime::currentMSecsSinceEpoch()));
+    LastRecords = Keeper.Add(FinishedGameOf(g, solved, QDateTime::currentMSecsSinceEpoch(), Controls));
     Kept = true;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "ui/play/move_controls.h"
 #include "ui/records/finished_game.h"
 #include "ui/records/records.h"
 
@@ -15,14 +16,15 @@
 class GamesKeeper;
 struct Game;
 
-// The game in the record as the database keeps it, ended at the time given.
-FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs);
+// The game in the record as the database keeps it, ended at the time given with these controls.
+FinishedGame FinishedGameOf(const Game& g, bool solved, std::int64_t endedUtcMs, const MoveControls& controls);
 
 class GameRecorder : public QObject {
     Q_OBJECT
 
 public:
-    GameRecorder(GamesKeeper& keeper, QObject* parent);
+    // `controls` are the player's as they stand, read as each game is kept.
+    GameRecorder(GamesKeeper& keeper, const MoveControls& controls, QObject* parent);
 
     // The board is solved: the game is kept, and what it set remembered for the win box.
     void RecordSolve(const Game& g);
@@ -36,6 +38,7 @@ private:
     void Keep(const Game& g, bool solved);
 
     GamesKeeper& Keeper;
+    const MoveControls& Controls;
     // The game on the board has been kept: a solved board is not kept again as abandoned.
     bool Kept = false;
     std::vector<NewRecord> LastRecords;

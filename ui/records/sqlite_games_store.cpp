@@ -27,11 +27,11 @@
 namespace {
 
 // The layout this build writes; a database of a later one is left alone.
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 // The start pays nothing for the cells' order on disk: a size's games are read in the order they
 // ended, from one index that holds every column the records read.
-const char* const CreateVersion1[] = {
+const char* const CreateTable[] = {
     "CREATE TABLE games ("
     " id INTEGER PRIMARY KEY,"
     " ended_utc_ms INTEGER NOT NULL,"
@@ -45,7 +45,8 @@ const char* const CreateVersion1[] = {
     " best INTEGER,"
     " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)),"
     " solved INTEGER NOT NULL CHECK (solved IN (0, 1)),"
-    " deal_code TEXT)",
+    " deal_code TEXT,"
+    " controls INTEGER NOT NULL DEFAULT 0 CHECK (controls BETWEEN 0 AND 7))",
     "CREATE INDEX games_by_size ON games"
     " (cols, rows, ended_utc_ms, id, total_ms, move_count, assisted, solved)",
 };
@@ -53,13 +54,19 @@ const char* const CreateVersion1[] = {
 // Before it had a version, the table had no deal codes, and -1 stood for an unknown best.
 const char* const MigrateFrom0[] = {
     "ALTER TABLE games RENAME TO games_version_0",
-    CreateVersion1[0],
-    CreateVersion1[1],
+    CreateTable[0],
+    CreateTable[1],
     "INSERT INTO games (ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms, move_count, best,"
     " assisted, solved)"
     " SELECT ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms, move_count,"
     " CASE WHEN best < 0 THEN NULL ELSE best END, assisted, solved FROM games_version_0 ORDER BY rowid",
     "DROP TABLE games_version_0",
+};
+
+// Version 1 kept no controls: its games were all played one step a click, with the tile's arrows,
+// which is 0. The column comes last, as CreateTable has it, so both layouts read alike.
+const char* const MigrateFrom1[] = {
+    "ALTER TABLE games ADD COLUMN controls INTEGER NOT NULL DEFAULT 0 CHECK (controls BETWEEN 0 AND 7)",
 };
 
 // SQLite's own codes for a file that is no database, or one whose pages are broken.
@@ -141,7 +148,7 @@ public:
         QSqlQuery insert(Database);
         insert.prepare(QStringLiteral(
             "INSERT INTO games (ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms, move_count,"
-            " best, assisted, solved, deal_code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " best, assisted, solved, deal_code, controls) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         insert.addBindValue(qint64(game.EndedUtcMs));
         insert.addBindValue(game.Cols);
         insert.addBindValue(game.Rows);
@@ -155,6 +162,7 @@ public:
         insert.addBindValue(game.Solved ? 1 : 0);
         insert.addBindValue(game.DealCode.empty() ? QVariant(QMetaType::fromType<QString>())
                                                   : QVariant(QString::fromStdString(game.DealCode)));
+        insert.addBindValue(int(game.Controls));
         return insert.exec();
     }
 
@@ -316,11 +324,22 @@ private:
             return std::all_of(std::begin(statements), std::end(statements), [this](const char* s) { return Run(s); });
         };
         const QByteArray setVersion = QByteArray("PRAGMA user_version = ") + QByteArray::number(SchemaVersion);
-        if ((hasGames ? runAll(MigrateFrom0) : runAll(CreateVersion1)) && Run(setVersion.constData())
-            && Database.commit())
+        if (BringUpToDate(version, hasGames, runAll) && Run(setVersion.constData()) && Database.commit())
             return true;
         Database.rollback();
         return false;
+    }
+
+    // A database with no table yet gets today's; version 0 is rebuilt in today's layout, which
+    // version 1 gains a column to reach.
+    template <typename RunAll>
+    static bool BringUpToDate(int version, bool hasGames, const RunAll& runAll)
+    {
+        if (!hasGames)
+            return runAll(CreateTable);
+        if (version == 0)
+            return runAll(MigrateFrom0);
+        return runAll(MigrateFrom1);
     }
 
     StoreOutcome Failed(QSqlError error, const QString& path)
@@ -365,7 +384,7 @@ private:
         query.setForwardOnly(true);
         const bool oneSize = cols > 0 && rows > 0;
         query.prepare(QStringLiteral("SELECT ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms,"
-                                     " move_count, best, assisted, solved, deal_code FROM games %1"
+                                     " move_count, best, assisted, solved, deal_code, controls FROM games %1"
                                      " ORDER BY ended_utc_ms, id")
                           .arg(oneSize ? QStringLiteral("WHERE cols = ? AND rows = ?") : QString()));
         if (oneSize) {
@@ -395,6 +414,7 @@ private:
         game.Assisted = query.value(9).toInt() != 0;
         game.Solved = query.value(10).toInt() != 0;
         game.DealCode = query.value(11).toString().toStdString();
+        game.Controls = std::uint8_t(query.value(12).toUInt());
         return game;
     }
 

@@ -34,21 +34,6 @@ constexpr int ReviewPollMs = 100;
 // The rates the speed list offers besides the player's own pace, which it holds as 0.
 constexpr double ReplayRates[] = {0.5, 1.0, 2.0, 4.0};
 
-SlideWay OppositeWay(SlideWay way)
-{
-    switch (way) {
-    case SlideWay::Left:
-        return SlideWay::Right;
-    case SlideWay::Right:
-        return SlideWay::Left;
-    case SlideWay::Up:
-        return SlideWay::Down;
-    case SlideWay::Down:
-        break;
-    }
-    return SlideWay::Up;
-}
-
 // Slides the tile on the `way` side of the blank into it: returns the cell the tile came from, the
 // blank's cell from now on, or -1 when no tile stands there.
 int SlideReplayTile(std::vector<int>& cells, int cols, int rows, SlideWay way)

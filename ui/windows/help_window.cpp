@@ -50,6 +50,20 @@ QString HelpPage()
                        "The <b>L</b>, <b>R</b>, <b>U</b> and <b>D</b> buttons, and the arrow keys, slide the tile "
                        "beside the empty cell left, right, up or down into it. The window counts your moves."));
     page += paragraph(
+        HelpWindow::tr("<b>Move &gt; Controls</b> holds three choices of how your hand moves tiles, each off at "
+                       "first and kept for the next start. <b>Slide Whole Lines</b>: a click on any tile in the "
+                       "empty cell's row or column slides it, and every tile between it and the empty cell, a cell "
+                       "towards the empty cell in one motion. Each tile counts as a move, and <b>Undo</b> takes "
+                       "them back one at a time."));
+    page += paragraph(
+        HelpWindow::tr("<b>Move Tiles by Hovering</b>: moving the pointer onto a tile in the empty cell's row or "
+                       "column moves it as a click would, a whole line with the choice above. Nothing moves while "
+                       "a menu or a box is open, while <b>AUTO</b> plays, or while another window is in front."));
+    page += paragraph(
+        HelpWindow::tr("<b>Arrow Keys Move the Blank</b>: an arrow key names the way the empty cell goes rather "
+                       "than the way the tile slides, so Left slides the tile on the empty cell's left to the "
+                       "right. The <b>L</b>, <b>R</b>, <b>U</b> and <b>D</b> buttons keep their meaning."));
+    page += paragraph(
         HelpWindow::tr("<b>AUTO</b> lets the computer finish the board, one move at a time; <b>MANUAL</b> hands it "
                        "back. <b>Hint</b> makes the one move the computer would make next. <b>Undo</b> and "
                        "<b>Redo</b> take moves back and make them again, and <b>File &gt; Restart</b> goes back to "

@@ -190,8 +190,9 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A games database as this version writes it: eight 3 x 3 games, one of them helped and one left
-// unsolved, and one 4 x 4 game with no best and no deal code.
+// A games database as the version before the controls wrote it, which the program brings up to
+// date: eight 3 x 3 games, one of them helped and one left unsolved, and one 4 x 4 game with no
+// best and no deal code.
 bool WriteGamesDatabase(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

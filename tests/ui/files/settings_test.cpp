@@ -42,13 +42,24 @@ QString Aspect(MainWindow& form, const QString& aspect)
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
         return Probe(form).ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (aspect == "controls") {
+        // As the items are checked, and as the play reads them.
+        const MoveControls& chosen = form.Actions().Controls();
+        const MoveControls checked{Probe(form).WholeLinesItem->isChecked(), Probe(form).HoverMovesItem->isChecked(),
+            Probe(form).ArrowsMoveBlankItem->isChecked()};
+        if (!(chosen == checked))
+            return QStringLiteral("checks and play differ");
+        return QStringLiteral("lines %1, hovering %2, blank arrows %3")
+            .arg(chosen.WholeLines ? "on" : "off", chosen.HoverMoves ? "on" : "off",
+                chosen.ArrowsMoveBlank ? "on" : "off");
+    }
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest"})
+    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "controls"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -141,6 +152,12 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true"
                                         << "shortest"
                                         << "on";
+    QTest::newRow("whole lines") << "Move/WholeLines=true"
+                                 << "controls"
+                                 << "lines on, hovering off, blank arrows off";
+    QTest::newRow("every control") << "Move/WholeLines=true; Move/HoverMoves=true; Move/ArrowsMoveBlank=true"
+                                   << "controls"
+                                   << "lines on, hovering on, blank arrows on";
 }
 
 void SettingsTest::readAtStartUp()
@@ -183,6 +200,8 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("folder gone") << "Files/Folder=<scratch>/gone" << none;
     QTest::newRow("folder is a file") << "Files/Folder=<scratch>/tilvane.conf" << none;
     QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
+    QTest::newRow("controls in other words")
+        << "Move/WholeLines=1; Move/HoverMoves=on; Move/ArrowsMoveBlank=TRUE" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -324,6 +343,15 @@ void SettingsTest::rememberedAcrossRuns_data()
     QTest::newRow("Shortest Solutions on, then off") << "Shortest Solutions on, then off"
                                                      << "shortest"
                                                      << "off";
+    QTest::newRow("no control chosen") << "nothing"
+                                       << "controls"
+                                       << "lines off, hovering off, blank arrows off";
+    QTest::newRow("whole lines and hovering chosen") << "whole lines and hovering"
+                                                     << "controls"
+                                                     << "lines on, hovering on, blank arrows off";
+    QTest::newRow("every control chosen, then whole lines off") << "every control, then whole lines off"
+                                                                << "controls"
+                                                                << "lines off, hovering on, blank arrows on";
 }
 
 // What a run leaves at its exit, the next run shows; "<as left>" is what the first run showed at
@@ -369,6 +397,18 @@ void SettingsTest::rememberedAcrossRuns()
             [](MainWindow& form) {
                 Probe(form).ShortSolutionsItem->trigger();
                 Probe(form).ShortSolutionsItem->trigger();
+            }},
+        {"whole lines and hovering",
+            [](MainWindow& form) {
+                Probe(form).WholeLinesItem->trigger();
+                Probe(form).HoverMovesItem->trigger();
+            }},
+        {"every control, then whole lines off",
+            [](MainWindow& form) {
+                Probe(form).WholeLinesItem->trigger();
+                Probe(form).HoverMovesItem->trigger();
+                Probe(form).ArrowsMoveBlankItem->trigger();
+                Probe(form).WholeLinesItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {

@@ -58,6 +58,8 @@ class KeyboardTest : public QObject {
 private slots:
     void arrowIsAClickOfItsButton_data();
     void arrowIsAClickOfItsButton();
+    void arrowsMoveTheBlank_data();
+    void arrowsMoveTheBlank();
     void arrowsDeadWithTheirButtons_data();
     void arrowsDeadWithTheirButtons();
     void arrowsWhateverHasTheFocus_data();
@@ -161,6 +163,59 @@ void KeyboardTest::arrowIsAClickOfItsButton()
         QCOMPARE(typed.boxes[0].Title, QString("Congratulations"));
         QCOMPARE(typed.boxes[0].MoveButtons, QString("disabled"));
     }
+}
+
+void KeyboardTest::arrowsMoveTheBlank_data()
+{
+    QTest::addColumn<bool>("blankArrows");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("off, Left") << false << "Left"
+                               << "L"
+                               << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("off, Up") << false << "Up"
+                             << "U"
+                             << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("on, Left") << true << "Left"
+                              << "R"
+                              << "1 2 3 / 0 4 5 / 6 7 8";
+    QTest::newRow("on, Right") << true << "Right"
+                               << "L"
+                               << "1 2 3 / 4 5 0 / 6 7 8";
+    QTest::newRow("on, Up") << true << "Up"
+                            << "D"
+                            << "1 0 3 / 4 2 5 / 6 7 8";
+    QTest::newRow("on, Down") << true << "Down"
+                              << "U"
+                              << "1 2 3 / 4 7 5 / 6 0 8";
+    QTest::newRow("on, keypad Left") << true << "KpLeft"
+                                     << "R"
+                                     << "1 2 3 / 0 4 5 / 6 7 8";
+}
+
+// With the blank's arrows, a key is the click of the opposite button: the blank goes the key's
+// way. The buttons themselves keep their meaning either way.
+void KeyboardTest::arrowsMoveTheBlank()
+{
+    QFETCH(bool, blankArrows);
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    const char* middle = "1 2 3 / 4 0 5 / 6 7 8";
+    WindowHarness clicked;
+    Probe(clicked.form).ArrowsMoveBlankItem->setChecked(blankArrows);
+    clicked.Show(3, 3, middle);
+    DirectionButton(clicked.form, button)->click();
+    WindowHarness typed;
+    Probe(typed.form).ArrowsMoveBlankItem->setChecked(blankArrows);
+    typed.Show(3, 3, middle);
+    QVERIFY(Activate(&typed.form));
+
+    Type(key);
+
+    QTEST(QString::fromStdString(BoardText(typed.g())), "after");
+    QTEST(QString::fromStdString(BoardText(clicked.g())), "after");
+    QCOMPARE(Outcome(typed), Outcome(clicked));
 }
 
 void KeyboardTest::arrowsDeadWithTheirButtons_data()

@@ -70,7 +70,7 @@ private slots:
 };
 
 // Between Edit and Type, with access keys and the shortcuts shown beside the items, and the
-// Short Solutions setting below them.
+// Short Solutions setting and the Controls submenu below them.
 void UndoTest::moveMenu()
 {
     WindowHarness h;
@@ -82,7 +82,7 @@ void UndoTest::moveMenu()
     for (const QAction* item : Probe(h.form).MoveMenu->actions())
         items << (item->isSeparator() ? QStringLiteral("—")
                                       : (item->text() + " " + item->shortcut().toString()).trimmed());
-    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Short Solutions"}));
+    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "Re&do Ctrl+Shift+Z", "&Hint H", "—", "Short Solutions", "Controls"}));
     QCOMPARE(Probe(h.form).UndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
         QVERIFY(Probe(h.form).RedoItem->shortcuts().contains(key));

@@ -2,6 +2,7 @@
 // The games database through the module the program loads: every field kept, an older layout
 // brought up to date, a damaged file moved aside and never lost, a later version's left alone,
 // what is no file refused without waiting; and the keeper's book, across runs.
+#include "ui/play/move_controls.h"
 #include "ui/records/games_keeper.h"
 #include "ui/records/games_module.h"
 #include "ui/records/games_store.h"
@@ -36,6 +37,7 @@ FinishedGame SolvedGame()
     game.MoveCount = 1;
     game.Best = 1;
     game.DealCode = "3x3-Q7,\"x\"";
+    game.Controls = ControlBits({true, false, true});
     return game;
 }
 
@@ -81,6 +83,7 @@ void CompareGames(const FinishedGame& read, const FinishedGame& written)
     QCOMPARE(read.Assisted, written.Assisted);
     QCOMPARE(read.Solved, written.Solved);
     QCOMPARE(read.DealCode, written.DealCode);
+    QCOMPARE(read.Controls, written.Controls);
 }
 
 std::unique_ptr<GamesStore> NewStore()
@@ -166,6 +169,7 @@ class GamesStoreTest : public QObject {
 private slots:
     void keepsEveryField();
     void bringsAnOlderLayoutUpToDate();
+    void bringsVersionOneUpToDate();
     void movesADamagedFileAside_data();
     void movesADamagedFileAside();
     void leavesALaterVersionAlone();
@@ -200,7 +204,7 @@ void GamesStoreTest::keepsEveryField()
     QCOMPARE(sizes[1].Games.at(0).TotalMs, AbandonedGame().TotalMs);
     QVERIFY(sizes[1].Games.at(0).Assisted && !sizes[1].Games.at(0).Solved);
     QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), 2);
 }
 
 // The layout before there was a version: no deal codes, and -1 for an unknown best.
@@ -222,11 +226,55 @@ void GamesStoreTest::bringsAnOlderLayoutUpToDate()
     QCOMPARE(games.size(), std::size_t(2));
     FinishedGame solved = SolvedGame();
     solved.DealCode.clear();
+    solved.Controls = 0;
     CompareGames(games[0], solved);
     CompareGames(games[1], AbandonedGame());
     QVERIFY(store->Add(SolvedGame()));
     QCOMPARE(store->Games(3, 3).back().DealCode, SolvedGame().DealCode);
-    QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+}
+
+// Version 1, as the build before the controls wrote it: its games stay, every field as it was,
+// each read as played one step a click with the tile's arrows; new games keep their controls.
+void GamesStoreTest::bringsVersionOneUpToDate()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("games.sqlite"));
+    RunSql(path,
+        {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended_utc_ms INTEGER NOT NULL,"
+                        " cols INTEGER NOT NULL, rows INTEGER NOT NULL, start_board TEXT NOT NULL,"
+                        " moves TEXT NOT NULL, move_times TEXT NOT NULL, total_ms INTEGER NOT NULL,"
+                        " move_count INTEGER NOT NULL, best INTEGER,"
+                        " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)),"
+                        " solved INTEGER NOT NULL CHECK (solved IN (0, 1)), deal_code TEXT)"),
+            QStringLiteral("CREATE INDEX games_by_size ON games"
+                           " (cols, rows, ended_utc_ms, id, total_ms, move_count, assisted, solved)"),
+            QStringLiteral("INSERT INTO games (ended_utc_ms, cols, rows, start_board, moves, move_times, total_ms,"
+                           " move_count, best, assisted, solved, deal_code) VALUES"
+                           " (1797120000123, 3, 3, '1 2 3/4 5 6/7 0 8', 'L', '0', 0, 1, 1, 0, 1, '3x3-Q7,\"x\"'),"
+                           " (1797120060000, 4, 3, '5 1 2 3/0 6 7 4/9 10 11 8', 'RUULD',"
+                           " '0 310 705 1500 4294967295', 4294967295, 5, NULL, 1, 0, NULL)"),
+            QStringLiteral("PRAGMA user_version = 1")});
+    const std::unique_ptr<GamesStore> store = NewStore();
+
+    QCOMPARE(store->Open(path, false).Opening, StoreOpening::Opened);
+
+    std::vector<FinishedGame> games = store->Games();
+    QCOMPARE(games.size(), std::size_t(2));
+    FinishedGame solved = SolvedGame();
+    solved.Controls = 0;
+    CompareGames(games[0], solved);
+    CompareGames(games[1], AbandonedGame());
+    QCOMPARE(store->Summaries().size(), std::size_t(2));
+    FinishedGame later = SolvedGame();
+    later.EndedUtcMs += 120000;
+    later.Controls = ControlBits({false, true, false});
+    QVERIFY(store->Add(later));
+    games = store->Games(3, 3);
+    QCOMPARE(games.size(), std::size_t(2));
+    CompareGames(games[1], later);
+    QCOMPARE(SqlValue(path, QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(SqlValue(path, QStringLiteral("SELECT count(*) FROM games WHERE controls = 0")).toInt(), 2);
 }
 
 void GamesStoreTest::movesADamagedFileAside_data()
@@ -267,7 +315,8 @@ void GamesStoreTest::leavesALaterVersionAlone()
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("games.sqlite"));
-    RunSql(path, {QStringLiteral("CREATE TABLE games (x)"), QStringLiteral("PRAGMA user_version = 2")});
+    // One later than this build's.
+    RunSql(path, {QStringLiteral("CREATE TABLE games (x)"), QStringLiteral("PRAGMA user_version = 3")});
     const QByteArray before = Read(path);
     const QStringList files = QDir(home.path()).entryList(QDir::Files);
     const std::unique_ptr<GamesStore> store = NewStore();

@@ -6,6 +6,8 @@
 #include "tests/ui/window_harness.h"
 
 #include "ui/records/games_keeper.h"
+#include "ui/records/games_module.h"
+#include "ui/records/games_store.h"
 #include "ui/records/solve_plot.h"
 #include "ui/records/statistics_window.h"
 #include "ui/replay/replay_window.h"
@@ -108,6 +110,8 @@ private slots:
     void theWinBoxReplaysAndReviews();
     void aKeptGameReplaysFromTheStatistics_data();
     void aKeptGameReplaysFromTheStatistics();
+    void controlsAreKeptWithTheGame_data();
+    void controlsAreKeptWithTheGame();
 };
 
 void RecordsWindowTest::keyboardSolveIsTimedKeptAndShown()
@@ -303,6 +307,46 @@ void RecordsWindowTest::aKeptGameReplaysFromTheStatistics()
     ReplayWindow* replay = OpenedReplay(run.h.form);
     QVERIFY(replay != nullptr);
     VerifyTheKeyboardSolve(*replay, reviewed);
+}
+
+void RecordsWindowTest::controlsAreKeptWithTheGame_data()
+{
+    QTest::addColumn<bool>("wholeLines");
+    QTest::addColumn<bool>("hovering");
+    QTest::addColumn<bool>("blankArrows");
+    QTest::newRow("none") << false << false << false;
+    QTest::newRow("whole lines") << true << false << false;
+    QTest::newRow("hovering and the blank's arrows") << false << true << true;
+    QTest::newRow("all three") << true << true << true;
+}
+
+// The same two moves, by one click on a line or by two: the database keeps the controls they were
+// played with beside them.
+void RecordsWindowTest::controlsAreKeptWithTheGame()
+{
+    QFETCH(bool, wholeLines);
+    QFETCH(bool, hovering);
+    QFETCH(bool, blankArrows);
+    RecordsRun run;
+    Probe(run.h.form).WholeLinesItem->setChecked(wholeLines);
+    Probe(run.h.form).HoverMovesItem->setChecked(hovering);
+    Probe(run.h.form).ArrowsMoveBlankItem->setChecked(blankArrows);
+    run.h.Show(3, 3, "1 2 3 / 4 5 6 / 0 7 8");
+
+    for (int click = 0; click < 2 && !run.h.g().Solved; ++click)
+        Probe(run.h.form).TileButtons[8]->click();
+    QVERIFY(run.h.g().Solved);
+
+    QVERIFY(run.h.form.Records().Finish());
+    QString error;
+    const std::unique_ptr<GamesStore> store = MakeGamesStore(error);
+    QVERIFY2(store, qPrintable(error));
+    QCOMPARE(store->Open(run.folder.filePath("games.sqlite"), false).Opening, StoreOpening::Opened);
+    const std::vector<FinishedGame> games = store->Games();
+    QCOMPARE(int(games.size()), 1);
+    QCOMPARE(games[0].Moves, std::string("LL"));
+    QCOMPARE(games[0].MoveCount, 2);
+    QCOMPARE(ControlsOfBits(games[0].Controls), (MoveControls{wholeLines, hovering, blankArrows}));
 }
 
 QTEST_MAIN(RecordsWindowTest)
