@@ -256,6 +256,11 @@
         <source>Re&amp;play Game…</source>
         <translation>Spiel &amp;wiedergeben…</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>

@@ -256,6 +256,11 @@
         <source>Re&amp;play Game…</source>
         <translation>R&amp;eproducir partida…</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>

@@ -256,6 +256,11 @@
         <source>Re&amp;play Game…</source>
         <translation>Re&amp;voir la partie…</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>

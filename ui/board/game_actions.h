@@ -67,6 +67,7 @@ public:
     // The settings' items, checked as the settings were read.
     void CheckShortSolutions(bool on);
     void CheckLook(bool modern);
+    void CheckSound(bool on);
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -74,6 +75,7 @@ signals:
     // The settings' items, toggled by the player.
     void ShortSolutionsToggled(bool on);
     void LookToggled(bool modern);
+    void SoundToggled(bool on);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -127,6 +129,7 @@ private:
     QMenu* ViewMenu = nullptr;
     QAction* ClassicLookItem = nullptr;
     QAction* ModernLookItem = nullptr;
+    QAction* SoundItem = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;

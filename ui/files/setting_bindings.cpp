@@ -27,6 +27,9 @@ void BindSettings(Session& session, const SettingParts& parts)
     parts.Actions.CheckLook(read.ModernLook);
     QObject::connect(&parts.Actions, &GameActions::LookToggled, &session,
         [&session](bool modern) { session.Change(&PlayerSettings::ModernLook, modern); });
+    parts.Actions.CheckSound(read.Sound);
+    QObject::connect(&parts.Actions, &GameActions::SoundToggled, &session,
+        [&session](bool on) { session.Change(&PlayerSettings::Sound, on); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is

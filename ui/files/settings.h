@@ -34,6 +34,7 @@ struct PlayerSettings {
     QSize CustomSize{3, 3};      // columns and rows last dealt from the Custom window
     bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
     bool ModernLook = false;     // the board drawn in the Modern look rather than the Classic one
+    bool Sound = true;           // a sound for each slide and for a solved board
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -5,6 +5,7 @@
 
 #include "ui/files/settings.h"
 #include "ui/files/settings_file.h"
+#include "ui/sounds/game_sounds.h"
 #include "ui/windows/file_dialog.h"
 
 #include <QFile>
@@ -42,13 +43,20 @@ QString Aspect(MainWindow& form, const QString& aspect)
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
         return Probe(form).ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    // The item as the player sees it, and whether the sounds play, which must agree.
+    if (aspect == "sound") {
+        const bool checked = Probe(form).SoundItem->isChecked();
+        if (checked != form.Sounds().IsOn())
+            return QStringLiteral("item and sounds differ");
+        return checked ? QStringLiteral("on") : QStringLiteral("off");
+    }
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest"})
+    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "sound"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -141,6 +149,9 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true"
                                         << "shortest"
                                         << "on";
+    QTest::newRow("Sound off") << "View/Sound=false"
+                               << "sound"
+                               << "off";
 }
 
 void SettingsTest::readAtStartUp()
@@ -183,6 +194,9 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("folder gone") << "Files/Folder=<scratch>/gone" << none;
     QTest::newRow("folder is a file") << "Files/Folder=<scratch>/tilvane.conf" << none;
     QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
+    // Sound is on by default: a word that is neither of the two written leaves it on.
+    QTest::newRow("Sound no") << "View/Sound=no" << none;
+    QTest::newRow("Sound off in capitals") << "View/Sound=FALSE" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -324,6 +338,15 @@ void SettingsTest::rememberedAcrossRuns_data()
     QTest::newRow("Shortest Solutions on, then off") << "Shortest Solutions on, then off"
                                                      << "shortest"
                                                      << "off";
+    QTest::newRow("Sound left alone") << "nothing"
+                                      << "sound"
+                                      << "on";
+    QTest::newRow("Sound off") << "Sound off"
+                               << "sound"
+                               << "off";
+    QTest::newRow("Sound off, then on") << "Sound off, then on"
+                                        << "sound"
+                                        << "on";
 }
 
 // What a run leaves at its exit, the next run shows; "<as left>" is what the first run showed at
@@ -369,6 +392,12 @@ void SettingsTest::rememberedAcrossRuns()
             [](MainWindow& form) {
                 Probe(form).ShortSolutionsItem->trigger();
                 Probe(form).ShortSolutionsItem->trigger();
+            }},
+        {"Sound off", [](MainWindow& form) { Probe(form).SoundItem->trigger(); }},
+        {"Sound off, then on",
+            [](MainWindow& form) {
+                Probe(form).SoundItem->trigger();
+                Probe(form).SoundItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {
