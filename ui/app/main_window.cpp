@@ -198,7 +198,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     SessionPart->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     PlayPart->Worker().ClearKilledWrites();
-    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *this});
+    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *SoundsPart, *this});
 }
 
 void MainWindow::ShowAsLeft()

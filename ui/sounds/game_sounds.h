@@ -24,6 +24,11 @@ public:
     void SetOn(bool on);
     bool IsOn() const { return On; }
 
+    // --mute: this run starts without sound, and shows it so, but the choice remembered for the
+    // next runs stays as it was. Asked before the settings are bound to the window.
+    void MuteThisRun() { Muted = true; }
+    bool MutedThisRun() const { return Muted; }
+
     // From now on the sounds' module is loaded as soon as Sound is on: at once if it is. Loading it
     // takes a moment, so it is done once, at a quiet time, never on a move, and mostly on a thread
     // of its own. Until it is loaded, and in a window never told (as in most tests), the game is
@@ -44,6 +49,7 @@ private:
 
     std::unique_ptr<SoundPlayer> Player;
     bool On = true;
+    bool Muted = false;
     bool ModuleWanted = false;
     bool ModuleTried = false;
     // Set by the first move of a turn of the event loop, cleared as the loop wakes for the next:

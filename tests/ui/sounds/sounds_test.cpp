@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sounds: a slide is heard once however many tiles it carries, a solved board once; the module
-// holds the sounds synthesised and is loaded only after the start; without a sound device the game
-// plays on as if nothing were missing; and a slide heard costs no allocation.
+// The sounds: a slide is heard once however many tiles it carries, a solved board once; --mute
+// silences one run and leaves the choice remembered; without a sound device the game plays on as
+// if nothing were missing; and a slide heard costs no allocation.
 #include "tests/ui/remembering_run.h"
 
 #include "tests/support/allocation_counter.h"
@@ -93,6 +93,8 @@ private slots:
     void aSlideIsHeardOncePerTurn_data();
     void aSlideIsHeardOncePerTurn();
     void everyAutoPlayMoveIsHeardAndTheSolveOnce();
+    void muteSilencesOneRunOnly_data();
+    void muteSilencesOneRunOnly();
     void theModuleHoldsTheSoundsSynthesised();
     void theModuleWaitsForTheEndOfTheStartAndForSound();
     void withoutASoundDeviceThePlayGoesOn();
@@ -150,6 +152,51 @@ void SoundsTest::everyAutoPlayMoveIsHeardAndTheSolveOnce()
     QTRY_VERIFY_WITH_TIMEOUT(h.g().Solved, 60000);
     QCOMPARE(heard.Slides, int(h.g().MoveCount));
     QCOMPARE(heard.Solved, 1);
+}
+
+void SoundsTest::muteSilencesOneRunOnly_data()
+{
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<QString>("play");
+    QTest::addColumn<bool>("nextRun");
+    QTest::newRow("Sound remembered on") << true << "" << true;
+    QTest::newRow("Sound remembered off") << false << "" << false;
+    QTest::newRow("Sound turned on in the muted run") << false << "on" << true;
+}
+
+// The muted run shows Sound unchecked and plays nothing; the next run, without --mute, has what
+// the player last chose, which the muted run itself changes only if the player chooses Sound.
+void SoundsTest::muteSilencesOneRunOnly()
+{
+    QFETCH(bool, remembered);
+    QFETCH(QString, play);
+    QFETCH(bool, nextRun);
+    MemoryPlace place;
+    if (!remembered) {
+        RememberingRun before(place);
+        Probe(before.h.form).SoundItem->trigger();
+        Probe(before.h.form).ExitItem->trigger();
+    }
+    {
+        QSettings settings(place.SettingsPath(), QSettings::IniFormat);
+        WindowHarness muted([&](MainWindow& form) {
+            form.Sounds().MuteThisRun();
+            form.RememberIn(settings, place.KeptGamePath());
+            form.ShowAsLeft();
+        });
+        Heard heard;
+        muted.form.Sounds().PlayThrough(std::make_unique<CountingPlayer>(heard));
+        muted.Show(3, 3, "1 2 3 / 4 5 6 / 7 0 8");
+        QVERIFY(!Probe(muted.form).SoundItem->isChecked());
+        PlayInTurns(muted.form, play + " | L");
+        QCOMPARE(heard.Solved, play.isEmpty() ? 0 : 1);
+        Probe(muted.form).ExitItem->trigger();
+    }
+
+    RememberingRun next(place);
+
+    QCOMPARE(Probe(next.h.form).SoundItem->isChecked(), nextRun);
+    QCOMPARE(next.h.form.Sounds().IsOn(), nextRun);
 }
 
 // The sounds the module plays are those the build synthesised, byte for byte, where its player
