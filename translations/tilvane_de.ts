@@ -645,6 +645,14 @@
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Datei &amp;gt; Spiel wiedergeben…&lt;/b&gt; öffnet ein gespeichertes Spiel in einem eigenen Fenster und spielt es Zug für Zug noch einmal ab: Mit ← und → gehen Sie schrittweise, mit Pos1, Ende oder dem Schieberegler springen Sie, und &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) spielt es in Ihrem eigenen Tempo ab, wenn das Spiel seine Zeiten aufbewahrt hat, oder mit ½× bis 4×. Auf Brettern bis 16 Felder misst &lt;b&gt;Analysieren&lt;/b&gt; jeden Zug an der kleinstmöglichen Zugzahl und listet die Fehlzüge auf, also die Züge, die vom Ziel weggeführt haben und jeweils zwei Züge kosten; ein Klick auf einen davon führt die Wiedergabe dorthin. Auf größeren Brettern zeichnet es eine untere Schranke der verbleibenden Züge.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Jedes Schieben begleitet ein leiser Klang, eine ganze Reihe von Steinen ein einziger, und ein gelöstes Brett ein kurzer Akkord. &lt;b&gt;Ansicht &amp;gt; Ton&lt;/b&gt; schaltet die Klänge aus und ein und bleibt gespeichert; ein Start mit &lt;i&gt;tilvane --mute&lt;/i&gt; spielt nur dieses eine Mal ohne sie. Ohne Audiogerät geht das Spiel lautlos weiter.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

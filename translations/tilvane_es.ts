@@ -645,6 +645,14 @@
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Archivo &amp;gt; Reproducir partida…&lt;/b&gt; abre una partida guardada en una ventana propia y la vuelve a jugar, jugada a jugada: avance o retroceda con ← y →, salte con Inicio, Fin o el control deslizante, y &lt;b&gt;Reproducir&lt;/b&gt; (Espacio) la muestra a su propio ritmo, si la partida guardó sus tiempos, o de ½× a 4×. En tableros de hasta 16 casillas, &lt;b&gt;Analizar&lt;/b&gt; compara cada jugada con el mínimo posible y enumera los deslices, las jugadas que le alejaron de la solución, que cuestan dos jugadas cada uno; un clic en uno de ellos lleva allí la reproducción. En tableros mayores, el análisis traza una cota inferior de las jugadas restantes.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Un sonido suave acompaña cada deslizamiento, uno solo para toda una fila de fichas, y un breve acorde celebra el tablero resuelto. &lt;b&gt;Vista &amp;gt; Sonido&lt;/b&gt; los desactiva y activa, y se recuerda; iniciar con &lt;i&gt;tilvane --mute&lt;/i&gt; juega sin ellos solo esta vez. Sin dispositivo de sonido, el juego sigue en silencio.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

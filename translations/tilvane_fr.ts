@@ -645,6 +645,14 @@
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Fichier &amp;gt; Revoir la partie…&lt;/b&gt; ouvre une partie enregistrée dans une fenêtre à part et la rejoue coup par coup : avancez ou reculez avec ← et →, sautez avec Début, Fin ou le curseur, et &lt;b&gt;Lecture&lt;/b&gt; (Espace) la fait défiler à votre propre rythme, si la partie a gardé ses temps, ou de ½× à 4×. Sur les plateaux de 16 cases au plus, &lt;b&gt;Analyser&lt;/b&gt; compare chaque coup au minimum possible et liste les faux pas, ces coups qui ont éloigné du but et qui coûtent chacun deux coups ; un clic sur l’un d’eux y amène la relecture. Sur les plateaux plus grands, l’analyse trace une borne inférieure des coups restants.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Un son doux accompagne chaque glissement, un seul pour toute une ligne de pièces, et un bref accord salue un plateau résolu. &lt;b&gt;Affichage &amp;gt; Son&lt;/b&gt; coupe et remet les sons, et ce choix est gardé ; lancer &lt;i&gt;tilvane --mute&lt;/i&gt; joue sans eux cette fois seulement. Sans périphérique audio, le jeu continue en silence.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
