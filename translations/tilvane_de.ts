@@ -276,6 +276,11 @@
         <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
         <translation>Pfeiltasten bewegen das leere Feld</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -722,6 +727,14 @@
     <message>
         <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
         <translation>&lt;b&gt;Wiedergeben&lt;/b&gt; und &lt;b&gt;Analysieren&lt;/b&gt; im Siegesfenster tun dasselbe für das eben gewonnene Spiel, und die Liste der Spiele in &lt;b&gt;Datei &amp;gt; Statistik&lt;/b&gt; für jedes gespeicherte Spiel.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Jedes Schieben begleitet ein leiser Klang, eine ganze Reihe von Steinen ein einziger, und ein gelöstes Brett ein kurzer Akkord. &lt;b&gt;Ansicht &amp;gt; Ton&lt;/b&gt; schaltet die Klänge aus und ein und bleibt gespeichert; ein Start mit &lt;i&gt;tilvane --mute&lt;/i&gt; spielt nur dieses eine Mal ohne sie. Ohne Audiogerät geht das Spiel lautlos weiter.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,11 @@
         <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
         <translation>Las flechas mueven la casilla vacía</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -722,6 +727,14 @@
     <message>
         <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
         <translation>&lt;b&gt;Reproducir&lt;/b&gt; y &lt;b&gt;Analizar&lt;/b&gt;, en el cuadro de victoria, hacen lo mismo con la partida recién ganada, y la lista de partidas de &lt;b&gt;Archivo &amp;gt; Estadísticas&lt;/b&gt; con cualquier partida guardada.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Un sonido suave acompaña cada deslizamiento, uno solo para toda una fila de fichas, y un breve acorde celebra el tablero resuelto. &lt;b&gt;Vista &amp;gt; Sonido&lt;/b&gt; los desactiva y activa, y se recuerda; iniciar con &lt;i&gt;tilvane --mute&lt;/i&gt; juega sin ellos solo esta vez. Sin dispositivo de sonido, el juego sigue en silencio.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,11 @@
         <extracomment>Controls: an arrow key names the way the empty cell moves, not the way the tile slides.</extracomment>
         <translation>Les flèches déplacent la case vide</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -722,6 +727,14 @@
     <message>
         <source>The win box&apos;s &lt;b&gt;Replay&lt;/b&gt; and &lt;b&gt;Review&lt;/b&gt; do the same for the game just won, and so does the list of games in &lt;b&gt;File &amp;gt; Statistics&lt;/b&gt; for any game kept.</source>
         <translation>&lt;b&gt;Revoir&lt;/b&gt; et &lt;b&gt;Analyser&lt;/b&gt;, dans la fenêtre de victoire, font de même pour la partie qui vient d’être gagnée, et la liste des parties de &lt;b&gt;Fichier &amp;gt; Statistiques&lt;/b&gt; pour toute partie conservée.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
+        <translation>Un son doux accompagne chaque glissement, un seul pour toute une ligne de pièces, et un bref accord salue un plateau résolu. &lt;b&gt;Affichage &amp;gt; Son&lt;/b&gt; coupe et remet les sons, et ce choix est gardé ; lancer &lt;i&gt;tilvane --mute&lt;/i&gt; joue sans eux cette fois seulement. Sans périphérique audio, le jeu continue en silence.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@ set(id org.tilvane.Tilvane)
 set(expected
   ${BINDIR}/tilvane
   ${LIBDIR}/tilvane/tilvane-games.so
+  ${LIBDIR}/tilvane/tilvane-sounds.so
   ${DATADIR}/applications/${id}.desktop
   ${DATADIR}/metainfo/${id}.metainfo.xml
   ${DATADIR}/mime/packages/${id}.xml
@@ -65,8 +66,8 @@ endif()
 
 # Everything the program shows is built into it, and it links only the system's libraries: an
 # installed copy must not look into any folder for its own libraries, the build folder least of all.
-# The games database's module, which the program loads by its full path, no more than the program.
-foreach(binary ${BINDIR}/tilvane ${LIBDIR}/tilvane/tilvane-games.so)
+# The modules, which the program loads by their full paths, no more than the program.
+foreach(binary ${BINDIR}/tilvane ${LIBDIR}/tilvane/tilvane-games.so ${LIBDIR}/tilvane/tilvane-sounds.so)
   execute_process(COMMAND readelf --dynamic ${root}/${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     fail("readelf cannot read the installed ${binary}")
@@ -75,8 +76,12 @@ foreach(binary ${BINDIR}/tilvane ${LIBDIR}/tilvane/tilvane-games.so)
     fail("the installed ${binary} carries a library search path: ${CMAKE_MATCH_0}")
   endif()
 endforeach()
-# The program itself never links Qt's SQL: only the module does, loaded once records are wanted.
+# The program itself never links Qt's SQL or Qt Multimedia: only the modules do, loaded once records
+# or sounds are wanted.
 execute_process(COMMAND readelf --dynamic ${root}/${BINDIR}/tilvane OUTPUT_VARIABLE dynamic)
 if(dynamic MATCHES "libQt6Sql")
   fail("the installed program links Qt's SQL library, which only its games module should")
+endif()
+if(dynamic MATCHES "libQt6Multimedia")
+  fail("the installed program links Qt Multimedia, which only its sounds' module should")
 endif()

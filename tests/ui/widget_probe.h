@@ -43,7 +43,7 @@ struct WidgetProbe {
               SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
               SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
               ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
-              HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
+              SoundItem(form.Actions().SoundItem), HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
               HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
               StartHint(form.Splash().StartHint), SplashTimer(form.Splash().SplashTimer),
@@ -99,6 +99,7 @@ struct WidgetProbe {
         QMenu*& ViewMenu;
         QAction*& ClassicLookItem;
         QAction*& ModernLookItem;
+        QAction*& SoundItem;
         QMenu*& HelpMenu;
         QAction*& HelpItem;
         QAction*& HelpAboutItem;

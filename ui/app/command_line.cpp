@@ -23,6 +23,7 @@ struct Parser {
         parser.addOption(exportGames);
         parser.addOption(deal);
         parser.addOption(review);
+        parser.addOption(mute);
         // Qt's own options are words after a single dash, as -platform is.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const char* name : QtOptionsWithValue) {
@@ -53,6 +54,8 @@ struct Parser {
         QStringLiteral("Print the moves of a saved game, or of a game written as one line, against the fewest "
                        "possible, and exit."),
         QStringLiteral("file or game")};
+    QCommandLineOption mute{QStringLiteral("mute"),
+        QStringLiteral("Play without sound this time; View > Sound stays as it was for the next start.")};
 };
 
 // An argument quoted back keeps its bytes, so that the line shown can be run as it stands.
@@ -100,9 +103,8 @@ QString DashedArgument(const QStringList& arguments, const QStringList& unknownN
 
 QString Usage(const QString& program)
 {
-    return QStringLiteral(
-        "Usage: %1 [--help] [--version] [--deal CODE] [--records] [--export-games file.csv] [--review file.puz|game] "
-        "[file]\n")
+    return QStringLiteral("Usage: %1 [--help] [--version] [--mute] [--deal CODE] [--records] [--export-games file.csv] "
+                          "[--review file.puz|game] [file]\n")
         .arg(program);
 }
 
@@ -149,8 +151,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return {.Games = GamesCommand::ExportGames, .ExportFile = p.parser.value(p.exportGames)};
     if (p.parser.isSet(p.records))
         return {.Games = GamesCommand::PrintRecords};
+    const bool mute = p.parser.isSet(p.mute);
     if (!p.parser.isSet(p.deal))
-        return {.GameFile = files.value(0)};
+        return {.GameFile = files.value(0), .Mute = mute};
     const QString code = p.parser.value(p.deal);
     const CodeReading reading = ReadDealCodeText(code);
     QString reason = reading.Fault == CodeFault::None ? QString() : DealCodeWords::Refusal(code, reading);
@@ -160,5 +163,5 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         Print(stderr, Refusal(arguments, reason));
         return {.ExitStatus = 2};
     }
-    return {.Deal = reading.Code};
+    return {.Deal = reading.Code, .Mute = mute};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --records, --export-games and --review, which
-// need no display, and a game file to open or a deal code to deal.
+// need no display, a game file to open or a deal code to deal, and --mute.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,8 @@ struct CommandLine {
     // The saved game, or the game written as a line, that --review prints the review of instead of
     // opening a window; empty for none.
     QString ReviewFile{};
+    // This run plays without sound, whatever View > Sound was left at.
+    bool Mute = false;
 };
 
 // Reads the arguments, program name first, before the application is made: no display is needed

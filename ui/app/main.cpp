@@ -17,6 +17,7 @@
 #include "ui/records/games_command.h"
 #include "ui/records/games_keeper.h"
 #include "ui/records/games_module.h"
+#include "ui/sounds/game_sounds.h"
 #include "ui/windows/player_messages.h"
 
 #include <QApplication>
@@ -81,6 +82,16 @@ void KeepGames(GamesKeeper& games, MainWindow& window)
         [&games] { games.Start(QFileInfo(GamesDatabasePath()).path()); }, Qt::SingleShotConnection);
 }
 
+// The sounds' module is loaded once the splash has gone, as the games database is, and only if
+// Sound is on by then; --mute starts the run without sound, and is told before the settings are
+// shown, so that it stands in the menu too.
+void PlaySounds(GameSounds& sounds, SplashScreen& splash, bool mute)
+{
+    if (mute)
+        sounds.MuteThisRun();
+    QObject::connect(&splash, &SplashScreen::Ended, &sounds, &GameSounds::LoadModuleWhenOn, Qt::SingleShotConnection);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -124,6 +135,7 @@ int main(int argc, char* argv[])
         + QStringLiteral("/tilvane/tilvane.conf"));
     MainWindow window;
     KeepGames(window.Records(), window);
+    PlaySounds(window.Sounds(), window.Splash(), command.Mute);
     CloseOnTerminationSignals(window);
     QObject::connect(&laterStarts, &SingleCopy::StartedAgain, &window, &MainWindow::TakeLaterStart);
     window.RememberIn(*settings, stateFolder + QStringLiteral("/kept-game.puz"));

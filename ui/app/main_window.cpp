@@ -20,6 +20,7 @@
 #include "ui/play/player_input.h"
 #include "ui/records/game_recorder.h"
 #include "ui/records/games_keeper.h"
+#include "ui/sounds/game_sounds.h"
 #include "ui/windows/deal_code_dialog.h"
 #include "ui/windows/game_line_clipboard.h"
 #include "ui/windows/player_messages.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     PlayPart = new GamePlay(this, [this](const Game& g) { return RecorderPart->WinLines(g); });
     InputPart = new PlayerInput(*PlayPart, ActionsPart->Controls(), this);
     RecorderPart = new GameRecorder(*RecordsPart, ActionsPart->Controls(), this);
+    SoundsPart = new GameSounds(PlayPart->Events(), this);
     SessionPart = new Session(Record(), this);
     FilesPart = new GameFiles(*this, *PlayPart, *MessagesPart);
     LooksPart = new BoardLook(*BoardArea);
@@ -76,7 +78,7 @@ Game& MainWindow::Record()
     return PlayPart->Record();
 }
 
-// What the window does as the game goes: the place for any new reaction, a sound for a move say.
+// What the window does as the game goes: the place for any new reaction; the sounds listen for themselves.
 void MainWindow::ConnectGameEvents()
 {
     GameEvents& events = PlayPart->Events();
@@ -170,6 +172,7 @@ void MainWindow::ConnectCommands()
     connect(ActionsPart, &GameActions::ShortSolutionsToggled, PlayPart, &GamePlay::FollowShortSolutions);
     connect(ActionsPart, &GameActions::LookToggled, LooksPart,
         [this](bool modern) { LooksPart->Apply(modern ? Look::Modern : Look::Classic); });
+    connect(ActionsPart, &GameActions::SoundToggled, SoundsPart, &GameSounds::SetOn);
 
     // A session that ends may yet be cancelled, so it writes without counting as the exit.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::RememberForNextStart);
@@ -202,7 +205,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     SessionPart->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     PlayPart->Worker().ClearKilledWrites();
-    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *this});
+    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *SoundsPart, *this});
 }
 
 void MainWindow::ShowAsLeft()

@@ -11,6 +11,7 @@
 class BoardLook;
 class BoardView;
 class GameRecorder;
+class GameSounds;
 class GamesKeeper;
 class GameActions;
 class GameFiles;
@@ -44,6 +45,7 @@ public:
     PlayerMessages& Messages() const { return *MessagesPart; }
     GameFiles& Files() const { return *FilesPart; }
     GamesKeeper& Records() const { return *RecordsPart; }
+    GameSounds& Sounds() const { return *SoundsPart; }
     Game& Record();
 
     // How long each slide step lasts on screen. Zero shows every slide at its end at once, which
@@ -89,5 +91,6 @@ private:
     GameFiles* FilesPart = nullptr;
     GamesKeeper* RecordsPart = nullptr;
     GameRecorder* RecorderPart = nullptr;
+    GameSounds* SoundsPart = nullptr;
     bool ExitRemembered = false;
 };

@@ -47,6 +47,7 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
         {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
+    connect(SoundItem, &QAction::toggled, this, &GameActions::SoundToggled);
 }
 
 void GameActions::WhenChosen(MenuCommand command, QObject* context, std::function<void()> run)
@@ -72,6 +73,11 @@ void GameActions::CheckControls(const MoveControls& controls)
     WholeLinesItem->setChecked(controls.WholeLines);
     HoverMovesItem->setChecked(controls.HoverMoves);
     ArrowsMoveBlankItem->setChecked(controls.ArrowsMoveBlank);
+}
+
+void GameActions::CheckSound(bool on)
+{
+    SoundItem->setChecked(on);
 }
 
 void GameActions::CreateFileMenu(QMainWindow& window)
@@ -213,7 +219,9 @@ void GameActions::CreateSpeedMenu(QMainWindow& window)
     }
 }
 
-// The look of the board: Classic, the window as it always was, and Modern.
+// The look of the board: Classic, the window as it always was, and Modern; and the sounds, on
+// until the player turns them off. Sound stays live in every state, auto-play's too: it changes
+// nothing in the game.
 void GameActions::CreateViewMenu(QMainWindow& window)
 {
     ViewMenu = window.menuBar()->addMenu(tr("&View"));
@@ -227,6 +235,11 @@ void GameActions::CreateViewMenu(QMainWindow& window)
         looks->addAction(item);
     }
     ClassicLookItem->setChecked(true);
+    ViewMenu->addSeparator();
+    //: View menu: the sounds of the tiles sliding and of a solved board, on or off.
+    SoundItem = ViewMenu->addAction(tr("Sound"));
+    SoundItem->setCheckable(true);
+    SoundItem->setChecked(true);
 }
 
 // At the end of the menu bar, where players look for it. About is under File too, where it

@@ -71,6 +71,7 @@ public:
     void CheckControls(const MoveControls& controls);
     // Move > Controls as checked: the window's one copy, which the input and the records read.
     const MoveControls& Controls() const { return ChosenControls; }
+    void CheckSound(bool on);
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -80,6 +81,7 @@ signals:
     void LookToggled(bool modern);
     // Any item of Move > Controls: the three as they stand.
     void ControlsChosen(const MoveControls& controls);
+    void SoundToggled(bool on);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -139,6 +141,7 @@ private:
     QMenu* ViewMenu = nullptr;
     QAction* ClassicLookItem = nullptr;
     QAction* ModernLookItem = nullptr;
+    QAction* SoundItem = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;

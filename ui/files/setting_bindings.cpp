@@ -6,6 +6,7 @@
 #include "ui/files/session.h"
 #include "ui/layout/window_sizer.h"
 #include "ui/play/game_play.h"
+#include "ui/sounds/game_sounds.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/file_dialog.h"
 
@@ -30,6 +31,11 @@ void BindSettings(Session& session, const SettingParts& parts)
     parts.Actions.CheckControls(read.Controls);
     QObject::connect(&parts.Actions, &GameActions::ControlsChosen, &session,
         [&session](const MoveControls& controls) { session.Change(&PlayerSettings::Controls, controls); });
+    // --mute starts the run without sound, and the item shows it, but the choice kept is the
+    // player's alone: it changes only when they choose the item.
+    parts.Actions.CheckSound(read.Sound && !parts.Sounds.MutedThisRun());
+    QObject::connect(&parts.Actions, &GameActions::SoundToggled, &session,
+        [&session](bool on) { session.Change(&PlayerSettings::Sound, on); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is

@@ -8,6 +8,7 @@ class BoardView;
 class CustomSizeWindow;
 class GameActions;
 class GamePlay;
+class GameSounds;
 class QWidget;
 class Session;
 class WindowSizer;
@@ -17,6 +18,7 @@ struct SettingParts {
     GamePlay& Play;
     BoardView& Board;
     WindowSizer& Sizer;
+    GameSounds& Sounds;
     QWidget& Window; // the owner of the one file dialog
 };
 

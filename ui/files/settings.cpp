@@ -36,14 +36,16 @@ std::optional<int> ReadIntIn(const QSettings& store, const QString& key, int low
     return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
 }
 
-// Yes or no, as one of two words; only the word the program writes for yes is a yes.
+// Yes or no, as one of two words the program writes; any other keeps the default.
 template <typename Field>
 SettingRow Choice(const char* key, Field field, const char* yes, const char* no)
 {
     const QString name = QString::fromLatin1(key);
     return {{name},
         [=](const QSettings& store, PlayerSettings& s) {
-            field(s) = store.value(name).toString() == QLatin1String(yes);
+            const QString word = store.value(name).toString();
+            if (word == QLatin1String(yes) || word == QLatin1String(no))
+                field(s) = word == QLatin1String(yes);
         },
         [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, QLatin1String(field(s) ? yes : no)); }};
 }
@@ -141,6 +143,8 @@ const std::vector<SettingRow>& Table()
             "Move/HoverMoves", [](auto& s) -> auto& { return s.Controls.HoverMoves; }),
         Flag(
             "Move/ArrowsMoveBlank", [](auto& s) -> auto& { return s.Controls.ArrowsMoveBlank; }),
+        Flag(
+            "View/Sound", [](auto& s) -> auto& { return s.Sound; }),
     };
     return table;
 }

@@ -36,6 +36,7 @@ struct PlayerSettings {
     bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
     bool ModernLook = false;     // the board drawn in the Modern look rather than the Classic one
     MoveControls Controls;       // Move > Controls: how clicks, the pointer and the arrow keys move tiles
+    bool Sound = true;           // a sound for each slide and for a solved board
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/records/games_module.h"
 
-#include "ui/records/games_module_dir.h"
+#include "ui/app/modules.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
 
@@ -13,31 +12,16 @@ namespace {
 
 const char* const ModuleName = "tilvane-games.so";
 
-// The program's own folder first, so that a build runs its own module and never the one installed.
-QStringList ModulePlaces()
-{
-    const QString ownFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-    return {ownFolder + QLatin1Char('/') + QLatin1String(ModuleName),
-        QStringLiteral(TILVANE_GAMES_MODULE_DIR "/") + QLatin1String(ModuleName)};
-}
-
 MakeGamesStoreFunction LoadFactory(QString& error)
 {
-    for (const QString& place : ModulePlaces()) {
-        if (!QFileInfo(place).isFile())
-            continue;
-        // Never unloaded: the stores it makes, and Qt's SQL driver, live on in the process. A
-        // QLibrary leaves its library loaded when it goes, at the process's end.
-        static QLibrary module;
-        module.setFileName(place);
-        if (auto factory = reinterpret_cast<MakeGamesStoreFunction>(module.resolve(MakeGamesStoreSymbol)))
-            return factory;
-        error = module.errorString();
-        return nullptr;
-    }
-    error =
-        QStringLiteral("%1 is not in %2").arg(QLatin1String(ModuleName), ModulePlaces().join(QStringLiteral(" or ")));
-    return nullptr;
+    // Never unloaded: the stores it makes, and Qt's SQL driver, live on in the process. A
+    // QLibrary leaves its library loaded when it goes, at the process's end.
+    static QLibrary module;
+    const QString name = QLatin1String(ModuleName);
+    const ModuleSymbol found = ResolveModuleSymbol(module, name, MakeGamesStoreSymbol);
+    error = found.Found ? found.Error
+                        : QStringLiteral("%1 is not in %2").arg(name, ModulePlaces(name).join(QStringLiteral(" or ")));
+    return reinterpret_cast<MakeGamesStoreFunction>(found.Function);
 }
 
 } // namespace

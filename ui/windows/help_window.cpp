@@ -77,6 +77,12 @@ QString HelpPage()
         HelpWindow::tr("On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "
                        "solve the board as it was dealt or opened: the number to beat. It shows \u201C...\u201D "
                        "while it is being worked out."));
+    page += heading(HelpWindow::tr("Sound"));
+    page += paragraph(
+        HelpWindow::tr("A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a "
+                       "solved board. <b>View &gt; Sound</b> turns them off and on, and is remembered; starting "
+                       "<i>tilvane --mute</i> plays without them this time only. Without a sound device the game "
+                       "plays on in silence."));
     page += heading(HelpWindow::tr("Time and records"));
     page += paragraph(
         HelpWindow::tr("<b>Time</b> starts with your first move, not with the deal, so you may look at a new board "

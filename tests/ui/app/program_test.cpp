@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -291,6 +292,8 @@ private slots:
     void endsAsExitDoes_data();
     void endsAsExitDoes();
     void startsWithTheBoardOfADealCode();
+    void soundsAfterTheStart_data();
+    void soundsAfterTheStart();
     void killedLeavesTheKeptGameWhole();
     void leftoversOfKilledRunsAreCleared();
     void aPipeInPlaceOfTheSettingsFile();
@@ -349,6 +352,10 @@ void ProgramTest::commandLine_data()
                                                << "Usage: ";
     QTest::newRow("--review and a file") << QStringList{"--review", "a.puz", "b.puz"} << 2 << ""
                                          << "tilvane: Only one game can be reviewed, and none opened with it.\nUsage: ";
+    QTest::newRow("--help names --mute") << QStringList{"--help"} << 0 << "--mute "
+                                         << "";
+    QTest::newRow("--mute with a value") << QStringList{"--mute=yes"} << 2 << ""
+                                         << "Usage: ";
 }
 
 // No display at all: the answers come before the application would need one.
@@ -417,6 +424,51 @@ void ProgramTest::startsWithTheBoardOfADealCode()
                                                  "06080b0c"
                                                  "030502ff");
     QCOMPARE(Read(home.KeptGame()).left(dealt.size()), dealt);
+}
+
+void ProgramTest::soundsAfterTheStart_data()
+{
+    QTest::addColumn<bool>("withItsModules");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("multimediaLoaded");
+    QTest::newRow("no sound device") << true << QStringList{"--deal", "4x4-K7Q2M9AB"} << true;
+    QTest::newRow("--mute") << true << QStringList{"--mute", "--deal", "4x4-K7Q2M9AB"} << false;
+    QTest::newRow("the sounds' module not installed") << false << QStringList{"--deal", "4x4-K7Q2M9AB"} << false;
+}
+
+// Once the splash has gone, Qt Multimedia is loaded for the sounds unless the run is muted or the
+// module is missing; either way the game goes on with at most one line on the terminal, Qt's word
+// that it found no sound device, and Sound stays on for the next start.
+void ProgramTest::soundsAfterTheStart()
+{
+    QFETCH(bool, withItsModules);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, multimediaLoaded);
+    Home home;
+    QTemporaryDir alone;
+    const QString program = withItsModules ? QString(TILVANE_PROGRAM) : alone.filePath("tilvane");
+    if (!withItsModules)
+        QVERIFY(QFile::copy(TILVANE_PROGRAM, program));
+    QProcessEnvironment env = home.Environment();
+    env.insert("PULSE_SERVER", "unix:" + home.Folder.filePath("no-sound-server"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(program, arguments);
+    QVERIFY(game.waitForStarted(10000));
+    QTest::qWait(3000);
+    const QByteArray maps = Read(QStringLiteral("/proc/%1/maps").arg(game.processId()));
+
+    ::kill(pid_t(game.processId()), SIGTERM);
+
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(!maps.isEmpty());
+    QCOMPARE(maps.contains("libQt6Multimedia"), multimediaLoaded);
+    QStringList lines = QString::fromLocal8Bit(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    lines.removeAll("This plugin does not support propagateSizeHints()");
+    QVERIFY2(lines.size() <= 1, qPrintable(lines.join('\n')));
+    QSettings settings(home.ConfigFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("View/Sound").toString(), QString("true"));
 }
 
 void ProgramTest::killedLeavesTheKeptGameWhole()

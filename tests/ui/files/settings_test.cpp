@@ -5,6 +5,7 @@
 
 #include "ui/files/settings.h"
 #include "ui/files/settings_file.h"
+#include "ui/sounds/game_sounds.h"
 #include "ui/windows/file_dialog.h"
 
 #include <QFile>
@@ -53,13 +54,21 @@ QString Aspect(MainWindow& form, const QString& aspect)
             .arg(chosen.WholeLines ? "on" : "off", chosen.HoverMoves ? "on" : "off",
                 chosen.ArrowsMoveBlank ? "on" : "off");
     }
+    // The item as the player sees it, and whether the sounds play, which must agree.
+    if (aspect == "sound") {
+        const bool checked = Probe(form).SoundItem->isChecked();
+        if (checked != form.Sounds().IsOn())
+            return QStringLiteral("item and sounds differ");
+        return checked ? QStringLiteral("on") : QStringLiteral("off");
+    }
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "controls"})
+    for (const char* aspect :
+        {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "controls", "sound"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -158,6 +167,9 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("every control") << "Move/WholeLines=true; Move/HoverMoves=true; Move/ArrowsMoveBlank=true"
                                    << "controls"
                                    << "lines on, hovering on, blank arrows on";
+    QTest::newRow("Sound off") << "View/Sound=false"
+                               << "sound"
+                               << "off";
 }
 
 void SettingsTest::readAtStartUp()
@@ -202,6 +214,9 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
     QTest::newRow("controls in other words")
         << "Move/WholeLines=1; Move/HoverMoves=on; Move/ArrowsMoveBlank=TRUE" << none;
+    // Sound is on by default: a word that is neither of the two written leaves it on.
+    QTest::newRow("Sound no") << "View/Sound=no" << none;
+    QTest::newRow("Sound off in capitals") << "View/Sound=FALSE" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -352,6 +367,15 @@ void SettingsTest::rememberedAcrossRuns_data()
     QTest::newRow("every control chosen, then whole lines off") << "every control, then whole lines off"
                                                                 << "controls"
                                                                 << "lines off, hovering on, blank arrows on";
+    QTest::newRow("Sound left alone") << "nothing"
+                                      << "sound"
+                                      << "on";
+    QTest::newRow("Sound off") << "Sound off"
+                               << "sound"
+                               << "off";
+    QTest::newRow("Sound off, then on") << "Sound off, then on"
+                                        << "sound"
+                                        << "on";
 }
 
 // What a run leaves at its exit, the next run shows; "<as left>" is what the first run showed at
@@ -409,6 +433,12 @@ void SettingsTest::rememberedAcrossRuns()
                 Probe(form).HoverMovesItem->trigger();
                 Probe(form).ArrowsMoveBlankItem->trigger();
                 Probe(form).WholeLinesItem->trigger();
+            }},
+        {"Sound off", [](MainWindow& form) { Probe(form).SoundItem->trigger(); }},
+        {"Sound off, then on",
+            [](MainWindow& form) {
+                Probe(form).SoundItem->trigger();
+                Probe(form).SoundItem->trigger();
             }},
         {"moved, then maximised",
             [](MainWindow& form) {
