@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>Spiel &amp;wiedergeben…</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Nach Zeilen</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Rand</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -639,6 +659,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Datei &amp;gt; Spiel wiedergeben…&lt;/b&gt; öffnet ein gespeichertes Spiel in einem eigenen Fenster und spielt es Zug für Zug noch einmal ab: Mit ← und → gehen Sie schrittweise, mit Pos1, Ende oder dem Schieberegler springen Sie, und &lt;b&gt;Abspielen&lt;/b&gt; (Leertaste) spielt es in Ihrem eigenen Tempo ab, wenn das Spiel seine Zeiten aufbewahrt hat, oder mit ½× bis 4×. Auf Brettern bis 16 Felder misst &lt;b&gt;Analysieren&lt;/b&gt; jeden Zug an der kleinstmöglichen Zugzahl und listet die Fehlzüge auf, also die Züge, die vom Ziel weggeführt haben und jeweils zwei Züge kosten; ein Klick auf einen davon führt die Wiedergabe dorthin. Auf größeren Brettern zeichnet es eine untere Schranke der verbleibenden Züge.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>Wie das Brett aussieht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Ansicht &amp;gt; Klassisch&lt;/b&gt; zeichnet das Brett, wie es immer war, und &lt;b&gt;Ansicht &amp;gt; Modern&lt;/b&gt; mit abgerundeten Steinen in den hellen oder dunklen Farben Ihres Desktops. &lt;b&gt;Ansicht &amp;gt; Farben&lt;/b&gt; färbt die Steine: &lt;b&gt;Einfarbig&lt;/b&gt; lässt sie gleich, &lt;b&gt;Nach Zeilen&lt;/b&gt; gibt jeder Zeile eine eigene Farbe, und &lt;b&gt;Rand&lt;/b&gt; färbt sie nach den Gruppen, in denen der Computer sie löst: jede Zeile von oben bis auf die letzten zwei, dann die letzten zwei Zeilen Spalte für Spalte von links, dann die letzten 2 × 2. Ein Stein behält seine Farbe, wohin er auch geht, so zeigen die Farben, wohin jeder gehört und was als Nächstes zu lösen ist.</translation>
     </message>
 </context>
 <context>

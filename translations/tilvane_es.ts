@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>R&amp;eproducir partida…</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Lisos</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Por filas</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Borde</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -639,6 +659,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Archivo &amp;gt; Reproducir partida…&lt;/b&gt; abre una partida guardada en una ventana propia y la vuelve a jugar, jugada a jugada: avance o retroceda con ← y →, salte con Inicio, Fin o el control deslizante, y &lt;b&gt;Reproducir&lt;/b&gt; (Espacio) la muestra a su propio ritmo, si la partida guardó sus tiempos, o de ½× a 4×. En tableros de hasta 16 casillas, &lt;b&gt;Analizar&lt;/b&gt; compara cada jugada con el mínimo posible y enumera los deslices, las jugadas que le alejaron de la solución, que cuestan dos jugadas cada uno; un clic en uno de ellos lleva allí la reproducción. En tableros mayores, el análisis traza una cota inferior de las jugadas restantes.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>El aspecto del tablero</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Vista &amp;gt; Clásico&lt;/b&gt; dibuja el tablero como fue siempre, y &lt;b&gt;Vista &amp;gt; Moderno&lt;/b&gt; con fichas redondeadas en los colores claros u oscuros de su escritorio. &lt;b&gt;Vista &amp;gt; Colores&lt;/b&gt; colorea las fichas: &lt;b&gt;Lisos&lt;/b&gt; las deja iguales, &lt;b&gt;Por filas&lt;/b&gt; da a cada fila su propio color, y &lt;b&gt;Borde&lt;/b&gt; las colorea según los grupos en que el ordenador las resuelve: cada fila desde arriba salvo las dos últimas, luego las dos últimas filas columna a columna desde la izquierda, y por último el cuadrado final de 2 × 2. Una ficha conserva su color vaya donde vaya, así que los colores muestran adónde pertenece cada una y qué resolver después.</translation>
     </message>
 </context>
 <context>

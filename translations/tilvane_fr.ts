@@ -256,6 +256,26 @@
         <source>Re&amp;play Game…</source>
         <translation>Re&amp;voir la partie…</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Unies</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Par ligne</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Bordure</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -639,6 +659,14 @@
     <message>
         <source>&lt;b&gt;File &amp;gt; Replay Game…&lt;/b&gt; opens a saved game in a window of its own and plays it again, move by move: step with ← and →, jump with Home, End or the slider, and &lt;b&gt;Play&lt;/b&gt; (Space) at your own pace, when the game kept its times, or at ½× to 4×. On boards of up to 16 cells, &lt;b&gt;Review&lt;/b&gt; sets every move against the fewest possible and lists the slips, the moves that took the goal further away, each costing two moves; a click on one takes the replay there. On larger boards it plots a lower bound of the moves left.</source>
         <translation>&lt;b&gt;Fichier &amp;gt; Revoir la partie…&lt;/b&gt; ouvre une partie enregistrée dans une fenêtre à part et la rejoue coup par coup : avancez ou reculez avec ← et →, sautez avec Début, Fin ou le curseur, et &lt;b&gt;Lecture&lt;/b&gt; (Espace) la fait défiler à votre propre rythme, si la partie a gardé ses temps, ou de ½× à 4×. Sur les plateaux de 16 cases au plus, &lt;b&gt;Analyser&lt;/b&gt; compare chaque coup au minimum possible et liste les faux pas, ces coups qui ont éloigné du but et qui coûtent chacun deux coups ; un clic sur l’un d’eux y amène la relecture. Sur les plateaux plus grands, l’analyse trace une borne inférieure des coups restants.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>L’aspect du plateau</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Affichage &amp;gt; Classique&lt;/b&gt; dessine le plateau tel qu’il a toujours été, et &lt;b&gt;Affichage &amp;gt; Moderne&lt;/b&gt; avec des pièces arrondies aux couleurs claires ou sombres de votre bureau. &lt;b&gt;Affichage &amp;gt; Couleurs&lt;/b&gt; colore les pièces&#xa0;: &lt;b&gt;Unies&lt;/b&gt; les laisse toutes pareilles, &lt;b&gt;Par ligne&lt;/b&gt; donne à chaque ligne sa couleur, et &lt;b&gt;Bordure&lt;/b&gt; les colore selon les groupes dans lesquels l’ordinateur les résout&#xa0;: chaque ligne depuis le haut sauf les deux dernières, puis les deux dernières lignes colonne par colonne depuis la gauche, puis le dernier carré de 2 × 2. Une pièce garde sa couleur où qu’elle aille&#xa0;: les couleurs montrent où chacune va et ce qu’il reste à résoudre.</translation>
     </message>
 </context>
 <context>

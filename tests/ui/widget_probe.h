@@ -40,6 +40,7 @@ struct WidgetProbe {
               SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
               SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
               ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
+              ColoursMenu(form.Actions().ColoursMenu), ColouringItems(form.Actions().ColouringItems),
               HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
               HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
@@ -92,6 +93,8 @@ struct WidgetProbe {
         QMenu*& ViewMenu;
         QAction*& ClassicLookItem;
         QAction*& ModernLookItem;
+        QMenu*& ColoursMenu;
+        std::array<std::pair<TileColouring, QAction*>, 3>& ColouringItems;
         QMenu*& HelpMenu;
         QAction*& HelpItem;
         QAction*& HelpAboutItem;

@@ -3,6 +3,7 @@
 
 #include "core/deal_code.h"
 #include "solver/exact/pattern_file.h"
+#include "ui/app/face_items.h"
 #include "ui/art/drawn_icon.h"
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     ConnectGameEvents();
     ConnectCommands();
+    FacesPart = MakeTileFaces(*LooksPart, *BoardPart, PlayPart->Events(), *ActionsPart);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     SizerPart->LayOutStart();
@@ -195,7 +197,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     SessionPart->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     PlayPart->Worker().ClearKilledWrites();
-    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *this});
+    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *FacesPart, *this});
 }
 
 void MainWindow::ShowAsLeft()

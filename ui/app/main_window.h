@@ -20,6 +20,7 @@ class PlayerMessages;
 class QSettings;
 class Session;
 class SplashScreen;
+class TileFaces;
 class WindowSizer;
 struct Game;
 
@@ -35,6 +36,7 @@ public:
     GamePlay& Play() const { return *PlayPart; }
     BoardView& Board() const { return *BoardPart; }
     BoardLook& Looks() const { return *LooksPart; }
+    TileFaces& Faces() const { return *FacesPart; }
     PlayControls& Controls() const { return *ControlsPart; }
     GameActions& Actions() const { return *ActionsPart; }
     SplashScreen& Splash() const { return *SplashPart; }
@@ -76,6 +78,7 @@ private:
     QWidget* BoardArea = nullptr;
     BoardView* BoardPart = nullptr;
     BoardLook* LooksPart = nullptr;
+    TileFaces* FacesPart = nullptr;
     PlayControls* ControlsPart = nullptr;
     SplashScreen* SplashPart = nullptr;
     GameActions* ActionsPart = nullptr;

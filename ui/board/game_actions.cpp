@@ -197,6 +197,36 @@ void GameActions::CreateViewMenu(QMainWindow& window)
         looks->addAction(item);
     }
     ClassicLookItem->setChecked(true);
+    ViewMenu->addSeparator();
+    CreateColoursMenu();
+}
+
+// How the tiles are coloured, over either look; one at a time.
+void GameActions::CreateColoursMenu()
+{
+    //: View menu: how the tiles are coloured.
+    ColoursMenu = ViewMenu->addMenu(tr("Colours"));
+    auto* colourings = new QActionGroup(this);
+    //: View > Colours: every tile alike, as always.
+    ColouringItems[0] = {TileColouring::Plain, ColoursMenu->addAction(tr("Plain"))};
+    //: View > Colours: the tiles of each row in a colour of their own.
+    ColouringItems[1] = {TileColouring::ByRow, ColoursMenu->addAction(tr("By Row"))};
+    //: View > Colours: the tiles in the groups the computer solves them in: the rows from the top,
+    //: then the last two rows column by column, then the last 2 x 2.
+    ColouringItems[2] = {TileColouring::Fringe, ColoursMenu->addAction(tr("Fringe"))};
+    for (const auto& [colouring, item] : ColouringItems) {
+        item->setCheckable(true);
+        colourings->addAction(item);
+        connect(item, &QAction::triggered, this, [this, colouring = colouring] { emit ColouringChosen(colouring); });
+    }
+    CheckColouring(TileColouring::Plain);
+}
+
+void GameActions::CheckColouring(TileColouring colouring)
+{
+    for (const auto& [itemColouring, item] : ColouringItems)
+        if (itemColouring == colouring)
+            item->setChecked(true);
 }
 
 // At the end of the menu bar, where players look for it. About is under File too, where it

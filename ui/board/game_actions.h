@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/history.h"
+#include "ui/looks/tile_colours.h"
 #include "ui/play/play_state.h"
 
 #include <QObject>
@@ -67,6 +68,7 @@ public:
     // The settings' items, checked as the settings were read.
     void CheckShortSolutions(bool on);
     void CheckLook(bool modern);
+    void CheckColouring(TileColouring colouring);
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -74,6 +76,7 @@ signals:
     // The settings' items, toggled by the player.
     void ShortSolutionsToggled(bool on);
     void LookToggled(bool modern);
+    void ColouringChosen(TileColouring colouring);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -89,6 +92,7 @@ private:
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
     void CreateViewMenu(QMainWindow& window);
+    void CreateColoursMenu();
     void CreateHelpMenu(QMainWindow& window);
     void CreateDirectionKeys(QMainWindow& window);
 
@@ -127,6 +131,8 @@ private:
     QMenu* ViewMenu = nullptr;
     QAction* ClassicLookItem = nullptr;
     QAction* ModernLookItem = nullptr;
+    QMenu* ColoursMenu = nullptr;
+    std::array<std::pair<TileColouring, QAction*>, 3> ColouringItems{};
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/board/game_actions.h"
 #include "ui/files/session.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/looks/tile_faces.h"
 #include "ui/play/game_play.h"
 #include "ui/windows/custom_size_window.h"
 #include "ui/windows/file_dialog.h"
@@ -27,6 +28,10 @@ void BindSettings(Session& session, const SettingParts& parts)
     parts.Actions.CheckLook(read.ModernLook);
     QObject::connect(&parts.Actions, &GameActions::LookToggled, &session,
         [&session](bool modern) { session.Change(&PlayerSettings::ModernLook, modern); });
+    parts.Actions.CheckColouring(read.Colouring);
+    parts.Faces.SetColouring(read.Colouring);
+    QObject::connect(&parts.Actions, &GameActions::ColouringChosen, &session,
+        [&session](TileColouring colouring) { session.Change(&PlayerSettings::Colouring, colouring); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is

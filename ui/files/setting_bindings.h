@@ -10,6 +10,7 @@ class GameActions;
 class GamePlay;
 class QWidget;
 class Session;
+class TileFaces;
 class WindowSizer;
 
 struct SettingParts {
@@ -17,6 +18,7 @@ struct SettingParts {
     GamePlay& Play;
     BoardView& Board;
     WindowSizer& Sizer;
+    TileFaces& Faces;
     QWidget& Window; // the owner of the one file dialog
 };
 

@@ -78,6 +78,19 @@ SettingRow Text(const char* key, Field field)
         }};
 }
 
+// One of a few words, each standing for a value of the field's type in the order given.
+template <typename Field>
+SettingRow OneOf(const char* key, Field field, const QStringList& words)
+{
+    const QString name = QString::fromLatin1(key);
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            if (const qsizetype index = words.indexOf(store.value(name).toString()); index >= 0)
+                field(s) = std::remove_reference_t<decltype(field(s))>(index);
+        },
+        [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, words.value(qsizetype(field(s)))); }};
+}
+
 std::pair<int, int> NumbersOf(const QPoint& point)
 {
     return {point.x(), point.y()};
@@ -135,6 +148,7 @@ const std::vector<SettingRow>& Table()
             "Move/ShortestSolutions", [](auto& s) -> auto& { return s.ShortSolutions; }),
         Choice(
             "View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
+        OneOf("View/Colours", [](auto& s) -> auto& { return s.Colouring; }, {"Plain", "ByRow", "Fringe"}),
     };
     return table;
 }

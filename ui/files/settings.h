@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/board/slide_speeds.h"
+#include "ui/looks/tile_colours.h"
 
 #include <QList>
 #include <QPoint>
@@ -30,10 +31,11 @@ struct WindowPlace {
 struct PlayerSettings {
     std::int16_t Speed = DefaultSlideStep; // the slide step of the Speed item last chosen
     WindowPlace Window;
-    QString GameFolder;          // where Open or Save last found or put a game
-    QSize CustomSize{3, 3};      // columns and rows last dealt from the Custom window
-    bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
-    bool ModernLook = false;     // the board drawn in the Modern look rather than the Classic one
+    QString GameFolder;                             // where Open or Save last found or put a game
+    QSize CustomSize{3, 3};                         // columns and rows last dealt from the Custom window
+    bool ShortSolutions = false;                    // AUTO and Hint follow a short solution where one is found
+    bool ModernLook = false;                        // the board drawn in the Modern look rather than the Classic one
+    TileColouring Colouring = TileColouring::Plain; // the tiles plain, coloured by row or by the solver's groups
 
     bool operator==(const PlayerSettings&) const = default;
 };

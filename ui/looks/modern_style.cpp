@@ -46,7 +46,8 @@ ModernStyle::ModernStyle(const ModernColours& colours)
 {}
 
 // A face lit from above with corners a sixth of the button round, a little inside the button; pressed, it darkens a shade, and
-// a button that cannot be pressed fades into the ground.
+// a button that cannot be pressed fades into the ground. The face's colours are the button's own,
+// Button at the top and Midlight below, so that each tile can be coloured apart.
 void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
     const QWidget* widget) const
 {
@@ -62,9 +63,11 @@ void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     const double radius = std::min(face.width(), face.height()) / 6;
     const bool pressed = option->state & (State_Sunken | State_On);
     const bool enabled = option->state & State_Enabled;
+    const QColor top = option->palette.color(QPalette::Button);
+    const QColor bottom = option->palette.color(QPalette::Midlight);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
-    shade.setColorAt(0, pressed ? Colours.FaceBottom : Colours.FaceTop);
-    shade.setColorAt(1, pressed ? Colours.FaceBottom.darker(106) : Colours.FaceBottom);
+    shade.setColorAt(0, pressed ? bottom : top);
+    shade.setColorAt(1, pressed ? bottom.darker(106) : bottom);
     QPainterPath shape;
     shape.addRoundedRect(face, radius, radius);
     painter->save();

@@ -42,13 +42,20 @@ QString Aspect(MainWindow& form, const QString& aspect)
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
         return Probe(form).ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (aspect == "colours") {
+        QStringList checked;
+        for (const auto& [colouring, item] : Probe(form).ColouringItems)
+            if (item->isChecked())
+                checked << item->text();
+        return checked.join(' ');
+    }
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest"})
+    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "colours"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -141,6 +148,12 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("Shortest Solutions") << "Move/ShortestSolutions=true"
                                         << "shortest"
                                         << "on";
+    QTest::newRow("colours by row") << "View/Colours=ByRow"
+                                    << "colours"
+                                    << "By Row";
+    QTest::newRow("colours fringe") << "View/Colours=Fringe"
+                                    << "colours"
+                                    << "Fringe";
 }
 
 void SettingsTest::readAtStartUp()
@@ -183,6 +196,8 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("folder gone") << "Files/Folder=<scratch>/gone" << none;
     QTest::newRow("folder is a file") << "Files/Folder=<scratch>/tilvane.conf" << none;
     QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
+    QTest::newRow("colours in other words") << "View/Colours=Rainbow" << none;
+    QTest::newRow("colours as a number") << "View/Colours=2" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -449,7 +464,7 @@ void SettingsTest::whatCannotBeTheProgramsFileIsSetAside_data()
 {
     const QByteArray written =
         "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
-        "[Move]\nShortestSolutions=true\n\n[View]\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
+        "[Move]\nShortestSolutions=true\n\n[View]\nColours=Fringe\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
         "Maximised=false\nTop=80\nWidth=440\n";
     QByteArray aFewMore = written + "\n[Sound]\n";
     for (int key = 1; key <= 32; ++key)
