@@ -41,6 +41,9 @@ struct WidgetProbe {
               SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
               ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
               ColoursMenu(form.Actions().ColoursMenu), ColouringItems(form.Actions().ColouringItems),
+              TilesMenu(form.Actions().TilesMenu), NumbersItem(form.Actions().NumbersItem),
+              PictureItem(form.Actions().PictureItem), BuiltInPictureItems(form.Actions().BuiltInPictureItems),
+              ChoosePictureItem(form.Actions().ChoosePictureItem), ShowNumbersItem(form.Actions().ShowNumbersItem),
               HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
               HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
@@ -95,6 +98,12 @@ struct WidgetProbe {
         QAction*& ModernLookItem;
         QMenu*& ColoursMenu;
         std::array<std::pair<TileColouring, QAction*>, 3>& ColouringItems;
+        QMenu*& TilesMenu;
+        QAction*& NumbersItem;
+        QAction*& PictureItem;
+        std::vector<std::pair<QString, QAction*>>& BuiltInPictureItems;
+        QAction*& ChoosePictureItem;
+        QAction*& ShowNumbersItem;
         QMenu*& HelpMenu;
         QAction*& HelpItem;
         QAction*& HelpAboutItem;

@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     ConnectGameEvents();
     ConnectCommands();
-    FacesPart = MakeTileFaces(*LooksPart, *BoardPart, PlayPart->Events(), *ActionsPart);
+    FacesPart = MakeTileFaces(*LooksPart, *BoardPart, PlayPart->Events(), *ActionsPart, *this);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     SizerPart->LayOutStart();

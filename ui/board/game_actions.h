@@ -44,6 +44,7 @@ enum class MenuCommand {
     Redo,
     Hint,
     CustomSize,
+    ChoosePicture,
     Help
 };
 
@@ -69,6 +70,10 @@ public:
     void CheckShortSolutions(bool on);
     void CheckLook(bool modern);
     void CheckColouring(TileColouring colouring);
+    void CheckPictureTiles(bool picture);
+    // Checks the built-in picture of this key, or none for a picture from a file.
+    void CheckPicture(const QString& picture);
+    void CheckShowNumbers(bool on);
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -77,6 +82,10 @@ signals:
     void ShortSolutionsToggled(bool on);
     void LookToggled(bool modern);
     void ColouringChosen(TileColouring colouring);
+    // Numbers or Picture chosen under View > Tiles, a built-in picture, and Show Numbers.
+    void PictureTilesChosen(bool picture);
+    void BuiltInPictureChosen(const QString& key);
+    void ShowNumbersToggled(bool on);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -93,6 +102,7 @@ private:
     void CreateSpeedMenu(QMainWindow& window);
     void CreateViewMenu(QMainWindow& window);
     void CreateColoursMenu();
+    void CreateTilesMenu();
     void CreateHelpMenu(QMainWindow& window);
     void CreateDirectionKeys(QMainWindow& window);
 
@@ -133,6 +143,14 @@ private:
     QAction* ModernLookItem = nullptr;
     QMenu* ColoursMenu = nullptr;
     std::array<std::pair<TileColouring, QAction*>, 3> ColouringItems{};
+    QMenu* TilesMenu = nullptr;
+    QAction* NumbersItem = nullptr;
+    QAction* PictureItem = nullptr;
+    // The pictures built into the game, each with its key.
+    std::vector<std::pair<QString, QAction*>> BuiltInPictureItems;
+    QActionGroup* BuiltInPictureGroup = nullptr;
+    QAction* ChoosePictureItem = nullptr;
+    QAction* ShowNumbersItem = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;

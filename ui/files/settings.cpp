@@ -36,14 +36,16 @@ std::optional<int> ReadIntIn(const QSettings& store, const QString& key, int low
     return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
 }
 
-// Yes or no, as one of two words; only the word the program writes for yes is a yes.
+// Yes or no, as one of two words; any other keeps the default.
 template <typename Field>
 SettingRow Choice(const char* key, Field field, const char* yes, const char* no)
 {
     const QString name = QString::fromLatin1(key);
     return {{name},
         [=](const QSettings& store, PlayerSettings& s) {
-            field(s) = store.value(name).toString() == QLatin1String(yes);
+            const QString word = store.value(name).toString();
+            if (word == QLatin1String(yes) || word == QLatin1String(no))
+                field(s) = word == QLatin1String(yes);
         },
         [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, QLatin1String(field(s) ? yes : no)); }};
 }
@@ -66,12 +68,16 @@ SettingRow Number(const char* key, Field field, bool (*valid)(int))
         [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, int(field(s))); }};
 }
 
-// Words, written once there are any.
+// Words, written once there are any; none, or words `valid` refuses, keep the default.
 template <typename Field>
-SettingRow Text(const char* key, Field field)
+SettingRow Text(const char* key, Field field, bool (*valid)(const QString&) = nullptr)
 {
     const QString name = QString::fromLatin1(key);
-    return {{name}, [=](const QSettings& store, PlayerSettings& s) { field(s) = store.value(name).toString(); },
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            if (const QString words = store.value(name).toString(); !words.isEmpty() && (!valid || valid(words)))
+                field(s) = words;
+        },
         [=](QSettings& store, const PlayerSettings& s) {
             if (!field(s).isEmpty())
                 store.setValue(name, field(s));
@@ -149,6 +155,12 @@ const std::vector<SettingRow>& Table()
         Choice(
             "View/Look", [](auto& s) -> auto& { return s.ModernLook; }, "Modern", "Classic"),
         OneOf("View/Colours", [](auto& s) -> auto& { return s.Colouring; }, {"Plain", "ByRow", "Fringe"}),
+        Choice(
+            "View/Tiles", [](auto& s) -> auto& { return s.PictureTiles; }, "Picture", "Numbers"),
+        Flag(
+            "View/ShowNumbers", [](auto& s) -> auto& { return s.ShowNumbers; }),
+        Text(
+            "View/Picture", [](auto& s) -> auto& { return s.Picture; }, IsPictureChoice),
     };
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include "ui/board/slide_speeds.h"
 #include "ui/looks/tile_colours.h"
+#include "ui/looks/tile_picture.h"
 
 #include <QList>
 #include <QPoint>
@@ -36,6 +37,9 @@ struct PlayerSettings {
     bool ShortSolutions = false;                    // AUTO and Hint follow a short solution where one is found
     bool ModernLook = false;                        // the board drawn in the Modern look rather than the Classic one
     TileColouring Colouring = TileColouring::Plain; // the tiles plain, coloured by row or by the solver's groups
+    bool PictureTiles = false;                      // the tiles show a picture rather than numbers alone
+    bool ShowNumbers = true;                        // a picture's tiles keep small numbers in a corner
+    QString Picture = DefaultPicture();             // a built-in picture's key, or an image file's path
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -85,13 +85,18 @@ QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
     const int dpiY = widget->logicalDpiY();
     const double f = scale.Factor;
     if (widget->property(CellGridProperty).toBool()) {
-        const int cellWidth = TwipsToPixels(CellTwips * f, dpiX);
-        const int cellHeight = TwipsToPixels(CellTwips * f, dpiY);
-        return {scale.Origin + QPoint(OnGrid(twips.left(), cellWidth), OnGrid(twips.top(), cellHeight)),
-            QSize(OnGridLength(twips.width(), cellWidth, dpiX), OnGridLength(twips.height(), cellHeight, dpiY))};
+        const QSize cell = CellPixels(widget);
+        return {scale.Origin + QPoint(OnGrid(twips.left(), cell.width()), OnGrid(twips.top(), cell.height())),
+            QSize(OnGridLength(twips.width(), cell.width(), dpiX), OnGridLength(twips.height(), cell.height(), dpiY))};
     }
     const QSize size(TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY));
     return {scale.Origin + QPoint(TwipsToPixels(twips.left() * f, dpiX), TwipsToPixels(twips.top() * f, dpiY)), size};
+}
+
+QSize CellPixels(const QWidget* widget)
+{
+    const double f = TwipsScaleOf(widget->parentWidget()).Factor;
+    return {TwipsToPixels(CellTwips * f, widget->logicalDpiX()), TwipsToPixels(CellTwips * f, widget->logicalDpiY())};
 }
 
 void ShowAtTwips(QWidget* widget, const QRectF& twips)

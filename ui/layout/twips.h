@@ -37,6 +37,9 @@ QRectF TwipsGeometry(const QWidget* widget);
 // stands out beyond its cell, the border it shares with its neighbour, keeps its designed pixels.
 void PlaceOnCellGrid(QWidget* widget);
 
+// The grid's pitch, one cell across and down, in pixels at the scale of the widget's window.
+QSize CellPixels(const QWidget* widget);
+
 // Keeps the twips on the widget without moving it there: a slide draws it on its way.
 void KeepTwips(QWidget* widget, const QRectF& twips);
 

@@ -40,6 +40,17 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+// Tiles stand a little apart, as pieces of a board do, however large they are drawn.
+QPainterPath ModernFaceShape(const QRect& button)
+{
+    const double inset = std::max(0.5, std::min(button.width(), button.height()) / 16.0);
+    const QRectF face = QRectF(button).adjusted(inset, inset, -inset, -inset);
+    const double radius = std::min(face.width(), face.height()) / 6;
+    QPainterPath shape;
+    shape.addRoundedRect(face, radius, radius);
+    return shape;
+}
+
 // Fusion underneath, for everything but the buttons' faces: it draws captions and focus plainly.
 ModernStyle::ModernStyle(const ModernColours& colours)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), Colours(colours)
@@ -57,10 +68,8 @@ void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Tiles stand a little apart, as pieces of a board do, however large they are drawn.
-    const double inset = std::max(0.5, std::min(option->rect.width(), option->rect.height()) / 16.0);
-    const QRectF face = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
-    const double radius = std::min(face.width(), face.height()) / 6;
+    const QPainterPath shape = ModernFaceShape(option->rect);
+    const QRectF face = shape.boundingRect();
     const bool pressed = option->state & (State_Sunken | State_On);
     const bool enabled = option->state & State_Enabled;
     const QColor top = option->palette.color(QPalette::Button);
@@ -68,8 +77,6 @@ void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
     shade.setColorAt(0, pressed ? bottom : top);
     shade.setColorAt(1, pressed ? bottom.darker(106) : bottom);
-    QPainterPath shape;
-    shape.addRoundedRect(face, radius, radius);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(enabled ? 1.0 : 0.45);

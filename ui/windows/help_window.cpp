@@ -67,6 +67,14 @@ QString HelpPage()
                        "top but the last two, then the last two rows a column at a time from the left, then the "
                        "last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each "
                        "one belongs and what to solve next."));
+    page += paragraph(
+        HelpWindow::tr("<b>View &gt; Tiles</b> puts a picture on the tiles in place of their numbers: "
+                       "<b>Picture</b> shows the picture chosen last; <b>Harbour</b>, <b>Hills</b> and "
+                       "<b>Balloons</b> are drawn by Tilvane itself; and <b>Choose Picture\u2026</b> takes one "
+                       "of your own, any image Tilvane can read, cut to the board's shape from its middle. With "
+                       "<b>Show Numbers</b> checked, each tile keeps a small number in its corner. <b>Numbers</b> "
+                       "gives the tiles their numbers back, as a picture that can no longer be read does by "
+                       "itself, with a word in the status bar."));
     page += heading(HelpWindow::tr("Best"));
     page += paragraph(
         HelpWindow::tr("On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "

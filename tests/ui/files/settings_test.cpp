@@ -5,6 +5,7 @@
 
 #include "ui/files/settings.h"
 #include "ui/files/settings_file.h"
+#include "ui/looks/tile_faces.h"
 #include "ui/windows/file_dialog.h"
 
 #include <QFile>
@@ -42,6 +43,11 @@ QString Aspect(MainWindow& form, const QString& aspect)
         return form.isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
     if (aspect == "shortest")
         return Probe(form).ShortSolutionsItem->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (aspect == "tiles") {
+        QString shown = Probe(form).PictureItem->isChecked() ? QStringLiteral("picture") : QStringLiteral("numbers");
+        shown += Probe(form).ShowNumbersItem->isChecked() ? QStringLiteral(" with numbers") : QString();
+        return shown + QStringLiteral(", ") + form.Faces().Picture();
+    }
     if (aspect == "colours") {
         QStringList checked;
         for (const auto& [colouring, item] : Probe(form).ColouringItems)
@@ -55,7 +61,8 @@ QString Aspect(MainWindow& form, const QString& aspect)
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "colours"})
+    for (const char* aspect :
+        {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "colours", "tiles"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -154,6 +161,13 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("colours fringe") << "View/Colours=Fringe"
                                     << "colours"
                                     << "Fringe";
+    QTest::newRow("a picture") << "View/Tiles=Picture; View/Picture=hills"
+                               << "tiles"
+                               << "picture with numbers, hills";
+    QTest::newRow("a picture of the player's own, no numbers")
+        << "View/Tiles=Picture; View/ShowNumbers=false; View/Picture=<scratch>/photo.jpg"
+        << "tiles"
+        << "picture, <scratch>/photo.jpg";
 }
 
 void SettingsTest::readAtStartUp()
@@ -198,6 +212,9 @@ void SettingsTest::nonsenseGivesDefaults_data()
     QTest::newRow("Shortest Solutions yes") << "Move/ShortestSolutions=yes" << none;
     QTest::newRow("colours in other words") << "View/Colours=Rainbow" << none;
     QTest::newRow("colours as a number") << "View/Colours=2" << none;
+    QTest::newRow("tiles in other words") << "View/Tiles=Photo; View/ShowNumbers=no" << none;
+    QTest::newRow("an unknown built-in picture") << "View/Picture=sunset" << none;
+    QTest::newRow("a picture's path from elsewhere") << "View/Picture=pictures/photo.jpg" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -464,7 +481,8 @@ void SettingsTest::whatCannotBeTheProgramsFileIsSetAside_data()
 {
     const QByteArray written =
         "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
-        "[Move]\nShortestSolutions=true\n\n[View]\nColours=Fringe\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
+        "[Move]\nShortestSolutions=true\n\n[View]\nColours=Fringe\nLook=Modern\nPicture=/home/someone/photo.jpg\n"
+        "ShowNumbers=true\nTiles=Picture\n\n[Window]\nHeight=520\nLeft=100\n"
         "Maximised=false\nTop=80\nWidth=440\n";
     QByteArray aFewMore = written + "\n[Sound]\n";
     for (int key = 1; key <= 32; ++key)
