@@ -281,6 +281,66 @@
         <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
         <translation>Ton</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Nach Zeilen</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <extracomment>View menu: what the tiles show, numbers or a picture.</extracomment>
+        <translation>Steine</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <extracomment>View &gt; Tiles: the tiles show their numbers.</extracomment>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>View &gt; Tiles: the tiles show the pieces of a picture.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Harbour</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: a harbour at dusk, a lighthouse and a boat.</extracomment>
+        <translation>Hafen</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: green hills, a house and a tree.</extracomment>
+        <translation>Hügel</translation>
+    </message>
+    <message>
+        <source>Balloons</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: hot-air balloons at dawn.</extracomment>
+        <translation>Ballons</translation>
+    </message>
+    <message>
+        <source>Choose Picture…</source>
+        <extracomment>View &gt; Tiles: opens the file dialog to choose a picture of the player&apos;s own.</extracomment>
+        <translation>Bild wählen…</translation>
+    </message>
+    <message>
+        <source>Show Numbers</source>
+        <extracomment>View &gt; Tiles: small numbers in a corner of a picture&apos;s tiles.</extracomment>
+        <translation>Zahlen zeigen</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -299,6 +359,11 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <extracomment>The file dialog&apos;s type for pictures; %1 is the names&apos; endings, such as *.png *.jpg.</extracomment>
+        <translation>Bilder (%1)</translation>
     </message>
 </context>
 <context>
@@ -735,6 +800,18 @@
     <message>
         <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
         <translation>Jedes Schieben begleitet ein leiser Klang, eine ganze Reihe von Steinen ein einziger, und ein gelöstes Brett ein kurzer Akkord. &lt;b&gt;Ansicht &amp;gt; Ton&lt;/b&gt; schaltet die Klänge aus und ein und bleibt gespeichert; ein Start mit &lt;i&gt;tilvane --mute&lt;/i&gt; spielt nur dieses eine Mal ohne sie. Ohne Audiogerät geht das Spiel lautlos weiter.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>Wie das Brett aussieht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Ansicht &amp;gt; Klassisch&lt;/b&gt; zeichnet das Brett, wie es immer war, und &lt;b&gt;Ansicht &amp;gt; Modern&lt;/b&gt; mit abgerundeten Steinen in den hellen oder dunklen Farben Ihres Desktops. &lt;b&gt;Ansicht &amp;gt; Farben&lt;/b&gt; färbt die Steine: &lt;b&gt;Einfarbig&lt;/b&gt; lässt sie gleich, &lt;b&gt;Nach Zeilen&lt;/b&gt; gibt jeder Zeile eine eigene Farbe, und &lt;b&gt;Rand&lt;/b&gt; färbt sie nach den Gruppen, in denen der Computer sie löst: jede Zeile von oben bis auf die letzten zwei, dann die letzten zwei Zeilen Spalte für Spalte von links, dann die letzten 2 × 2. Ein Stein behält seine Farbe, wohin er auch geht, so zeigen die Farben, wohin jeder gehört und was als Nächstes zu lösen ist.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Tiles&lt;/b&gt; puts a picture on the tiles in place of their numbers: &lt;b&gt;Picture&lt;/b&gt; shows the picture chosen last; &lt;b&gt;Harbour&lt;/b&gt;, &lt;b&gt;Hills&lt;/b&gt; and &lt;b&gt;Balloons&lt;/b&gt; are drawn by Tilvane itself; and &lt;b&gt;Choose Picture…&lt;/b&gt; takes one of your own, any image Tilvane can read, cut to the board&apos;s shape from its middle. With &lt;b&gt;Show Numbers&lt;/b&gt; checked, each tile keeps a small number in its corner. &lt;b&gt;Numbers&lt;/b&gt; gives the tiles their numbers back, as a picture that can no longer be read does by itself, with a word in the status bar.</source>
+        <translation>&lt;b&gt;Ansicht &amp;gt; Steine&lt;/b&gt; legt ein Bild auf die Steine statt ihrer Zahlen: &lt;b&gt;Bild&lt;/b&gt; zeigt das zuletzt gewählte Bild; &lt;b&gt;Hafen&lt;/b&gt;, &lt;b&gt;Hügel&lt;/b&gt; und &lt;b&gt;Ballons&lt;/b&gt; zeichnet Tilvane selbst; und &lt;b&gt;Bild wählen…&lt;/b&gt; nimmt eines Ihrer eigenen, jedes Bild, das Tilvane lesen kann, aus seiner Mitte auf die Form des Bretts zugeschnitten. Ist &lt;b&gt;Zahlen zeigen&lt;/b&gt; abgehakt, behält jeder Stein eine kleine Zahl in seiner Ecke. &lt;b&gt;Zahlen&lt;/b&gt; gibt den Steinen ihre Zahlen zurück, wie es ein Bild, das nicht mehr gelesen werden kann, von selbst tut, mit einem Hinweis in der Statuszeile.</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1397,14 @@
     <message>
         <source>This game cannot be read back: your games database is not open.</source>
         <translation>Dieses Spiel kann nicht gelesen werden: Ihre Spieldatenbank ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TileFaces</name>
+    <message>
+        <source>The picture %1 cannot be read: the tiles show their numbers.</source>
+        <extracomment>In the status bar, when the picture chosen for the tiles is missing or is no picture.</extracomment>
+        <translation>Das Bild %1 kann nicht gelesen werden: Die Steine zeigen ihre Zahlen.</translation>
     </message>
 </context>
 <context>

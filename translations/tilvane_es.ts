@@ -281,6 +281,66 @@
         <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
         <translation>Sonido</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Lisos</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Por filas</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <extracomment>View menu: what the tiles show, numbers or a picture.</extracomment>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <extracomment>View &gt; Tiles: the tiles show their numbers.</extracomment>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>View &gt; Tiles: the tiles show the pieces of a picture.</extracomment>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Harbour</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: a harbour at dusk, a lighthouse and a boat.</extracomment>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: green hills, a house and a tree.</extracomment>
+        <translation>Colinas</translation>
+    </message>
+    <message>
+        <source>Balloons</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: hot-air balloons at dawn.</extracomment>
+        <translation>Globos</translation>
+    </message>
+    <message>
+        <source>Choose Picture…</source>
+        <extracomment>View &gt; Tiles: opens the file dialog to choose a picture of the player&apos;s own.</extracomment>
+        <translation>Elegir imagen…</translation>
+    </message>
+    <message>
+        <source>Show Numbers</source>
+        <extracomment>View &gt; Tiles: small numbers in a corner of a picture&apos;s tiles.</extracomment>
+        <translation>Mostrar números</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -299,6 +359,11 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <extracomment>The file dialog&apos;s type for pictures; %1 is the names&apos; endings, such as *.png *.jpg.</extracomment>
+        <translation>Imágenes (%1)</translation>
     </message>
 </context>
 <context>
@@ -735,6 +800,18 @@
     <message>
         <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
         <translation>Un sonido suave acompaña cada deslizamiento, uno solo para toda una fila de fichas, y un breve acorde celebra el tablero resuelto. &lt;b&gt;Vista &amp;gt; Sonido&lt;/b&gt; los desactiva y activa, y se recuerda; iniciar con &lt;i&gt;tilvane --mute&lt;/i&gt; juega sin ellos solo esta vez. Sin dispositivo de sonido, el juego sigue en silencio.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>El aspecto del tablero</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Vista &amp;gt; Clásico&lt;/b&gt; dibuja el tablero como fue siempre, y &lt;b&gt;Vista &amp;gt; Moderno&lt;/b&gt; con fichas redondeadas en los colores claros u oscuros de su escritorio. &lt;b&gt;Vista &amp;gt; Colores&lt;/b&gt; colorea las fichas: &lt;b&gt;Lisos&lt;/b&gt; las deja iguales, &lt;b&gt;Por filas&lt;/b&gt; da a cada fila su propio color, y &lt;b&gt;Borde&lt;/b&gt; las colorea según los grupos en que el ordenador las resuelve: cada fila desde arriba salvo las dos últimas, luego las dos últimas filas columna a columna desde la izquierda, y por último el cuadrado final de 2 × 2. Una ficha conserva su color vaya donde vaya, así que los colores muestran adónde pertenece cada una y qué resolver después.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Tiles&lt;/b&gt; puts a picture on the tiles in place of their numbers: &lt;b&gt;Picture&lt;/b&gt; shows the picture chosen last; &lt;b&gt;Harbour&lt;/b&gt;, &lt;b&gt;Hills&lt;/b&gt; and &lt;b&gt;Balloons&lt;/b&gt; are drawn by Tilvane itself; and &lt;b&gt;Choose Picture…&lt;/b&gt; takes one of your own, any image Tilvane can read, cut to the board&apos;s shape from its middle. With &lt;b&gt;Show Numbers&lt;/b&gt; checked, each tile keeps a small number in its corner. &lt;b&gt;Numbers&lt;/b&gt; gives the tiles their numbers back, as a picture that can no longer be read does by itself, with a word in the status bar.</source>
+        <translation>&lt;b&gt;Vista &amp;gt; Fichas&lt;/b&gt; pone una imagen en las fichas en lugar de sus números: &lt;b&gt;Imagen&lt;/b&gt; muestra la imagen elegida la última vez; &lt;b&gt;Puerto&lt;/b&gt;, &lt;b&gt;Colinas&lt;/b&gt; y &lt;b&gt;Globos&lt;/b&gt; los dibuja el propio Tilvane; y &lt;b&gt;Elegir imagen…&lt;/b&gt; toma una suya, cualquier imagen que Tilvane pueda leer, recortada desde su centro a la forma del tablero. Con &lt;b&gt;Mostrar números&lt;/b&gt; marcado, cada ficha conserva un número pequeño en su esquina. &lt;b&gt;Números&lt;/b&gt; devuelve a las fichas sus números, como lo hace por sí sola una imagen que ya no se puede leer, con un aviso en la barra de estado.</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1397,14 @@
     <message>
         <source>This game cannot be read back: your games database is not open.</source>
         <translation>Esta partida no se puede leer: su base de datos de partidas no está abierta.</translation>
+    </message>
+</context>
+<context>
+    <name>TileFaces</name>
+    <message>
+        <source>The picture %1 cannot be read: the tiles show their numbers.</source>
+        <extracomment>In the status bar, when the picture chosen for the tiles is missing or is no picture.</extracomment>
+        <translation>No se puede leer la imagen %1: las fichas muestran sus números.</translation>
     </message>
 </context>
 <context>

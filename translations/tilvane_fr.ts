@@ -281,6 +281,66 @@
         <extracomment>View menu: the sounds of the tiles sliding and of a solved board, on or off.</extracomment>
         <translation>Son</translation>
     </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>View menu: how the tiles are coloured.</extracomment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <extracomment>View &gt; Colours: every tile alike, as always.</extracomment>
+        <translation>Unies</translation>
+    </message>
+    <message>
+        <source>By Row</source>
+        <extracomment>View &gt; Colours: the tiles of each row in a colour of their own.</extracomment>
+        <translation>Par ligne</translation>
+    </message>
+    <message>
+        <source>Fringe</source>
+        <extracomment>View &gt; Colours: the tiles in the groups the computer solves them in: the rows from the top, then the last two rows column by column, then the last 2 x 2.</extracomment>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <extracomment>View menu: what the tiles show, numbers or a picture.</extracomment>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <extracomment>View &gt; Tiles: the tiles show their numbers.</extracomment>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <extracomment>View &gt; Tiles: the tiles show the pieces of a picture.</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Harbour</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: a harbour at dusk, a lighthouse and a boat.</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: green hills, a house and a tree.</extracomment>
+        <translation>Collines</translation>
+    </message>
+    <message>
+        <source>Balloons</source>
+        <extracomment>View &gt; Tiles: a picture built into the game: hot-air balloons at dawn.</extracomment>
+        <translation>Montgolfières</translation>
+    </message>
+    <message>
+        <source>Choose Picture…</source>
+        <extracomment>View &gt; Tiles: opens the file dialog to choose a picture of the player&apos;s own.</extracomment>
+        <translation>Choisir une image…</translation>
+    </message>
+    <message>
+        <source>Show Numbers</source>
+        <extracomment>View &gt; Tiles: small numbers in a corner of a picture&apos;s tiles.</extracomment>
+        <translation>Afficher les nombres</translation>
+    </message>
 </context>
 <context>
     <name>GameClock</name>
@@ -299,6 +359,11 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <extracomment>The file dialog&apos;s type for pictures; %1 is the names&apos; endings, such as *.png *.jpg.</extracomment>
+        <translation>Images (%1)</translation>
     </message>
 </context>
 <context>
@@ -735,6 +800,18 @@
     <message>
         <source>A soft sound goes with each slide, one for a whole line of tiles, and a short chord with a solved board. &lt;b&gt;View &amp;gt; Sound&lt;/b&gt; turns them off and on, and is remembered; starting &lt;i&gt;tilvane --mute&lt;/i&gt; plays without them this time only. Without a sound device the game plays on in silence.</source>
         <translation>Un son doux accompagne chaque glissement, un seul pour toute une ligne de pièces, et un bref accord salue un plateau résolu. &lt;b&gt;Affichage &amp;gt; Son&lt;/b&gt; coupe et remet les sons, et ce choix est gardé ; lancer &lt;i&gt;tilvane --mute&lt;/i&gt; joue sans eux cette fois seulement. Sans périphérique audio, le jeu continue en silence.</translation>
+    </message>
+    <message>
+        <source>How the board looks</source>
+        <translation>L’aspect du plateau</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Classic&lt;/b&gt; draws the board as it always was, and &lt;b&gt;View &amp;gt; Modern&lt;/b&gt; with rounded tiles after your desktop&apos;s light or dark colours. &lt;b&gt;View &amp;gt; Colours&lt;/b&gt; colours the tiles: &lt;b&gt;Plain&lt;/b&gt; leaves them alike, &lt;b&gt;By Row&lt;/b&gt; gives each row its own colour, and &lt;b&gt;Fringe&lt;/b&gt; colours them by the groups the computer solves them in: each row from the top but the last two, then the last two rows a column at a time from the left, then the last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each one belongs and what to solve next.</source>
+        <translation>&lt;b&gt;Affichage &amp;gt; Classique&lt;/b&gt; dessine le plateau tel qu’il a toujours été, et &lt;b&gt;Affichage &amp;gt; Moderne&lt;/b&gt; avec des pièces arrondies aux couleurs claires ou sombres de votre bureau. &lt;b&gt;Affichage &amp;gt; Couleurs&lt;/b&gt; colore les pièces&#xa0;: &lt;b&gt;Unies&lt;/b&gt; les laisse toutes pareilles, &lt;b&gt;Par ligne&lt;/b&gt; donne à chaque ligne sa couleur, et &lt;b&gt;Bordure&lt;/b&gt; les colore selon les groupes dans lesquels l’ordinateur les résout&#xa0;: chaque ligne depuis le haut sauf les deux dernières, puis les deux dernières lignes colonne par colonne depuis la gauche, puis le dernier carré de 2 × 2. Une pièce garde sa couleur où qu’elle aille&#xa0;: les couleurs montrent où chacune va et ce qu’il reste à résoudre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;View &amp;gt; Tiles&lt;/b&gt; puts a picture on the tiles in place of their numbers: &lt;b&gt;Picture&lt;/b&gt; shows the picture chosen last; &lt;b&gt;Harbour&lt;/b&gt;, &lt;b&gt;Hills&lt;/b&gt; and &lt;b&gt;Balloons&lt;/b&gt; are drawn by Tilvane itself; and &lt;b&gt;Choose Picture…&lt;/b&gt; takes one of your own, any image Tilvane can read, cut to the board&apos;s shape from its middle. With &lt;b&gt;Show Numbers&lt;/b&gt; checked, each tile keeps a small number in its corner. &lt;b&gt;Numbers&lt;/b&gt; gives the tiles their numbers back, as a picture that can no longer be read does by itself, with a word in the status bar.</source>
+        <translation>&lt;b&gt;Affichage &amp;gt; Pièces&lt;/b&gt; met une image sur les pièces à la place de leurs nombres&#xa0;: &lt;b&gt;Image&lt;/b&gt; montre l’image choisie en dernier&#xa0;; &lt;b&gt;Port&lt;/b&gt;, &lt;b&gt;Collines&lt;/b&gt; et &lt;b&gt;Montgolfières&lt;/b&gt; sont dessinées par Tilvane lui-même&#xa0;; et &lt;b&gt;Choisir une image…&lt;/b&gt; en prend une des vôtres, toute image que Tilvane sait lire, découpée depuis son centre à la forme du plateau. Quand &lt;b&gt;Afficher les nombres&lt;/b&gt; est coché, chaque pièce garde un petit nombre dans son coin. &lt;b&gt;Nombres&lt;/b&gt; rend leurs nombres aux pièces, comme le fait d’elle-même une image qui ne peut plus être lue, avec un mot dans la barre d’état.</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1397,14 @@
     <message>
         <source>This game cannot be read back: your games database is not open.</source>
         <translation>Cette partie ne peut pas être relue : votre base de parties n’est pas ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>TileFaces</name>
+    <message>
+        <source>The picture %1 cannot be read: the tiles show their numbers.</source>
+        <extracomment>In the status bar, when the picture chosen for the tiles is missing or is no picture.</extracomment>
+        <translation>L’image %1 ne peut pas être lue&#xa0;: les pièces affichent leurs nombres.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@ struct WidgetProbe {
               SpeedMenu(form.Actions().SpeedMenu), SpeedItems(form.Actions().SpeedItems),
               SpeedGroup(form.Actions().SpeedGroup), ViewMenu(form.Actions().ViewMenu),
               ClassicLookItem(form.Actions().ClassicLookItem), ModernLookItem(form.Actions().ModernLookItem),
+              ColoursMenu(form.Actions().ColoursMenu), ColouringItems(form.Actions().ColouringItems),
+              TilesMenu(form.Actions().TilesMenu), NumbersItem(form.Actions().NumbersItem),
+              PictureItem(form.Actions().PictureItem), BuiltInPictureItems(form.Actions().BuiltInPictureItems),
+              ChoosePictureItem(form.Actions().ChoosePictureItem), ShowNumbersItem(form.Actions().ShowNumbersItem),
               SoundItem(form.Actions().SoundItem), HelpMenu(form.Actions().HelpMenu), HelpItem(form.Actions().HelpItem),
               HelpAboutItem(form.Actions().HelpAboutItem), Slide(form.Board().Slide),
               TileButtons(form.Board().TileButtons), SplashPicture(form.Splash().SplashPicture),
@@ -99,6 +103,14 @@ struct WidgetProbe {
         QMenu*& ViewMenu;
         QAction*& ClassicLookItem;
         QAction*& ModernLookItem;
+        QMenu*& ColoursMenu;
+        std::array<std::pair<TileColouring, QAction*>, 3>& ColouringItems;
+        QMenu*& TilesMenu;
+        QAction*& NumbersItem;
+        QAction*& PictureItem;
+        std::vector<std::pair<QString, QAction*>>& BuiltInPictureItems;
+        QAction*& ChoosePictureItem;
+        QAction*& ShowNumbersItem;
         QAction*& SoundItem;
         QMenu*& HelpMenu;
         QAction*& HelpItem;

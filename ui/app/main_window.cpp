@@ -2,6 +2,7 @@
 #include "ui/app/main_window.h"
 
 #include "solver/exact/pattern_file.h"
+#include "ui/app/face_items.h"
 #include "ui/art/drawn_icon.h"
 #include "ui/board/board_view.h"
 #include "ui/board/game_actions.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     ConnectGameEvents();
     ConnectCommands();
+    FacesPart = MakeTileFaces(*LooksPart, *BoardPart, PlayPart->Events(), *ActionsPart, *this);
 
     move(TwipsToPixels(1950, logicalDpiX()), TwipsToPixels(1710, logicalDpiY()));
     SizerPart->LayOutStart();
@@ -97,7 +99,7 @@ void MainWindow::RememberIn(QSettings& settings, const QString& keptGamePath)
     SessionPart->RememberIn(settings, keptGamePath);
     // As the session clears what a killed run left of the kept game, in a folder of the program's own.
     PlayPart->Worker().ClearKilledWrites();
-    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *SoundsPart, *this});
+    BindSettings(*SessionPart, {*ActionsPart, *PlayPart, *BoardPart, *SizerPart, *SoundsPart, *FacesPart, *this});
 }
 
 void MainWindow::ShowAsLeft()

@@ -22,6 +22,7 @@ class PlayerMessages;
 class QSettings;
 class Session;
 class SplashScreen;
+class TileFaces;
 class WindowSizer;
 struct Game;
 
@@ -38,6 +39,7 @@ public:
     PlayerInput& Input() const { return *InputPart; }
     BoardView& Board() const { return *BoardPart; }
     BoardLook& Looks() const { return *LooksPart; }
+    TileFaces& Faces() const { return *FacesPart; }
     PlayControls& Controls() const { return *ControlsPart; }
     GameActions& Actions() const { return *ActionsPart; }
     SplashScreen& Splash() const { return *SplashPart; }
@@ -80,6 +82,7 @@ private:
     QWidget* BoardArea = nullptr;
     BoardView* BoardPart = nullptr;
     BoardLook* LooksPart = nullptr;
+    TileFaces* FacesPart = nullptr;
     PlayControls* ControlsPart = nullptr;
     SplashScreen* SplashPart = nullptr;
     GameActions* ActionsPart = nullptr;

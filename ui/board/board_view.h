@@ -53,7 +53,7 @@ public:
     // Where the tile stands once its slide is drawn, in twips: never a value rounded to pixels.
     QPointF TileTwips(int tile) const;
 
-    // The tiles, for the look to draw.
+    // The tiles, for the look to draw, in the order of their numbers.
     StyledControls ControlsToStyle() const;
 
     // How long each slide step lasts on screen; zero shows every slide at its end at once.

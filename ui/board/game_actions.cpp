@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/game_actions.h"
 
+#include "ui/art/built_in_pictures.h"
 #include "ui/board/slide_speeds.h"
 
 #include <QAction>
@@ -44,7 +45,8 @@ GameActions::GameActions(QMainWindow& window) : QObject(&window)
         {MenuCommand::ReplayGame, ReplayGameItem}, {MenuCommand::Restart, RestartItem}, {MenuCommand::Open, OpenItem},
         {MenuCommand::Save, SaveItem}, {MenuCommand::About, AboutItem}, {MenuCommand::Exit, ExitItem},
         {MenuCommand::Undo, UndoItem}, {MenuCommand::Redo, RedoItem}, {MenuCommand::Hint, HintItem},
-        {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
+        {MenuCommand::CustomSize, CustomSizeItem}, {MenuCommand::ChoosePicture, ChoosePictureItem},
+        {MenuCommand::Help, HelpItem}, {MenuCommand::About, HelpAboutItem}};
     connect(ShortSolutionsItem, &QAction::toggled, this, &GameActions::ShortSolutionsToggled);
     connect(ModernLookItem, &QAction::toggled, this, &GameActions::LookToggled);
     connect(SoundItem, &QAction::toggled, this, &GameActions::SoundToggled);
@@ -236,10 +238,101 @@ void GameActions::CreateViewMenu(QMainWindow& window)
     }
     ClassicLookItem->setChecked(true);
     ViewMenu->addSeparator();
+    CreateColoursMenu();
+    CreateTilesMenu();
     //: View menu: the sounds of the tiles sliding and of a solved board, on or off.
     SoundItem = ViewMenu->addAction(tr("Sound"));
     SoundItem->setCheckable(true);
     SoundItem->setChecked(true);
+}
+
+// How the tiles are coloured, over either look; one at a time.
+void GameActions::CreateColoursMenu()
+{
+    //: View menu: how the tiles are coloured.
+    ColoursMenu = ViewMenu->addMenu(tr("Colours"));
+    auto* colourings = new QActionGroup(this);
+    //: View > Colours: every tile alike, as always.
+    ColouringItems[0] = {TileColouring::Plain, ColoursMenu->addAction(tr("Plain"))};
+    //: View > Colours: the tiles of each row in a colour of their own.
+    ColouringItems[1] = {TileColouring::ByRow, ColoursMenu->addAction(tr("By Row"))};
+    //: View > Colours: the tiles in the groups the computer solves them in: the rows from the top,
+    //: then the last two rows column by column, then the last 2 x 2.
+    ColouringItems[2] = {TileColouring::Fringe, ColoursMenu->addAction(tr("Fringe"))};
+    for (const auto& [colouring, item] : ColouringItems) {
+        item->setCheckable(true);
+        colourings->addAction(item);
+        connect(item, &QAction::triggered, this, [this, colouring = colouring] { emit ColouringChosen(colouring); });
+    }
+    CheckColouring(TileColouring::Plain);
+}
+
+// What the tiles show: numbers, or a picture, one built in or the player's own, with or without
+// small numbers.
+void GameActions::CreateTilesMenu()
+{
+    //: View menu: what the tiles show, numbers or a picture.
+    TilesMenu = ViewMenu->addMenu(tr("Tiles"));
+    auto* faces = new QActionGroup(this);
+    //: View > Tiles: the tiles show their numbers.
+    NumbersItem = TilesMenu->addAction(tr("Numbers"));
+    //: View > Tiles: the tiles show the pieces of a picture.
+    PictureItem = TilesMenu->addAction(tr("Picture"));
+    for (QAction* item : {NumbersItem, PictureItem}) {
+        item->setCheckable(true);
+        faces->addAction(item);
+    }
+    NumbersItem->setChecked(true);
+    connect(NumbersItem, &QAction::triggered, this, [this] { emit PictureTilesChosen(false); });
+    connect(PictureItem, &QAction::triggered, this, [this] { emit PictureTilesChosen(true); });
+    TilesMenu->addSeparator();
+    BuiltInPictureGroup = new QActionGroup(this);
+    BuiltInPictureGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const std::array names{//: View > Tiles: a picture built into the game: a harbour at dusk, a lighthouse and a boat.
+        tr("Harbour"),
+        //: View > Tiles: a picture built into the game: green hills, a house and a tree.
+        tr("Hills"),
+        //: View > Tiles: a picture built into the game: hot-air balloons at dawn.
+        tr("Balloons")};
+    for (std::size_t i = 0; i < AllBuiltInPictures.size(); ++i) {
+        const QString key = BuiltInKey(AllBuiltInPictures[i]);
+        QAction* item = TilesMenu->addAction(names[i]);
+        item->setCheckable(true);
+        BuiltInPictureGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, key] { emit BuiltInPictureChosen(key); });
+        BuiltInPictureItems.emplace_back(key, item);
+    }
+    //: View > Tiles: opens the file dialog to choose a picture of the player's own.
+    ChoosePictureItem = TilesMenu->addAction(tr("Choose Picture\u2026"));
+    TilesMenu->addSeparator();
+    //: View > Tiles: small numbers in a corner of a picture's tiles.
+    ShowNumbersItem = TilesMenu->addAction(tr("Show Numbers"));
+    ShowNumbersItem->setCheckable(true);
+    ShowNumbersItem->setChecked(true);
+    connect(ShowNumbersItem, &QAction::triggered, this, &GameActions::ShowNumbersToggled);
+}
+
+void GameActions::CheckPictureTiles(bool picture)
+{
+    (picture ? PictureItem : NumbersItem)->setChecked(true);
+}
+
+void GameActions::CheckPicture(const QString& picture)
+{
+    for (const auto& [key, item] : BuiltInPictureItems)
+        item->setChecked(key == picture);
+}
+
+void GameActions::CheckShowNumbers(bool on)
+{
+    ShowNumbersItem->setChecked(on);
+}
+
+void GameActions::CheckColouring(TileColouring colouring)
+{
+    for (const auto& [itemColouring, item] : ColouringItems)
+        if (itemColouring == colouring)
+            item->setChecked(true);
 }
 
 // At the end of the menu bar, where players look for it. About is under File too, where it

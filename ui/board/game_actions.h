@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/history.h"
+#include "ui/looks/tile_colours.h"
 #include "ui/play/move_controls.h"
 #include "ui/play/play_state.h"
 
@@ -44,6 +45,7 @@ enum class MenuCommand {
     Redo,
     Hint,
     CustomSize,
+    ChoosePicture,
     Help
 };
 
@@ -72,6 +74,11 @@ public:
     // Move > Controls as checked: the window's one copy, which the input and the records read.
     const MoveControls& Controls() const { return ChosenControls; }
     void CheckSound(bool on);
+    void CheckColouring(TileColouring colouring);
+    void CheckPictureTiles(bool picture);
+    // Checks the built-in picture of this key, or none for a picture from a file.
+    void CheckPicture(const QString& picture);
+    void CheckShowNumbers(bool on);
     // The Exit item, whose keys the message boxes take too: a box blocks every other window.
     QAction* ExitItemForBoxes() const { return ExitItem; }
 
@@ -82,6 +89,11 @@ signals:
     // Any item of Move > Controls: the three as they stand.
     void ControlsChosen(const MoveControls& controls);
     void SoundToggled(bool on);
+    void ColouringChosen(TileColouring colouring);
+    // Numbers or Picture chosen under View > Tiles, a built-in picture, and Show Numbers.
+    void PictureTilesChosen(bool picture);
+    void BuiltInPictureChosen(const QString& key);
+    void ShowNumbersToggled(bool on);
     // An arrow key: the tile on that side of the blank slides the key's way.
     void DirectionKeyPressed(SlideWay way);
     // A board size from the Type menu, and a Speed item, chosen.
@@ -98,6 +110,8 @@ private:
     void CreateTypeMenu(QMainWindow& window);
     void CreateSpeedMenu(QMainWindow& window);
     void CreateViewMenu(QMainWindow& window);
+    void CreateColoursMenu();
+    void CreateTilesMenu();
     void CreateHelpMenu(QMainWindow& window);
     void CreateDirectionKeys(QMainWindow& window);
 
@@ -142,6 +156,16 @@ private:
     QAction* ClassicLookItem = nullptr;
     QAction* ModernLookItem = nullptr;
     QAction* SoundItem = nullptr;
+    QMenu* ColoursMenu = nullptr;
+    std::array<std::pair<TileColouring, QAction*>, 3> ColouringItems{};
+    QMenu* TilesMenu = nullptr;
+    QAction* NumbersItem = nullptr;
+    QAction* PictureItem = nullptr;
+    // The pictures built into the game, each with its key.
+    std::vector<std::pair<QString, QAction*>> BuiltInPictureItems;
+    QActionGroup* BuiltInPictureGroup = nullptr;
+    QAction* ChoosePictureItem = nullptr;
+    QAction* ShowNumbersItem = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* HelpAboutItem = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/board/game_actions.h"
 #include "ui/files/session.h"
 #include "ui/layout/window_sizer.h"
+#include "ui/looks/tile_faces.h"
 #include "ui/play/game_play.h"
 #include "ui/sounds/game_sounds.h"
 #include "ui/windows/custom_size_window.h"
@@ -36,6 +37,24 @@ void BindSettings(Session& session, const SettingParts& parts)
     parts.Actions.CheckSound(read.Sound && !parts.Sounds.MutedThisRun());
     QObject::connect(&parts.Actions, &GameActions::SoundToggled, &session,
         [&session](bool on) { session.Change(&PlayerSettings::Sound, on); });
+    parts.Actions.CheckColouring(read.Colouring);
+    parts.Faces.SetColouring(read.Colouring);
+    QObject::connect(&parts.Actions, &GameActions::ColouringChosen, &session,
+        [&session](TileColouring colouring) { session.Change(&PlayerSettings::Colouring, colouring); });
+    // The picture is read only when the first board shows it; one that cannot be read then turns
+    // the tiles back to numbers, which is what the next run starts with.
+    parts.Faces.SetPicture(read.Picture);
+    parts.Faces.SetShowNumbers(read.ShowNumbers);
+    parts.Faces.SetPictureTiles(read.PictureTiles);
+    parts.Actions.CheckPicture(read.Picture);
+    parts.Actions.CheckShowNumbers(read.ShowNumbers);
+    parts.Actions.CheckPictureTiles(read.PictureTiles);
+    QObject::connect(&parts.Faces, &TileFaces::PictureTilesChanged, &session,
+        [&session](bool on) { session.Change(&PlayerSettings::PictureTiles, on); });
+    QObject::connect(&parts.Faces, &TileFaces::PictureChanged, &session,
+        [&session](const QString& picture) { session.Change(&PlayerSettings::Picture, picture); });
+    QObject::connect(&parts.Actions, &GameActions::ShowNumbersToggled, &session,
+        [&session](bool on) { session.Change(&PlayerSettings::ShowNumbers, on); });
 
     parts.Sizer.RestorePlace(read.Window);
     // A folder that has gone since leaves the dialog where it starts on a first run. The dialog is
@@ -44,7 +63,7 @@ void BindSettings(Session& session, const SettingParts& parts)
         GameFileDialog::Of(parts.Window).SetStartingFolder(read.GameFolder);
     session.SetNoter([&sizer = parts.Sizer, &window = parts.Window](PlayerSettings& settings) {
         settings.Window = sizer.Place();
-        if (const auto* dialog = window.findChild<GameFileDialog*>();
+        if (const auto* dialog = window.findChild<GameFileDialog*>(QStringLiteral("GameFileDialog"));
             dialog != nullptr && !dialog->StartingFolder().isEmpty())
             settings.GameFolder = dialog->StartingFolder();
     });

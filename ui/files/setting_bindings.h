@@ -11,6 +11,7 @@ class GamePlay;
 class GameSounds;
 class QWidget;
 class Session;
+class TileFaces;
 class WindowSizer;
 
 struct SettingParts {
@@ -19,6 +20,7 @@ struct SettingParts {
     BoardView& Board;
     WindowSizer& Sizer;
     GameSounds& Sounds;
+    TileFaces& Faces;
     QWidget& Window; // the owner of the one file dialog
 };
 

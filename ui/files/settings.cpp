@@ -68,16 +68,33 @@ SettingRow Number(const char* key, Field field, bool (*valid)(int))
         [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, int(field(s))); }};
 }
 
-// Words, written once there are any.
+// Words, written once there are any; none, or words `valid` refuses, keep the default.
 template <typename Field>
-SettingRow Text(const char* key, Field field)
+SettingRow Text(const char* key, Field field, bool (*valid)(const QString&) = nullptr)
 {
     const QString name = QString::fromLatin1(key);
-    return {{name}, [=](const QSettings& store, PlayerSettings& s) { field(s) = store.value(name).toString(); },
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            if (const QString words = store.value(name).toString(); !words.isEmpty() && (!valid || valid(words)))
+                field(s) = words;
+        },
         [=](QSettings& store, const PlayerSettings& s) {
             if (!field(s).isEmpty())
                 store.setValue(name, field(s));
         }};
+}
+
+// One of a few words, each standing for a value of the field's type in the order given.
+template <typename Field>
+SettingRow OneOf(const char* key, Field field, const QStringList& words)
+{
+    const QString name = QString::fromLatin1(key);
+    return {{name},
+        [=](const QSettings& store, PlayerSettings& s) {
+            if (const qsizetype index = words.indexOf(store.value(name).toString()); index >= 0)
+                field(s) = std::remove_reference_t<decltype(field(s))>(index);
+        },
+        [=](QSettings& store, const PlayerSettings& s) { store.setValue(name, words.value(qsizetype(field(s)))); }};
 }
 
 std::pair<int, int> NumbersOf(const QPoint& point)
@@ -145,6 +162,13 @@ const std::vector<SettingRow>& Table()
             "Move/ArrowsMoveBlank", [](auto& s) -> auto& { return s.Controls.ArrowsMoveBlank; }),
         Flag(
             "View/Sound", [](auto& s) -> auto& { return s.Sound; }),
+        OneOf("View/Colours", [](auto& s) -> auto& { return s.Colouring; }, {"Plain", "ByRow", "Fringe"}),
+        Choice(
+            "View/Tiles", [](auto& s) -> auto& { return s.PictureTiles; }, "Picture", "Numbers"),
+        Flag(
+            "View/ShowNumbers", [](auto& s) -> auto& { return s.ShowNumbers; }),
+        Text(
+            "View/Picture", [](auto& s) -> auto& { return s.Picture; }, IsPictureChoice),
     };
     return table;
 }

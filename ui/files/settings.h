@@ -3,6 +3,8 @@
 #pragma once
 
 #include "ui/board/slide_speeds.h"
+#include "ui/looks/tile_colours.h"
+#include "ui/looks/tile_picture.h"
 #include "ui/play/move_controls.h"
 
 #include <QList>
@@ -31,12 +33,16 @@ struct WindowPlace {
 struct PlayerSettings {
     std::int16_t Speed = DefaultSlideStep; // the slide step of the Speed item last chosen
     WindowPlace Window;
-    QString GameFolder;          // where Open or Save last found or put a game
-    QSize CustomSize{3, 3};      // columns and rows last dealt from the Custom window
-    bool ShortSolutions = false; // AUTO and Hint follow a short solution where one is found
-    bool ModernLook = false;     // the board drawn in the Modern look rather than the Classic one
-    MoveControls Controls;       // Move > Controls: how clicks, the pointer and the arrow keys move tiles
-    bool Sound = true;           // a sound for each slide and for a solved board
+    QString GameFolder;                             // where Open or Save last found or put a game
+    QSize CustomSize{3, 3};                         // columns and rows last dealt from the Custom window
+    bool ShortSolutions = false;                    // AUTO and Hint follow a short solution where one is found
+    bool ModernLook = false;                        // the board drawn in the Modern look rather than the Classic one
+    TileColouring Colouring = TileColouring::Plain; // the tiles plain, coloured by row or by the solver's groups
+    bool PictureTiles = false;                      // the tiles show a picture rather than numbers alone
+    bool ShowNumbers = true;                        // a picture's tiles keep small numbers in a corner
+    QString Picture = DefaultPicture();             // a built-in picture's key, or an image file's path
+    MoveControls Controls; // Move > Controls: how clicks, the pointer and the arrow keys move tiles
+    bool Sound = true;     // a sound for each slide and for a solved board
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -21,6 +21,15 @@ int OnGrid(double twips, int cellPixels)
     return int(std::lround(twips * cellPixels / CellTwips));
 }
 
+// A tile is a cell and the border it shares with its neighbour, which draws over it. Scaled with
+// the tile, that border would grow to cover several pixels of the face beneath, so that two faces
+// differed by as much, after which of them was made last. The border keeps the pixels it has at
+// the designed scale instead: a tile grows only by whole cells of the grid.
+int OnGridLength(double twips, int cellPixels, int dpi)
+{
+    return TwipsToPixels(twips, dpi) + cellPixels - TwipsToPixels(CellTwips, dpi);
+}
+
 } // namespace
 
 int TwipsToPixels(double twips, int dpi)
@@ -75,13 +84,19 @@ QRect TwipsToPixelRect(const QWidget* widget, const QRectF& twips)
     const int dpiX = widget->logicalDpiX();
     const int dpiY = widget->logicalDpiY();
     const double f = scale.Factor;
-    const QSize size(TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY));
     if (widget->property(CellGridProperty).toBool()) {
-        const int cellWidth = TwipsToPixels(CellTwips * f, dpiX);
-        const int cellHeight = TwipsToPixels(CellTwips * f, dpiY);
-        return {scale.Origin + QPoint(OnGrid(twips.left(), cellWidth), OnGrid(twips.top(), cellHeight)), size};
+        const QSize cell = CellPixels(widget);
+        return {scale.Origin + QPoint(OnGrid(twips.left(), cell.width()), OnGrid(twips.top(), cell.height())),
+            QSize(OnGridLength(twips.width(), cell.width(), dpiX), OnGridLength(twips.height(), cell.height(), dpiY))};
     }
+    const QSize size(TwipsToPixels(twips.width() * f, dpiX), TwipsToPixels(twips.height() * f, dpiY));
     return {scale.Origin + QPoint(TwipsToPixels(twips.left() * f, dpiX), TwipsToPixels(twips.top() * f, dpiY)), size};
+}
+
+QSize CellPixels(const QWidget* widget)
+{
+    const double f = TwipsScaleOf(widget->parentWidget()).Factor;
+    return {TwipsToPixels(CellTwips * f, widget->logicalDpiX()), TwipsToPixels(CellTwips * f, widget->logicalDpiY())};
 }
 
 void ShowAtTwips(QWidget* widget, const QRectF& twips)

@@ -33,8 +33,12 @@ QRectF TwipsGeometry(const QWidget* widget);
 
 // Puts the widget on the board's grid: at any scale its place is counted in whole cells of one
 // size in pixels, so every tile, and every gap between tiles, is as wide as the next. Rounding
-// each tile's edges on its own would make neighbours differ by a pixel or more.
+// each tile's edges on its own would make neighbours differ by a pixel or more. What a tile
+// stands out beyond its cell, the border it shares with its neighbour, keeps its designed pixels.
 void PlaceOnCellGrid(QWidget* widget);
+
+// The grid's pitch, one cell across and down, in pixels at the scale of the widget's window.
+QSize CellPixels(const QWidget* widget);
 
 // Keeps the twips on the widget without moving it there: a slide draws it on its way.
 void KeepTwips(QWidget* widget, const QRectF& twips);

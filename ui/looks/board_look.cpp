@@ -62,6 +62,7 @@ void BoardLook::Apply(Look look)
             DrawClassic(control);
     }
     delete old;
+    emit Applied(look);
 }
 
 // Tiles get larger, bolder numbers; captions and the counts stand plainly on the ground, the counts
@@ -80,6 +81,7 @@ void BoardLook::DrawModern(const ClassicControl& control, const ModernColours& c
     case ControlPart::Button:
         widget->setStyle(style);
         palette.setColor(QPalette::Button, colours.FaceTop);
+        palette.setColor(QPalette::Midlight, colours.FaceBottom);
         palette.setColor(QPalette::ButtonText, colours.Number);
         palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours.Caption);
         break;

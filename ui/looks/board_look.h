@@ -35,6 +35,10 @@ public:
     // The Modern look's colours as they stand, after the desktop's palette.
     ModernColours Colours() const;
 
+signals:
+    // Every control has been drawn afresh in the look: a part that draws over it draws again.
+    void Applied(Look look);
+
 protected:
     // A desktop that turns dark, or light, takes the Modern board with it.
     bool eventFilter(QObject* watched, QEvent* event) override;

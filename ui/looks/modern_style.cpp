@@ -40,13 +40,25 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+// Tiles stand a little apart, as pieces of a board do, however large they are drawn.
+QPainterPath ModernFaceShape(const QRect& button)
+{
+    const double inset = std::max(0.5, std::min(button.width(), button.height()) / 16.0);
+    const QRectF face = QRectF(button).adjusted(inset, inset, -inset, -inset);
+    const double radius = std::min(face.width(), face.height()) / 6;
+    QPainterPath shape;
+    shape.addRoundedRect(face, radius, radius);
+    return shape;
+}
+
 // Fusion underneath, for everything but the buttons' faces: it draws captions and focus plainly.
 ModernStyle::ModernStyle(const ModernColours& colours)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), Colours(colours)
 {}
 
 // A face lit from above with corners a sixth of the button round, a little inside the button; pressed, it darkens a shade, and
-// a button that cannot be pressed fades into the ground.
+// a button that cannot be pressed fades into the ground. The face's colours are the button's own,
+// Button at the top and Midlight below, so that each tile can be coloured apart.
 void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
     const QWidget* widget) const
 {
@@ -56,17 +68,15 @@ void ModernStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Tiles stand a little apart, as pieces of a board do, however large they are drawn.
-    const double inset = std::max(0.5, std::min(option->rect.width(), option->rect.height()) / 16.0);
-    const QRectF face = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
-    const double radius = std::min(face.width(), face.height()) / 6;
+    const QPainterPath shape = ModernFaceShape(option->rect);
+    const QRectF face = shape.boundingRect();
     const bool pressed = option->state & (State_Sunken | State_On);
     const bool enabled = option->state & State_Enabled;
+    const QColor top = option->palette.color(QPalette::Button);
+    const QColor bottom = option->palette.color(QPalette::Midlight);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
-    shade.setColorAt(0, pressed ? Colours.FaceBottom : Colours.FaceTop);
-    shade.setColorAt(1, pressed ? Colours.FaceBottom.darker(106) : Colours.FaceBottom);
-    QPainterPath shape;
-    shape.addRoundedRect(face, radius, radius);
+    shade.setColorAt(0, pressed ? bottom : top);
+    shade.setColorAt(1, pressed ? bottom.darker(106) : bottom);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(enabled ? 1.0 : 0.45);

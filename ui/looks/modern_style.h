@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QProxyStyle>
 
 class QPalette;
@@ -24,6 +25,9 @@ ModernColours ModernColoursFor(const QPalette& desktop);
 // The contrast ratio of two colours as the Web Content Accessibility Guidelines define it: 1 for
 // the same colour, 21 for black on white; text needs 4.5 or more.
 double ContrastRatio(const QColor& a, const QColor& b);
+
+// A button's face in the Modern look: a rounded square a little inside the button.
+QPainterPath ModernFaceShape(const QRect& button);
 
 class ModernStyle : public QProxyStyle {
     Q_OBJECT

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QShowEvent>
 #include <QStringList>
 #include <QToolTip>
@@ -43,6 +44,32 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     setOption(DontConfirmOverwrite);
     // Every showing starts with the games listed.
     setNameFilters(mode == Mode::Open ? QStringList{GamesFilter(), AllFilesFilter()} : QStringList{GamesFilter()});
+    const std::optional<QString> chosen = AskForPath();
+    if (!chosen)
+        return std::nullopt;
+    return chosen->toStdString();
+}
+
+std::optional<QString> GameFileDialog::ShowForPicture()
+{
+    setAcceptMode(AcceptOpen);
+    setFileMode(ExistingFile);
+    setNameFilters({PicturesFilter(), AllFilesFilter()});
+    return AskForPath();
+}
+
+QString GameFileDialog::PicturesFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    //: The file dialog's type for pictures; %1 is the names' endings, such as *.png *.jpg.
+    return tr("Pictures (%1)").arg(patterns.join(' '));
+}
+
+// Each showing starts in the folder of the path chosen last, with its name.
+std::optional<QString> GameFileDialog::AskForPath()
+{
     if (!Folder.isEmpty())
         setDirectory(Folder);
     // Last, since setting the filter may change the extension of the name already in the dialog.
@@ -55,7 +82,7 @@ std::optional<std::string> GameFileDialog::ShowFor(Mode mode)
     const QFileInfo file(*chosen);
     Folder = file.absolutePath();
     LastChosenName = file.fileName();
-    return chosen->toStdString();
+    return chosen;
 }
 
 // Qt places a dialog before the window system has drawn its frame, and misses the main window's
@@ -86,6 +113,16 @@ GameFileDialog& GameFileDialog::Of(QWidget& owner)
     if (auto* dialog = owner.findChild<GameFileDialog*>(QStringLiteral("GameFileDialog"), Qt::FindDirectChildrenOnly))
         return *dialog;
     return *new GameFileDialog(&owner);
+}
+
+GameFileDialog& GameFileDialog::PictureDialogOf(QWidget& owner)
+{
+    const QString name = QStringLiteral("PictureFileDialog");
+    if (auto* dialog = owner.findChild<GameFileDialog*>(name, Qt::FindDirectChildrenOnly))
+        return *dialog;
+    auto* dialog = new GameFileDialog(&owner);
+    dialog->setObjectName(name);
+    return *dialog;
 }
 
 namespace {

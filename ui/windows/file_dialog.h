@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one file dialog of Open and Save, and the routines that ask it for GamePath.
+// The file dialogs: the one of Open and Save, with the routines that ask it for GamePath, and the
+// one of View > Tiles > Choose Picture, which asks for an image.
 #pragma once
 
 #include <QFileDialog>
@@ -21,11 +22,15 @@ public:
     // Functions, not constants: the words are the language's, known only once the catalogue loads.
     static QString GamesFilter() { return tr("Tilvane games (*.puz)"); }
     static QString AllFilesFilter() { return tr("All files (*)"); }
+    // Every kind of image Qt reads here, by the names' endings.
+    static QString PicturesFilter();
 
     explicit GameFileDialog(QWidget* owner);
 
     // The owner's dialog, made on its first use and kept for the rest of the run.
     static GameFileDialog& Of(QWidget& owner);
+    // The owner's dialog for pictures, a second one, so that each keeps its own folder.
+    static GameFileDialog& PictureDialogOf(QWidget& owner);
 
     // Runs the dialog once it is set up and returns the full path chosen, or nothing after a
     // cancel or a failure. The default runs it modally; tests answer it without a dialog waiting.
@@ -34,6 +39,8 @@ public:
 
     // Sets the dialog up for Open or Save and shows it, starting with the path chosen last.
     std::optional<std::string> ShowFor(Mode mode);
+    // Sets the dialog up to open an image that is there and shows it.
+    std::optional<QString> ShowForPicture();
 
     // True when the last path was chosen under "All files": the player named the file exactly.
     bool ChoseUnderAllFiles() const { return selectedNameFilter() == AllFilesFilter(); }
@@ -48,6 +55,8 @@ protected:
     void done(int result) override;
 
 private:
+    std::optional<QString> AskForPath();
+
     Runner Run;
     QString Folder;
     // The name as the dialog returned it, before the rule changed it into GamePath.

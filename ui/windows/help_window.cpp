@@ -72,6 +72,23 @@ QString HelpPage()
         HelpWindow::tr("With <b>Move &gt; Short Solutions</b> checked, the computer follows a short plan: the fewest "
                        "moves on boards of up to 16 cells, and a plan worked out in stages on larger ones. While it "
                        "thinks, the window says WORKING!"));
+    page += heading(HelpWindow::tr("How the board looks"));
+    page += paragraph(
+        HelpWindow::tr("<b>View &gt; Classic</b> draws the board as it always was, and <b>View &gt; Modern</b> with "
+                       "rounded tiles after your desktop's light or dark colours. <b>View &gt; Colours</b> colours "
+                       "the tiles: <b>Plain</b> leaves them alike, <b>By Row</b> gives each row its own colour, and "
+                       "<b>Fringe</b> colours them by the groups the computer solves them in: each row from the "
+                       "top but the last two, then the last two rows a column at a time from the left, then the "
+                       "last 2 × 2. A tile keeps its colour wherever it goes, so the colours show where each "
+                       "one belongs and what to solve next."));
+    page += paragraph(
+        HelpWindow::tr("<b>View &gt; Tiles</b> puts a picture on the tiles in place of their numbers: "
+                       "<b>Picture</b> shows the picture chosen last; <b>Harbour</b>, <b>Hills</b> and "
+                       "<b>Balloons</b> are drawn by Tilvane itself; and <b>Choose Picture\u2026</b> takes one "
+                       "of your own, any image Tilvane can read, cut to the board's shape from its middle. With "
+                       "<b>Show Numbers</b> checked, each tile keeps a small number in its corner. <b>Numbers</b> "
+                       "gives the tiles their numbers back, as a picture that can no longer be read does by "
+                       "itself, with a word in the status bar."));
     page += heading(HelpWindow::tr("Best"));
     page += paragraph(
         HelpWindow::tr("On boards of up to 16 cells, <b>Best</b> beside the move count is the fewest moves that "

@@ -42,7 +42,7 @@ void WindowTest::menus_data()
                               << QStringList{"Custom", "&3 \u00D7 3", "&4 \u00D7 4", "&5 \u00D7 5", "&6 \u00D7 6",
                                      "&7 \u00D7 7", "&8 \u00D7 8", "&9 \u00D7 9", "1&0 \u00D7 10"};
     QTest::newRow("SpeedMenu") << "&Speed" << QStringList{"X 0.&5", "X &1", "X &2", "X &4"};
-    QTest::newRow("ViewMenu") << "&View" << QStringList{"&Classic", "&Modern", "", "Sound"};
+    QTest::newRow("ViewMenu") << "&View" << QStringList{"&Classic", "&Modern", "", "Colours", "Tiles", "Sound"};
     QTest::newRow("HelpMenu") << "&Help" << QStringList{"Tilvane &Help", "&About Tilvane"};
 }
 

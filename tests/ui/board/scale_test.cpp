@@ -403,7 +403,11 @@ void ScaleTest::slideAcrossARescale()
     QVERIFY(Near(form.Sizer().ScaleFactor(), 2, 0.01));
     QCOMPARE(Probe(form).TileButtons[5]->geometry(),
         TwipsToPixelRect(Probe(form).TileButtons[5], QRectF(720, 1080, 375, 375)));
-    QCOMPARE(Probe(form).TileButtons[5]->geometry().size(), QSize(50, 50) * form.logicalDpiX() / 96);
+    // A cell at twice its size, and the one-pixel border shared with the neighbour as at the
+    // designed size.
+    const int dpi = form.logicalDpiX();
+    QCOMPARE(Probe(form).TileButtons[5]->geometry().size(),
+        QSize(1, 1) * (TwipsToPixels(2 * 360, dpi) + TwipsToPixels(375, dpi) - TwipsToPixels(360, dpi)));
 }
 
 void ScaleTest::secondaryWindows_data()

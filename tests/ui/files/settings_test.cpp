@@ -5,6 +5,7 @@
 
 #include "ui/files/settings.h"
 #include "ui/files/settings_file.h"
+#include "ui/looks/tile_faces.h"
 #include "ui/sounds/game_sounds.h"
 #include "ui/windows/file_dialog.h"
 
@@ -61,14 +62,26 @@ QString Aspect(MainWindow& form, const QString& aspect)
             return QStringLiteral("item and sounds differ");
         return checked ? QStringLiteral("on") : QStringLiteral("off");
     }
+    if (aspect == "tiles") {
+        QString shown = Probe(form).PictureItem->isChecked() ? QStringLiteral("picture") : QStringLiteral("numbers");
+        shown += Probe(form).ShowNumbersItem->isChecked() ? QStringLiteral(" with numbers") : QString();
+        return shown + QStringLiteral(", ") + form.Faces().Picture();
+    }
+    if (aspect == "colours") {
+        QStringList checked;
+        for (const auto& [colouring, item] : Probe(form).ColouringItems)
+            if (item->isChecked())
+                checked << item->text();
+        return checked.join(' ');
+    }
     return QStringLiteral("no such aspect");
 }
 
 QString Everything(MainWindow& form)
 {
     QStringList aspects;
-    for (const char* aspect :
-        {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "controls", "sound"})
+    for (const char* aspect : {"speed", "custom", "folder", "place", "size", "maximised", "shortest", "controls",
+             "sound", "colours", "tiles"})
         aspects << QStringLiteral("%1: %2").arg(aspect, Aspect(form, aspect));
     return aspects.join("; ");
 }
@@ -170,6 +183,19 @@ void SettingsTest::readAtStartUp_data()
     QTest::newRow("Sound off") << "View/Sound=false"
                                << "sound"
                                << "off";
+    QTest::newRow("colours by row") << "View/Colours=ByRow"
+                                    << "colours"
+                                    << "By Row";
+    QTest::newRow("colours fringe") << "View/Colours=Fringe"
+                                    << "colours"
+                                    << "Fringe";
+    QTest::newRow("a picture") << "View/Tiles=Picture; View/Picture=hills"
+                               << "tiles"
+                               << "picture with numbers, hills";
+    QTest::newRow("a picture of the player's own, no numbers")
+        << "View/Tiles=Picture; View/ShowNumbers=false; View/Picture=<scratch>/photo.jpg"
+        << "tiles"
+        << "picture, <scratch>/photo.jpg";
 }
 
 void SettingsTest::readAtStartUp()
@@ -217,6 +243,11 @@ void SettingsTest::nonsenseGivesDefaults_data()
     // Sound is on by default: a word that is neither of the two written leaves it on.
     QTest::newRow("Sound no") << "View/Sound=no" << none;
     QTest::newRow("Sound off in capitals") << "View/Sound=FALSE" << none;
+    QTest::newRow("colours in other words") << "View/Colours=Rainbow" << none;
+    QTest::newRow("colours as a number") << "View/Colours=2" << none;
+    QTest::newRow("tiles in other words") << "View/Tiles=Photo; View/ShowNumbers=no" << none;
+    QTest::newRow("an unknown built-in picture") << "View/Picture=sunset" << none;
+    QTest::newRow("a picture's path from elsewhere") << "View/Picture=pictures/photo.jpg" << none;
 }
 
 // Whatever is wrong, the window starts as one that remembers nothing, without a word.
@@ -519,7 +550,8 @@ void SettingsTest::whatCannotBeTheProgramsFileIsSetAside_data()
 {
     const QByteArray written =
         "[General]\nSpeed=18\n\n[Custom]\nColumns=5\nRows=7\n\n[Files]\nFolder=/home/someone/games\n\n"
-        "[Move]\nShortestSolutions=true\n\n[View]\nLook=Modern\n\n[Window]\nHeight=520\nLeft=100\n"
+        "[Move]\nShortestSolutions=true\n\n[View]\nColours=Fringe\nLook=Modern\nPicture=/home/someone/photo.jpg\n"
+        "ShowNumbers=true\nTiles=Picture\n\n[Window]\nHeight=520\nLeft=100\n"
         "Maximised=false\nTop=80\nWidth=440\n";
     QByteArray aFewMore = written + "\n[Sound]\n";
     for (int key = 1; key <= 32; ++key)
