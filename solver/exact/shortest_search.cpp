@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <climits>
 
 namespace {
@@ -67,6 +68,8 @@ struct PictureState {
 // has a default, so that a child's copy is the only write to it.
 struct Position {
     std::array<std::uint8_t, MaxShortestCells> Tiles;
+    // The tiles again, four bits a cell from the lowest bits up: the position's key in ProvenBounds.
+    std::uint64_t Key;
     int Blank;
     std::array<PictureState, MaxPictures> Pictures;
 };
@@ -81,8 +84,10 @@ struct Search {
     int Cols = 0;
     int Rows = 0;
     int Cells = 0;
-    // By the blank's cell, the steps it can take and the cells they reach.
+    // By the blank's cell, the steps it can take and the cells they reach; and whether the moves left
+    // are odd, as odd as its distance from home.
     std::array<StepList, MaxShortestCells> Steps{};
+    std::array<std::uint8_t, MaxShortestCells> OddMoves{};
 
     int PictureCount = 0;
     std::array<Picture, MaxPictures> Pictures{};
@@ -93,10 +98,15 @@ struct Search {
     int Length = 0;
     std::array<std::uint8_t, MaxSolutionMoves> Path{};
 
+    // What earlier passes proved, and this one notes; none for the deepening search.
+    ProvenBounds* Proven = nullptr;
+
     const std::atomic<bool>* Cancel = nullptr;
     std::uint64_t PositionsLeft = UINT64_MAX;
     unsigned SinceCheck = 0;
     bool Stopped = false;
+    // The depth of the position that saw the cancel: those above it were left open.
+    int StoppedDepth = 0;
 };
 
 // A tile's move as one picture of the board sees it: the new rank of its pattern, and the table's
@@ -207,9 +217,26 @@ template <int PictureCount>
     next.Tiles[std::size_t(at.Blank)] = std::uint8_t(tile);
     next.Tiles[std::size_t(child.Target)] = 0;
     next.Blank = child.Target;
+    next.Key += (tile << (4 * at.Blank)) - (tile << (4 * child.Target));
     for (int p = 0; p < PictureCount; ++p)
         Apply(s.Pictures[std::size_t(p)], next.Pictures[std::size_t(p)], child.Moves[std::size_t(p)], int(tile),
             at.Blank, child.Step);
+}
+
+// False when a bound proven before shows that no solution within the bound passes through the
+// position at this depth; otherwise notes that the pass entered it here.
+bool WorthEntering(Search& s, const Position& at, int depth)
+{
+    ProvenBounds& proven = *s.Proven;
+    const std::uint64_t mixed = MixedKey(at.Key);
+    std::uint64_t& entry = PlaceOf(proven, mixed);
+    if (depth + ProvenMoves(proven, entry, mixed) > s.Bound)
+        return false;
+    int moves = s.Bound - depth + 1;
+    moves += (moves ^ s.OddMoves[std::size_t(at.Blank)]) & 1;
+    // A bound past what an entry holds is kept as the most it holds, which stays true.
+    entry = ProvenEntry(proven, mixed, std::min(moves, 255));
+    return true;
 }
 
 // One bounded depth-first pass below a node whose estimate keeps within the bound. True once the goal
@@ -230,12 +257,23 @@ bool Descend(Search& s, const Position& at, int depth, int lastStep)
     if (++s.SinceCheck == NodesBetweenChecks) {
         s.SinceCheck = 0;
         s.Stopped = s.Cancel->load(std::memory_order_relaxed) || s.PositionsLeft < NodesBetweenChecks;
-        if (s.Stopped)
+        if (s.Stopped) {
+            s.StoppedDepth = depth;
             return false;
+        }
         s.PositionsLeft -= NodesBetweenChecks;
     }
+    // A position with no move to spare has a subtree searched sooner than its entry is fetched: every
+    // move below must bring the estimate one closer. Those with moves to spare, about one in five, are
+    // remembered; the memory is fetched while the children are worked out.
+    const bool remember = s.Proven != nullptr && s.Bound - depth > estimate;
+    if (remember)
+        __builtin_prefetch(&PlaceOf(*s.Proven, MixedKey(at.Key)));
+
     std::array<Child<PictureCount>, 4> children;
     const int childCount = FindChildren<PictureCount, Ordered>(s, at, lastStep, children);
+    if (remember && !WorthEntering(s, at, depth))
+        return false;
     Position next;
     for (int i = 0; i < childCount; ++i) {
         const Child<PictureCount>& child = children[std::size_t(i)];
@@ -354,9 +392,11 @@ void StartSearch(Search& s, const ShortestTables& tables, const TileBoard& board
     s.Cells = board.Cols * board.Rows;
     Position& start = s.Start;
     start.Tiles = board.Tiles;
+    start.Key = PositionKey(board);
     for (int cell = 0; cell < s.Cells; ++cell) {
         if (board.Tiles[std::size_t(cell)] == 0)
             start.Blank = cell;
+        s.OddMoves[std::size_t(cell)] = std::uint8_t((s.Cols - 1 - cell % s.Cols + s.Rows - 1 - cell / s.Cols) & 1);
         StepList& steps = s.Steps[std::size_t(cell)];
         steps.Count = 0;
         for (int step = 0; step < 4; ++step) {
@@ -414,6 +454,53 @@ WithinStatus SearchWithin(Search& s, int maxMoves, int cameBy)
     return s.Stopped ? WithinStatus::Cancelled : WithinStatus::NoneWithin;
 }
 
+// Calls visit(key, i) for the start and the first `length` positions along Path.
+template <typename Visit>
+void WalkPath(const Search& s, int length, Visit visit)
+{
+    std::array<std::uint8_t, MaxShortestCells> tiles = s.Start.Tiles;
+    std::uint64_t key = s.Start.Key;
+    int blank = s.Start.Blank;
+    for (int i = 0;; ++i) {
+        visit(key, i);
+        if (i == length)
+            return;
+        const StepList& steps = s.Steps[std::size_t(blank)];
+        const int at = int(std::find(steps.Step.begin(), steps.Step.begin() + steps.Count, s.Path[std::size_t(i)])
+                           - steps.Step.begin());
+        const int target = steps.Target[std::size_t(at)];
+        const std::uint64_t tile = tiles[std::size_t(target)];
+        tiles[std::size_t(blank)] = std::uint8_t(tile);
+        tiles[std::size_t(target)] = 0;
+        key += (tile << (4 * blank)) - (tile << (4 * target));
+        blank = target;
+    }
+}
+
+// Makes every bound the pass noted hold for good: the positions along the solution found were entered
+// with "more than the moves left", which the solution disproves, and get the moves they are now known
+// to need, whether or not their entries were crowded out since; the positions a cancel left open were
+// never searched to the end, and lose theirs.
+void SettleBounds(Search& s, WithinStatus status)
+{
+    ProvenBounds& proven = *s.Proven;
+    if (status == WithinStatus::Found) {
+        // The start has no shorter solution, so this one is a shortest.
+        assert(s.Length == s.Bound);
+        WalkPath(s, s.Length, [&](std::uint64_t key, int i) {
+            const std::uint64_t mixed = MixedKey(key);
+            PlaceOf(proven, mixed) = ProvenEntry(proven, mixed, s.Length - i);
+        });
+    } else if (status == WithinStatus::Cancelled && s.Stopped && s.StoppedDepth > 0) {
+        WalkPath(s, s.StoppedDepth - 1, [&](std::uint64_t key, int) {
+            const std::uint64_t mixed = MixedKey(key);
+            std::uint64_t& entry = PlaceOf(proven, mixed);
+            if (ProvenMoves(proven, entry, mixed) != 0)
+                entry = 0;
+        });
+    }
+}
+
 // The path found, as the blank's steps on the board as given rather than on its mirror.
 void TakePath(const Search& s, bool mirrored, std::vector<Step>& blankSteps)
 {
@@ -453,7 +540,7 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
 }
 
 WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
-    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy)
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy, ProvenBounds* proven)
 {
     blankSteps.clear();
     if (maxMoves < 0)
@@ -469,8 +556,16 @@ WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& b
         const Step step = mirrored ? Step{cameBy->Dy, cameBy->Dx} : *cameBy;
         lastStep = int(std::find(BlankStepOf.begin(), BlankStepOf.end(), step) - BlankStepOf.begin());
     }
+    if (proven != nullptr && proven->Cols == board.Cols && proven->Rows == board.Rows) {
+        // A start proven to need more moves than the bound needs no pass, however near its estimate.
+        if (KnownMoves(*proven, board) > bound)
+            return WithinStatus::NoneWithin;
+        s.Proven = proven;
+    }
     const WithinStatus status = s.PictureCount == 1 ? SearchWithin<1>(s, bound, lastStep)
                                                     : SearchWithin<MaxPictures>(s, bound, lastStep);
+    if (s.Proven != nullptr)
+        SettleBounds(s, status);
     if (status == WithinStatus::Found)
         TakePath(s, mirrored, blankSteps);
     return status;
