@@ -5,8 +5,9 @@
 
 #include "solver/exact/tile_board.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // A pass at bound B from a start that has no solution shorter than B, which enters a position g moves
 // in and searches below it to the end without finding the goal, proves that the position needs more
@@ -25,18 +26,27 @@
 //
 // Every move moves the blank one cell, so the moves left from a position are as odd or even as the
 // blank's distance from its home; a bound is rounded up to that.
+// Gives the entries' room back to the system.
+struct FreeProvenRoom {
+    std::size_t Bytes = 0;
+    void operator()(std::uint64_t* entries) const;
+};
+
 struct ProvenBounds {
     // One entry for each of 2^Bits places: a position's key after mixing, less the bits its place
     // tells, above the bound in the lowest eight bits. A position has one place, and the latest entry
-    // there wins it; an entry of no moves tells nothing, so an empty place holds 0.
-    std::vector<std::uint64_t> Entries;
+    // there wins it; an entry of no moves tells nothing, so an empty place holds 0. The room comes
+    // from the system already zero, each page as it is first used: megabytes filled at the start
+    // would take tens of milliseconds on a busy machine, in which a cancel would wait.
+    std::unique_ptr<std::uint64_t[], FreeProvenRoom> Entries;
     int Bits = 0;
     // The board size the keys are of.
     int Cols = 0;
     int Rows = 0;
 };
 
-// Room for 2^entryBits positions of boards of cols x rows, at 8 bytes each, all empty.
+// Room for 2^entryBits positions of boards of cols x rows, at 8 bytes each, all empty. Throws
+// std::bad_alloc when there is no room.
 // Precondition: 8 <= entryBits <= 30.
 void StartProvenBounds(ProvenBounds& bounds, int cols, int rows, int entryBits);
 
