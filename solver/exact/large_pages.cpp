@@ -17,3 +17,18 @@ void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size)
     entries.reserve(size);
     AdviseLargePages(entries.data(), entries.capacity() * sizeof(std::uint8_t));
 }
+
+void* ZeroedRoom(std::size_t bytes)
+{
+    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        return nullptr;
+    AdviseLargePages(room, bytes);
+    return room;
+}
+
+void FreeZeroedRoom(void* room, std::size_t bytes)
+{
+    if (room != nullptr)
+        munmap(room, bytes);
+}

@@ -14,3 +14,9 @@ void AdviseLargePages(const void* data, std::size_t bytes);
 
 // Makes room for `size` entries, advised as above. Call it on an empty vector.
 void ReserveLargePages(std::vector<std::uint8_t>& entries, std::size_t size);
+
+// Room for `bytes` bytes straight from the system, all zero, with large pages advised: no page is filled
+// until it is first touched, so the room is had at once however large. Nothing when the system has no
+// room to give. FreeZeroedRoom gives it back.
+void* ZeroedRoom(std::size_t bytes);
+void FreeZeroedRoom(void* room, std::size_t bytes);

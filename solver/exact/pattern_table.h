@@ -54,27 +54,6 @@ inline std::uint32_t PatternRank(const PatternCells& cellOf, int tileCount, int 
 // What one step of digit i adds to PatternRank.
 PatternWeights MakePatternWeights(int cells, int tileCount);
 
-// PatternRank once tile i moves to the free cell `to`; `occupied` holds the cells of all the tiles.
-// Only the digits of tile i and of the tiles whose cells lie between its old cell and the new one
-// change, by one for each such tile, and a move sideways passes no cell: far cheaper than ranking
-// the placement afresh.
-inline std::uint32_t PatternRankAfterMove(std::uint32_t rank, const PatternCells& cellOf, int tileCount,
-    std::uint32_t occupied, const PatternWeights& weight, int i, int to)
-{
-    const int from = cellOf[std::size_t(i)];
-    rank += std::uint32_t(to - from) * weight[std::size_t(i)];
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    const std::uint32_t between = ((1u << high) - 1) & ~((2u << low) - 1) & occupied;
-    if (between == 0)
-        return rank;
-    const std::uint32_t sign = to > from ? 1 : std::uint32_t(-1);
-    for (int j = 0; j < tileCount; ++j)
-        if ((between >> cellOf[std::size_t(j)] & 1) != 0)
-            rank += j < i ? -sign * weight[std::size_t(i)] : sign * weight[std::size_t(j)];
-    return rank;
-}
-
 // The threads a build of a table of `entries` entries is worth: one for a small table, which
 // takes less time to build than threads take to start, and otherwise both cores of the machines
 // the build was measured on.

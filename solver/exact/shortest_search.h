@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "solver/exact/proven_bounds.h"
 #include "solver/exact/shortest_tables.h"
 #include "solver/exact/tile_board.h"
 
@@ -34,6 +35,10 @@ ShortestStatus FindShortestSolutionWithin(const ShortestTables& tables, const Ti
 // moves in blankSteps, as above; a bound above the longest solution any board of 16 cells needs is
 // taken as that longest. `cameBy`, when given, is the blank's step that brought the board here from
 // a position known to need more than maxMoves - 1 moves: the search never takes it back first, which
-// spares it the whole of that position's tree. Same threads, cancelling and precondition as above.
+// spares it the whole of that position's tree. `proven`, when given and made for the board's size,
+// is read for what earlier passes proved and given what this one proves (ProvenBounds); it may only
+// be given when the board has no solution shorter than maxMoves, as when the distance is known to be
+// maxMoves or maxMoves + 2. Same threads, cancelling and precondition as above.
 WithinStatus FindSolutionWithin(const ShortestTables& tables, const TileBoard& board, int maxMoves,
-    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy = std::nullopt);
+    std::vector<Step>& blankSteps, const std::atomic<bool>& cancel, std::optional<Step> cameBy = std::nullopt,
+    ProvenBounds* proven = nullptr);

@@ -106,10 +106,43 @@ std::uint64_t KeyOf(const PlanBoard& board)
     return key;
 }
 
+// Room for this many positions' bounds, 2^n at 8 bytes each: 8 MB on 4 x 4, where a pass enters up to a
+// few million positions, and an eighth of that on the smaller boards, whose passes are short. On 4 x 4,
+// four times the room saved no time and a quarter of it lost some.
+int BoundBitsFor(int cols, int rows)
+{
+    return cols * rows > 12 ? 20 : 17;
+}
+
 // What the exact review carries from one position to the next.
+//
+// Each position after the start costs at most one bounded pass at the distance before it less one,
+// which finds a way a move closer or proves there is none, and a slip a pass more for each letter
+// before the first that the known way gives. On 4 x 4 the passes of a game far from the goal cost
+// tens of millions of positions; most of them pass positions that other passes, or other ways in the
+// same pass, have searched already. So the review keeps one table of proven bounds for the whole game
+// (ProvenBounds, in the exact search): a pass skips a position already proven too far for the moves
+// it has left, and a position that the pass before it searched to the end without a solution, from a
+// move the player did not make, is a slip before any pass at all. On the review benchmark's 60 games
+// (tilvane-review-bench --wandering) that takes the positions searched from 396 million to 215
+// million; with the search's own positions at half the cost, a review takes about a third of the
+// processor time it did (median and worst of 20 games, on a quiet machine):
+//
+//                   before             after
+//   random walk     343 ms, 8.7 s      123 ms, 2.5 s
+//   player-like      63 ms, 0.66 s      22 ms, 0.22 s
+//   wandering       832 ms, 3.2 s      301 ms, 1.1 s
+//
+// Bounds are only a table: where the search's estimate stays far below the distance, as it does on
+// the hardest boards, each pass still walks every position within its bound, and it is those
+// positions at 60 moves and more that make the worst game.
 class ExactReview {
 public:
-    ExactReview(const ShortestTables& tables, const std::atomic<bool>& cancel) : Tables(tables), Cancel(cancel) {}
+    ExactReview(const ShortestTables& tables, const std::atomic<bool>& cancel, int cols, int rows)
+        : Tables(tables), Cancel(cancel)
+    {
+        StartProvenBounds(Proven, cols, rows, BoundBitsFor(cols, rows));
+    }
 
     // The fewest moves from the start, and a way that takes them; false when cancelled.
     bool Start(const PlanBoard& start, GameReview& review)
@@ -134,7 +167,7 @@ public:
             return true;
         }
         if (const auto known = Distances.find(KeyOf(after)); known == Distances.end() || known->second < left) {
-            switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel, played)) {
+            switch (FindSolutionWithin(Tables, TileBoardOf(after), left - 1, Found, Cancel, played, &Proven)) {
             case WithinStatus::Cancelled:
                 return false;
             case WithinStatus::Found:
@@ -190,7 +223,7 @@ private:
                 better = letter;
                 return true;
             }
-            switch (FindSolutionWithin(Tables, TileBoardOf(board), left - 1, Found, Cancel, step)) {
+            switch (FindSolutionWithin(Tables, TileBoardOf(board), left - 1, Found, Cancel, step, &Proven)) {
             case WithinStatus::Cancelled:
                 return false;
             case WithinStatus::Found:
@@ -213,6 +246,8 @@ private:
     // The fewest moves from each position met so far, the game's own and those tried for a better
     // move: a player who comes back to a position, or plays the same slip again, costs no search.
     std::unordered_map<std::uint64_t, int> Distances;
+    // What every pass so far proved of the positions it entered, for the passes after it.
+    ProvenBounds Proven;
 };
 
 void Tell(const ReviewProgress& progress, const GameReview& review, int total)
@@ -225,7 +260,7 @@ bool ReviewExactly(const std::vector<PlanBoard>& positions, const std::vector<St
     const ShortestTables& tables, const std::atomic<bool>& cancel, const ReviewProgress& progress, GameReview& review)
 {
     const int total = int(positions.size());
-    ExactReview exact(tables, cancel);
+    ExactReview exact(tables, cancel, game.Cols, game.Rows);
     if (!exact.Start(positions.front(), review))
         return false;
     Tell(progress, review, total);

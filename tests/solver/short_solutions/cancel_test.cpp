@@ -78,4 +78,35 @@ TEST(Cancel, StopsASearch)
     EXPECT_TRUE(blankSteps.empty());
 }
 
+// A pass cut short leaves open the positions between its start and where it stopped, which it never
+// searched to the end: their bounds go with it. Here the pass, at the board's own distance, would have
+// found a solution in about a tenth of a second, so that every open position's bound would be false; a
+// pass after it still finds one, and a finished pass leaves the distance it found.
+TEST(Cancel, APassCutShortKeepsOnlyWhatItProved)
+{
+    ShortestTables tables;
+    ASSERT_TRUE(LoadShortestTables(tables, 4, 4, SharedCacheFolder(), NeverCancel).Ready);
+    const TileBoard board = TilesFromText(4, 4, "10 13 4 14 / 5 8 6 15 / 7 12 11 1 / 3 2 9 0");
+    constexpr int Distance = 60;
+    ProvenBounds proven;
+    StartProvenBounds(proven, 4, 4, 20);
+    std::vector<Step> blankSteps;
+    {
+        LateCancel cancel(std::chrono::milliseconds(3));
+        // A machine many times faster may finish the pass first; what it leaves must hold all the same.
+        const WithinStatus status = FindSolutionWithin(tables, board, Distance, blankSteps, cancel.Flag, std::nullopt,
+            &proven);
+        EXPECT_NE(status, WithinStatus::NoneWithin);
+    }
+    EXPECT_LE(KnownMoves(proven, board), Distance);
+    ASSERT_EQ(FindSolutionWithin(tables, board, Distance, blankSteps, NeverCancel, std::nullopt, &proven),
+        WithinStatus::Found);
+    EXPECT_EQ(KnownMoves(proven, board), Distance);
+    EXPECT_EQ(FindSolutionWithin(tables, board, Distance - 2, blankSteps, NeverCancel, std::nullopt, &proven),
+        WithinStatus::NoneWithin);
+    EXPECT_EQ(FindSolutionWithin(tables, board, Distance, blankSteps, NeverCancel, std::nullopt, &proven),
+        WithinStatus::Found);
+    EXPECT_EQ(int(blankSteps.size()), Distance);
+}
+
 } // namespace

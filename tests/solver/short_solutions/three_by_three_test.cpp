@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest solver on 3 x 3 boards against a breadth-first search over all 181,440 positions.
+#include "solver/exact/proven_bounds.h"
 #include "solver/exact/shortest_tables.h"
 #include "tests/solver/short_solutions/shortest_support.h"
 
@@ -125,6 +126,61 @@ TEST_F(ThreeByThree, EverySampledPositionIsSolvedInItsFewestMoves)
         solvedInFewest += replay.Solved && int(blankSteps.size()) == Distance(board);
     }
     EXPECT_EQ(solvedInFewest, Samples);
+}
+
+// The bounds that passes leave behind, checked against every reachable position: none may claim more
+// moves than the position needs. Returns how many do.
+int FalseBounds(const ProvenBounds& proven, const AllPositions& all)
+{
+    int claimingTooMuch = 0;
+    for (const TileBoard& board : all.Boards)
+        claimingTooMuch += KnownMoves(proven, board) > all.Distance[std::size_t(PositionIndex(board))];
+    return claimingTooMuch;
+}
+
+// The review's question: a position one move from another whose distance is known, is it a move closer?
+// Each pass reads what the passes before it proved and adds what it proves; with a memory so small that
+// positions keep crowding each other out, and with one of ample room.
+TEST_F(ThreeByThree, PassesSharingWhatTheyProveAgreeWithTheBreadthFirstSearch)
+{
+    std::mt19937 random(41);
+    std::vector<Step> blankSteps;
+    constexpr Step BlankSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const int entryBits : {8, 17}) {
+        ProvenBounds proven;
+        StartProvenBounds(proven, 3, 3, entryBits);
+        int closer = 0;
+        for (int question = 1; question <= 800; ++question) {
+            const TileBoard& before = all->Boards[random() % all->Boards.size()];
+            const int blank = int(std::find(before.Tiles.begin(), before.Tiles.end(), 0) - before.Tiles.begin());
+            const Step step = BlankSteps[random() % 4];
+            const int col = blank % 3 + step.Dx;
+            const int row = blank / 3 + step.Dy;
+            if (col < 0 || col > 2 || row < 0 || row > 2 || Distance(before) == 0) {
+                --question;
+                continue;
+            }
+            TileBoard after = before;
+            std::swap(after.Tiles[std::size_t(blank)], after.Tiles[std::size_t(row * 3 + col)]);
+            const int bound = Distance(before) - 1;
+            const WithinStatus status = FindSolutionWithin(*tables, after, bound, blankSteps, NeverCancel, step,
+                &proven);
+            ASSERT_EQ(status == WithinStatus::Found, Distance(after) == bound)
+                << TileText(after) << " within " << bound;
+            if (status == WithinStatus::Found) {
+                ++closer;
+                const Replay replay = ReplayPlan(after, blankSteps);
+                EXPECT_TRUE(replay.StayedOnBoard && replay.Solved) << TileText(after);
+                EXPECT_EQ(replay.MoveCount, bound) << TileText(after);
+            }
+            if (question % 100 == 0) {
+                ASSERT_EQ(FalseBounds(proven, *all), 0) << "after " << question << " passes in 2^" << entryBits;
+            }
+        }
+        // Both answers came up often.
+        EXPECT_GT(closer, 200);
+        EXPECT_LT(closer, 600);
+    }
 }
 
 } // namespace
